@@ -1,0 +1,88 @@
+#pragma once
+// The working state of the main window: every value the editor shows and edits, the loaded
+// file image and the positions inside it that loading records and saving uses.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tables/SkillTable.h"
+
+namespace kestrune {
+
+inline constexpr std::size_t kNameLimit = 15;
+
+// The quest fields: per difficulty and act one leading byte and the quest words.
+struct QuestData {
+    std::array<std::uint8_t, 12> bytes = {};   // difficulty * 4 + act
+    std::array<std::uint16_t, 63> words = {};  // difficulty by difficulty, acts I-III six words, IV three
+};
+
+struct WaypointData {
+    std::array<std::array<std::uint8_t, 5>, 3> groups = {};  // Normal, Nightmare, Hell
+};
+
+struct CharacterState {
+    // Value members, with their values before any character is loaded.
+    std::string m_filePath;
+    std::string m_name;
+    std::uint32_t m_experience = 0;
+    std::uint32_t m_strength = 0;
+    std::uint32_t m_dexterity = 0;
+    std::uint32_t m_vitality = 0;
+    std::uint32_t m_energy = 0;
+    std::uint32_t m_stamina = 0;
+    std::uint32_t m_maxStamina = 0;
+    std::uint32_t m_life = 0;
+    std::uint32_t m_maxLife = 0;
+    std::uint32_t m_mana = 0;
+    std::uint32_t m_maxMana = 0;
+    std::uint32_t m_goldPerson = 0;
+    std::uint32_t m_goldStash = 0;
+    std::uint32_t m_skillPoints = 1;
+    std::uint32_t m_statPoints = 1;
+    std::uint32_t m_hasSkillPoints = 0;  // 0 or 1: the file stores skill points
+    std::uint32_t m_hasStatPoints = 0;   // 0 or 1: the file stores stat points
+    std::int32_t m_location = -1;        // act town 0..3, -1 none selected
+    std::uint8_t m_level = 0;
+    std::uint8_t m_classIndex = 0;
+    std::uint8_t m_status = 0;
+    std::uint8_t m_loadedStatus = 0;
+    std::uint8_t m_title = 0;
+    std::array<std::uint8_t, 4> m_titleItemData = {};
+    std::uint8_t statMaskLow = 0;   // file offset 562
+    std::uint8_t statMaskHigh = 0;  // file offset 563
+    SkillLevels m_skillLevels = {};
+    SkillTable m_skillTable = {};   // InitSkillTable fills the names and entries once
+
+    // Gold above the level's limits waits to be corrected (also guards the gold warning).
+    int m_goldOverLimit = 0;
+
+    // The loaded file.
+    std::vector<std::uint8_t> m_fileImage;
+    std::size_t m_fileLength = 0;  // CopyItemsIn shortens it; the image keeps its size
+
+    // Positions recorded by loading.
+    std::int32_t m_layoutShift = 0;
+    std::size_t m_vitalsPos = 0;    // first vital value of the loaded image
+    std::size_t m_itemList = 0;     // item-list header
+    std::size_t m_itemListEnd = 0;  // just past the last item record as loaded
+    std::uint16_t m_itemCount = 0;  // header count as loaded; walks use its low 8 bits
+    std::uint32_t m_socketedCount = 0;
+
+    QuestData m_questData;
+    WaypointData m_waypointData;
+
+    std::uint16_t statMask() const { return std::uint16_t(statMaskLow | (statMaskHigh << 8)); }
+    bool loaded() const { return !m_fileImage.empty(); }
+};
+
+// A state as the main window has it when it opens: values at construction, tables built.
+CharacterState NewCharacterState();
+
+// Clears the working values at the start of every load (names, numbers, points, flags).
+// Leaves m_filePath, m_status, m_loadedStatus, m_titleItemData, m_skillLevels and the image.
+void ResetWorkingState(CharacterState& state);
+
+}  // namespace kestrune

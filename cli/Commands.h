@@ -1,0 +1,15 @@
+#pragma once
+// The subcommands of kestrune-cli; each takes the arguments after its name and returns the
+// exit status: 0 success, 1 file unreadable or refused, 2 usage error or refused edit.
+#include <string>
+#include <vector>
+
+namespace kestrune::cli {
+
+using Args = std::vector<std::string>;
+
+int RunShow(const Args& args);
+int RunSet(const Args& args);
+int RunRestore(const Args& args);
+
+}  // namespace kestrune::cli

@@ -1,0 +1,52 @@
+#pragma once
+// One 27-byte item record. Bit n of a record is bit (n mod 8) of byte (n div 8).
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+namespace kestrune {
+
+inline constexpr std::size_t kItemRecordSize = 27;
+
+using RecordView = std::span<const std::uint8_t, kItemRecordSize>;
+using RecordRef = std::span<std::uint8_t, kItemRecordSize>;
+
+// Equipped slots that have durability or socket controls.
+enum EquippedSlot : std::uint8_t {
+    kSlotNone = 0, kSlotHead = 1, kSlotChest = 3, kSlotRightHand = 4, kSlotLeftHand = 5,
+    kSlotBelt = 8, kSlotBoots = 9, kSlotGloves = 10,
+};
+
+enum class ItemGroup { None, Backpack, Cube, Stash, Belt, Equipped };
+
+struct Classification {
+    ItemGroup group = ItemGroup::None;
+    std::uint8_t slot = 0;  // equipped slot 1..15 for ItemGroup::Equipped, else 0
+};
+
+struct Durability {
+    std::uint8_t current = 0;
+    std::uint8_t maximum = 0;
+};
+
+bool IsNamedRecord(RecordView record);
+bool IsSocketed(RecordView record);
+std::uint8_t EquippedSlotOf(RecordView record);   // byte 6 bits 0-3
+std::uint8_t StorageNibble(RecordView record);    // byte 25 bits 4-7
+std::uint8_t SocketedRecordCount(RecordView record);  // 0 unless the socketed flag is set
+
+Durability ReadDurability(RecordView record);
+// Keeps every neighbouring bit; sets the broken flag exactly when current is 0.
+void WriteDurability(RecordRef record, std::uint8_t current, std::uint8_t maximum);
+
+Classification Classify(RecordView record);
+
+// The big-endian type word at bytes 8-9.
+std::uint16_t TypeWord(RecordView record);
+void SetTypeWord(RecordRef record, std::uint16_t word);
+// The type word a record of `recordForm` carries; Belt and socketed records add 0x80.
+constexpr std::uint16_t TypeWordFor(std::uint16_t recordForm, bool beltOrSocketed) {
+    return std::uint16_t(recordForm + (beltOrSocketed ? 0x80 : 0));
+}
+
+}  // namespace kestrune

@@ -1,0 +1,23 @@
+#pragma once
+// Experience per character level, and the levels' gold limits.
+#include <array>
+#include <cstdint>
+
+namespace kestrune {
+
+inline constexpr std::uint8_t kMinLevel = 1;
+inline constexpr std::uint8_t kMaxLevel = 99;
+inline constexpr std::uint32_t kMaxExperience = 3520485254u;
+
+// Entry k (1..99) is the least experience of level k; entry 0 is unused.
+using ExperienceTable = std::array<std::uint32_t, 100>;
+
+ExperienceTable BuildExperienceTable();
+
+// Entry `level`; callers pass 1..99 (a level outside is clamped into it, never read outside).
+std::uint32_t ExperienceThreshold(unsigned level);
+
+// The largest level in 1..99 whose threshold is at most `experience`.
+std::uint8_t LevelForExperience(std::uint32_t experience);
+
+}  // namespace kestrune

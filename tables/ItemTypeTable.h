@@ -1,0 +1,33 @@
+#pragma once
+// The 60 gems, potions and scrolls that the inventory editor knows; rows 0-34 are the gems.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace kestrune {
+
+inline constexpr std::size_t kItemTypeCount = 60;
+inline constexpr std::size_t kGemTypeCount = 35;
+
+struct ItemType {
+    std::string_view name;
+    std::uint16_t code;  // game type number in the raw table; record form once encoded
+};
+
+using ItemTypeTable = std::array<ItemType, kItemTypeCount>;
+using GemTable = std::array<ItemType, kGemTypeCount>;
+
+// A type number in record form: rotated right by four bits within 16 bits.
+constexpr std::uint16_t RecordForm(std::uint16_t typeNumber) {
+    return std::uint16_t(((typeNumber & 0xFu) << 12) | (typeNumber >> 4));
+}
+
+// The table with the game's type numbers, in row order.
+const ItemTypeTable& RawItemTypeTable();
+
+// Every code replaced by its record form.
+ItemTypeTable EncodeTypeTable(const ItemTypeTable& raw);
+GemTable BuildGemTable();  // rows 0-34, encoded
+
+}  // namespace kestrune

@@ -1,0 +1,48 @@
+#pragma once
+// The skill trees of the five classes: names, packed entries and their decoded slots.
+#include <array>
+#include <cstdint>
+
+namespace kestrune {
+
+inline constexpr int kClassCount = 5;
+inline constexpr int kTreesPerClass = 3;
+inline constexpr int kSkillsPerTree = 10;
+inline constexpr int kSkillsPerClass = 30;
+inline constexpr int kSkillNameSize = 32;
+inline constexpr std::uint8_t kMaxSkillLevel = 20;
+
+// Packed: bits 0-1 tree, 2-6 required level, then six 4-bit prerequisite fields from bit 7.
+using SkillEntry = std::uint32_t;
+
+struct SkillSlot {
+    char name[kSkillNameSize] = {};
+    std::uint8_t requiredLevel = 0;
+    std::uint8_t level = 0;
+    std::uint8_t prereqCount = 0;
+    std::array<std::uint8_t, 6> prereqs = {};
+    std::uint8_t fileIndex = 0;
+};
+
+struct SkillTree {
+    char name[kSkillNameSize] = {};
+    std::array<SkillSlot, kSkillsPerTree> skills = {};
+};
+
+struct ClassSkills {
+    std::array<SkillTree, kTreesPerClass> trees = {};
+    std::array<SkillEntry, kSkillsPerClass> entries = {};
+};
+
+using SkillTable = std::array<ClassSkills, kClassCount>;
+
+// Five rows of 30 levels, one row per class, each row in file order.
+using SkillLevels = std::array<std::array<std::uint8_t, kSkillsPerClass>, kClassCount>;
+
+// Writes the tree names, the skill names in display order and the packed entries.
+void InitSkillTable(SkillTable& table);
+
+// Fills every slot's decoded fields from the packed entries and its level from `levels`.
+void DecodeSkillTable(SkillTable& table, const SkillLevels& levels);
+
+}  // namespace kestrune

@@ -1,0 +1,31 @@
+#pragma once
+// The sixteen titles and the title list of the main window (entries and their item data).
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace kestrune {
+
+// Groups in order: female non-hardcore, female hardcore, male non-hardcore, male hardcore;
+// within a group the title step 0..3.
+extern const std::array<std::array<std::string_view, 4>, 4> TitleTable;
+
+// The group for a class and status byte; -1 for a class index above 4 (the list stays empty).
+int TitleGroup(std::uint8_t classIndex, std::uint8_t status);
+
+// {0, 4, 8, 12} with the loaded step's entry raised by title mod 4, so that choosing the
+// character's own step gives back exactly the loaded byte.
+std::array<std::uint8_t, 4> TitleItemDataFor(std::uint8_t title);
+
+// What the title list holds after it is refilled.
+struct TitleList {
+    int entryCount = 0;                         // 4, or 0 when the class has no group
+    std::array<std::string_view, 4> texts = {}; // the group's texts in step order
+    int selected = -1;                          // (title >> 2) & 3, or -1 when empty
+    std::array<std::uint8_t, 4> itemData = {};  // item data of entries 0..3
+};
+
+TitleList FillTitleList(std::uint8_t classIndex, std::uint8_t status, std::uint8_t title,
+                        const std::array<std::uint8_t, 4>& itemData);
+
+}  // namespace kestrune
