@@ -14,7 +14,8 @@ using ExperienceTable = std::array<std::uint32_t, 100>;
 
 ExperienceTable BuildExperienceTable();
 
-// Entry `level`; callers pass 1..99 (a level outside is clamped into it, never read outside).
+// Entry `level`; callers pass 1..99. A level outside is clamped into 1..99 (0 gives entry 1,
+// above 99 entry 99), so nothing is ever read outside the table.
 std::uint32_t ExperienceThreshold(unsigned level);
 
 // The largest level in 1..99 whose threshold is at most `experience`.

@@ -14,7 +14,8 @@ extern const std::array<std::array<std::string_view, 4>, 4> TitleTable;
 int TitleGroup(std::uint8_t classIndex, std::uint8_t status);
 
 // {0, 4, 8, 12} with the loaded step's entry raised by title mod 4, so that choosing the
-// character's own step gives back exactly the loaded byte.
+// character's own step gives back exactly the loaded byte. The step is (title >> 2) & 3, the
+// entry the list selects; a byte of 16 or more never reaches outside the four entries.
 std::array<std::uint8_t, 4> TitleItemDataFor(std::uint8_t title);
 
 // What the title list holds after it is refilled.

@@ -1,0 +1,186 @@
+#pragma once
+// The byte layout of a character file (version 71): fixed offsets, the presence tables of the
+// stats mask and the positions that follow from them. Everything else is carried unchanged.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+namespace kestrune::layout {
+
+// The game's own header: signature and file version.
+inline constexpr std::array<std::uint8_t, 4> kSignature = {0x55, 0xAA, 0x55, 0xAA};
+inline constexpr std::size_t kVersionOffset = 4;
+inline constexpr std::uint32_t kSupportedVersion = 71;  // Diablo II 1.00-1.06
+inline constexpr std::size_t kHeaderSize = 8;
+
+// Fixed part.
+inline constexpr std::size_t kNameOffset = 8;
+inline constexpr std::size_t kNameSize = 16;
+inline constexpr std::size_t kStatusOffset = 24;
+inline constexpr std::size_t kTitleOffset = 25;
+inline constexpr std::size_t kClassOffset = 34;
+inline constexpr std::size_t kLevelOffset = 36;
+inline constexpr std::size_t kLocationOffset = 88;  // 16-bit; bits 0-1 the act town
+
+// The quest region: one 96-byte block per difficulty, one 16-byte group per act in a block.
+// A group holds one leading byte and, from group offset 4, one word per quest.
+inline constexpr std::size_t kQuestOffset = 138;
+inline constexpr std::size_t kQuestBlockSize = 96;
+inline constexpr std::size_t kQuestGroupSize = 16;
+inline constexpr std::size_t kQuestWordOffset = 4;
+inline constexpr std::size_t kDifficulties = 3;
+inline constexpr std::size_t kActs = 4;
+inline constexpr std::array<std::size_t, kActs> kQuestsPerAct = {6, 6, 6, 3};
+inline constexpr std::size_t kQuestWordsPerDifficulty = 21;
+
+// Waypoints: five bytes per difficulty.
+inline constexpr std::array<std::size_t, kDifficulties> kWaypointOffsets = {438, 462, 486};
+inline constexpr std::size_t kWaypointSize = 5;
+
+// Stats block: bytes 560-561 carried, the mask at 562 (low) and 563 (high), 564 carried, then
+// one 32-bit value per present bit from 565 on.
+inline constexpr std::size_t kStatMaskLowOffset = 562;
+inline constexpr std::size_t kStatMaskHighOffset = 563;
+inline constexpr std::size_t kStrengthOffset = 565;
+inline constexpr std::size_t kEnergyOffset = 569;
+inline constexpr std::size_t kDexterityOffset = 573;
+inline constexpr std::size_t kVitalityOffset = 577;
+inline constexpr std::size_t kFixedPartSize = 581;  // bytes 0-580 are copied as a whole
+inline constexpr std::size_t kPointsOffset = 581;   // the first point value, when present
+inline constexpr std::size_t kValueSize = 4;
+
+// The status byte of a dead hardcore character: the file stores no current life.
+inline constexpr std::uint8_t kDeadHardcoreStatus = 12;
+
+// Load-time limits.
+inline constexpr std::uint16_t kMinAttribute = 10;
+inline constexpr std::uint16_t kMaxAttribute = 9000;
+inline constexpr std::uint16_t kMaxVital = 8000;
+
+// Checks of a file before it is interpreted.
+inline constexpr std::uint8_t kMaxClassIndex = 4;
+inline constexpr std::uint8_t kTitleLimit = 16;  // title bytes 0..15
+inline constexpr unsigned kMaxTopLevelItems = 255;
+
+// Mask bytes as saving writes them: bits 0-3 and 7 (low) and 0-4 (high) always set.
+inline constexpr std::uint8_t kLowMaskBase = 0x8F;
+inline constexpr std::uint8_t kLowMaskStatPoints = 0x10;
+inline constexpr std::uint8_t kLowMaskSkillPoints = 0x20;
+inline constexpr std::uint8_t kLowMaskCurrentLife = 0x40;
+inline constexpr std::uint8_t kHighMaskBase = 0x1F;
+inline constexpr std::uint8_t kHighMaskExperience = 0x20;
+inline constexpr std::uint8_t kHighMaskGoldPerson = 0x40;
+inline constexpr std::uint8_t kHighMaskGoldStash = 0x80;
+
+// The skills block at S: the marker "if", then 30 levels.
+inline constexpr std::array<std::uint8_t, 2> kSkillsMarker = {0x69, 0x66};
+inline constexpr std::size_t kSkillLevelsOffset = 2;  // from S
+inline constexpr std::size_t kItemListOffset = 32;    // from S: marker (2), count (2), records
+inline constexpr std::size_t kItemCountOffset = 2;    // from the item list
+
+// Which point values a low mask byte says are stored; any byte not listed: none.
+struct PointsPresence {
+    bool statPoints = false;
+    bool skillPoints = false;
+};
+
+struct LowBytePresenceRow {
+    std::uint8_t lowByte;
+    PointsPresence presence;
+};
+
+inline constexpr std::array<LowBytePresenceRow, 6> kLowBytePresence = {{
+    {0x9F, {true, false}},
+    {0xDF, {true, false}},
+    {0xAF, {false, true}},
+    {0xEF, {false, true}},
+    {0xBF, {true, true}},
+    {0xFF, {true, true}},
+}};
+
+// Which of experience, gold on person and gold in stash a high mask byte says are stored;
+// any byte not listed (0x1F among them): none.
+struct OptionalsPresence {
+    bool experience = false;
+    bool goldPerson = false;
+    bool goldStash = false;
+};
+
+struct HighBytePresenceRow {
+    std::uint8_t highByte;
+    OptionalsPresence presence;
+};
+
+inline constexpr std::array<HighBytePresenceRow, 7> kHighBytePresence = {{
+    {0x3F, {true, false, false}},
+    {0x5F, {false, true, false}},
+    {0x7F, {true, true, false}},
+    {0x9F, {false, false, true}},
+    {0xBF, {true, false, true}},
+    {0xDF, {false, true, true}},
+    {0xFF, {true, true, true}},
+}};
+
+constexpr PointsPresence PointsPresentFor(std::uint8_t lowByte) {
+    for (const auto& row : kLowBytePresence)
+        if (row.lowByte == lowByte) return row.presence;
+    return {};
+}
+
+constexpr OptionalsPresence OptionalsPresentFor(std::uint8_t highByte) {
+    for (const auto& row : kHighBytePresence)
+        if (row.highByte == highByte) return row.presence;
+    return {};
+}
+
+// Current life is stored unless the character is dead and hardcore; bit 6 of the mask is
+// not consulted on reading.
+constexpr bool HasCurrentLife(std::uint8_t status) { return status != kDeadHardcoreStatus; }
+
+// The difficulty bits that saving adds to the location word, from the title byte written.
+constexpr std::uint16_t LocationDifficultyBits(std::uint8_t title) {
+    if (title >= 4 && title <= 7) return 16;
+    if (title >= 8 && title <= 11) return 32;
+    return 0;  // 0-3, and 12 and above
+}
+
+// Positions of the stats block and what follows it, for N point values, current life present
+// or not, and G optional values.
+struct StatsLayout {
+    std::size_t pointValues = 0;     // N, 0..2
+    bool currentLife = false;        // L = 4 when present
+    std::size_t optionalValues = 0;  // G, 0..3
+
+    constexpr std::size_t firstVital() const { return kPointsOffset + kValueSize * pointValues; }
+    constexpr std::size_t maxLife() const { return firstVital() + (currentLife ? kValueSize : 0); }
+    // Vital k: 0 current life (when present), 1 maximum life, 2 current mana, 3 maximum
+    // mana, 4 current stamina, 5 maximum stamina.
+    constexpr std::size_t vital(std::size_t k) const { return maxLife() + kValueSize * (k - 1); }
+    constexpr std::size_t levelValue() const { return maxLife() + 5 * kValueSize; }
+    constexpr std::size_t firstOptional() const { return levelValue() + kValueSize; }
+    constexpr std::size_t statsEnd() const { return firstOptional() + kValueSize * optionalValues; }  // S
+    constexpr std::size_t skillLevels() const { return statsEnd() + kSkillLevelsOffset; }
+    constexpr std::size_t itemList() const { return statsEnd() + kItemListOffset; }
+    constexpr std::size_t itemCount() const { return itemList() + kItemCountOffset; }
+    constexpr std::size_t firstRecord() const { return itemList() + 4; }
+};
+
+constexpr StatsLayout StatsLayoutFor(std::uint8_t lowByte, std::uint8_t highByte, std::uint8_t status) {
+    const PointsPresence points = PointsPresentFor(lowByte);
+    const OptionalsPresence optionals = OptionalsPresentFor(highByte);
+    StatsLayout result;
+    result.pointValues = std::size_t(points.statPoints) + std::size_t(points.skillPoints);
+    result.currentLife = HasCurrentLife(status);
+    result.optionalValues = std::size_t(optionals.experience) + std::size_t(optionals.goldPerson) +
+                            std::size_t(optionals.goldStash);
+    return result;
+}
+
+// The positions quoted for the two ends of the range.
+static_assert(StatsLayoutFor(0x9F, 0x1F, 12).maxLife() == 585);
+static_assert(StatsLayoutFor(0x9F, 0x1F, 12).itemList() == 641);
+static_assert(StatsLayoutFor(0xFF, 0xFF, 0).levelValue() == 613);
+static_assert(StatsLayoutFor(0xFF, 0xFF, 0).statsEnd() == 629);
+static_assert(StatsLayoutFor(0xFF, 0xFF, 0).itemList() == 661);
+
+}  // namespace kestrune::layout

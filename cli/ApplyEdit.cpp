@@ -1,0 +1,138 @@
+// The main window without a window: the controls show the working state (every command ends
+// with ShowValues), an edit types one text into them and leaves the field, and the core's
+// rules decide what follows.
+#include "cli/ApplyEdit.h"
+
+#include <map>
+
+#include "charfile/FieldChecks.h"
+#include "charfile/MainCommands.h"
+#include "charfile/MainControls.h"
+#include "charfile/MainMessages.h"
+#include "charfile/ValueExchange.h"
+#include "cli/CliText.h"
+
+namespace kestrune::cli {
+
+namespace {
+
+namespace c = controls;
+
+// The labels of the main window beside each control.
+std::string_view LabelOf(int control) {
+    static const std::map<int, std::string_view> labels = {
+        {c::kFilePath, "Filename"}, {c::kName, "Name"}, {c::kLevel, "Level"},
+        {c::kExperience, "Experience"}, {c::kStrength, "Strength"}, {c::kDexterity, "Dexterity"},
+        {c::kVitality, "Vitality"}, {c::kEnergy, "Energy"}, {c::kGoldPerson, "Gold on person"},
+        {c::kGoldStash, "Gold in stash"}, {c::kLife, "Life (current)"}, {c::kMaxLife, "Life (max)"},
+        {c::kMana, "Mana (current)"}, {c::kMaxMana, "Mana (max)"}, {c::kStamina, "Stamina (current)"},
+        {c::kMaxStamina, "Stamina (max)"}, {c::kStatPointsEdit, "Stat points"},
+        {c::kSkillPointsEdit, "Skill points"}, {c::kHardcoreList, "Hardcore Mode"},
+        {c::kLocationList, "Location"}, {c::kStatPointsBox, "Stat points to allocate?"},
+        {c::kSkillPointsBox, "Skill points to allocate?"}};
+    const auto it = labels.find(control);
+    return it == labels.end() ? std::string_view("value") : it->second;
+}
+
+bool Refuse(const Edit& edit, int control, std::string_view message) {
+    PrintError(edit.shown + ": " + std::string(LabelOf(control)) + ": " + std::string(message));
+    return false;
+}
+
+// The exchange over every control, with `typed` in `control` when given.
+std::optional<ExchangeFailure> Exchange(CharacterState& state, int control = 0,
+                                        const std::string* typed = nullptr) {
+    MainControlValues controls = ShowValues(state);
+    if (typed) controls.texts[control] = *typed;
+    return TakeValues(state, controls.Reader());
+}
+
+// Leaves `control` after typing `typed` into it (nothing typed for a list).
+bool LeaveField(CharacterState& state, const Edit& edit, int control, const std::string* typed) {
+    if (const auto failure = Exchange(state, control, typed))
+        return Refuse(edit, failure->controlId, failure->message);
+    const FieldCheckResult result = CheckLeftField(state, control);
+    if (result.goldWarning) {
+        PrintWarning(result.notice->text);
+        FinishGoldCorrection(state);
+        return true;
+    }
+    if (result.notice) return Refuse(edit, control, result.notice->text);
+    return true;
+}
+
+// The name as the file holds it: the terminal's UTF-8 becomes 8-bit characters.
+bool TypeName(CharacterState& state, const Edit& edit) {
+    const auto name = Utf8ToLatin1(edit.text);
+    if (!name)
+        return Refuse(edit, c::kName, "a name can hold only characters of Latin-1 (ISO 8859-1), given as UTF-8");
+    return LeaveField(state, edit, c::kName, &*name);
+}
+
+bool SetPoints(CharacterState& state, const Edit& edit, std::uint32_t& flag, bool (*toggle)(CharacterState&),
+               int editControl) {
+    if (edit.off) {
+        if (flag) toggle(state);
+        return true;
+    }
+    if (!flag) toggle(state);  // the box is ticked first, which enables the edit
+    return LeaveField(state, edit, editControl, &edit.text);
+}
+
+// The skills dialog's rule for one level edit: 0..20.
+bool SetSkill(CharacterState& state, const Edit& edit) {
+    const auto level = ParseUnsigned32(edit.text);
+    std::string refused;
+    if (!level || *level > 0xFF)
+        refused = messages::kByteRange;
+    else if (*level > kMaxSkillLevel)
+        refused = RangeMessage(0, kMaxSkillLevel);
+    if (!refused.empty()) {
+        PrintError(edit.shown + ": skill " + std::to_string(edit.number) + ": " + refused);
+        return false;
+    }
+    return SetSkillLevel(state, edit.number, std::uint8_t(*level));
+}
+
+}  // namespace
+
+bool ApplyEdit(CharacterState& state, const Edit& edit) {
+    switch (edit.kind) {
+    case EditKind::Field:
+        if (edit.control == c::kName) return TypeName(state, edit);
+        return LeaveField(state, edit, edit.control, &edit.text);
+    case EditKind::Class: {
+        std::optional<ExchangeFailure> failure;
+        ChangeClass(state, edit.number, [&] { failure = Exchange(state); });
+        if (failure) return Refuse(edit, failure->controlId, failure->message);
+        return true;
+    }
+    case EditKind::Title:
+        ChooseTitle(state, edit.number);
+        return true;
+    case EditKind::Location:
+        state.m_location = edit.number;  // the list's selection; the next exchange takes it
+        return true;
+    case EditKind::Status:
+        ChooseHardcoreEntry(state, edit.number / 4);
+        return LeaveField(state, edit, c::kHardcoreList, nullptr);
+    case EditKind::StatPoints:
+        return SetPoints(state, edit, state.m_hasStatPoints, ToggleStatPoints, c::kStatPointsEdit);
+    case EditKind::SkillPoints:
+        return SetPoints(state, edit, state.m_hasSkillPoints, ToggleSkillPoints, c::kSkillPointsEdit);
+    case EditKind::Skill:
+        return SetSkill(state, edit);
+    case EditKind::MaximizeStats:
+        MaximizeAllStats(state);
+        return true;
+    case EditKind::MaximizeGold:
+        MaximizeGold(state);
+        return true;
+    case EditKind::MaximizeSkills:
+        MaximizeAllSkills(state);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace kestrune::cli

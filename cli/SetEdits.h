@@ -1,0 +1,47 @@
+#pragma once
+// The arguments of kestrune-cli set: the file, the edits in the order given and --out.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/Commands.h"
+
+namespace kestrune::cli {
+
+enum class EditKind {
+    Field,           // text typed into an edit of the main window, which is then left
+    Class,           // the class list
+    Title,           // the title list, by step
+    Location,        // the location list
+    Status,          // the hardcore list, which is then left
+    StatPoints,      // the stat points box (and edit)
+    SkillPoints,     // the skill points box (and edit)
+    Skill,           // one skill level of the current class
+    MaximizeStats,
+    MaximizeGold,
+    MaximizeSkills,
+};
+
+struct Edit {
+    EditKind kind = EditKind::Field;
+    std::string shown;    // the edit as given, for messages ("--level 150")
+    std::string text;     // Field and Skill: the text typed; StatPoints, SkillPoints: the number
+    int control = 0;      // Field: the edit typed into
+    int number = 0;       // Class, Title, Location: entry; Status: the status value; Skill: index
+    bool off = false;     // StatPoints, SkillPoints: not stored in the file
+};
+
+struct SetArguments {
+    bool help = false;
+    std::string file;
+    std::vector<Edit> edits;
+    std::optional<std::string> out;
+};
+
+// Parses the arguments after "set". On a usage error returns nothing and sets `error`.
+std::optional<SetArguments> ParseSetArguments(const Args& args, std::string& error);
+
+extern const std::string_view kSetHelp;
+
+}  // namespace kestrune::cli

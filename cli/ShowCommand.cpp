@@ -1,0 +1,237 @@
+// kestrune-cli show: the character as loaded, readable or as one JSON object. The gold
+// correction after loading is not applied: these are the values the file holds.
+#include <iomanip>
+#include <iostream>
+#include <span>
+#include <sstream>
+
+#include "charfile/MainCommands.h"
+#include "cli/CliLoad.h"
+#include "cli/CliText.h"
+#include "cli/Commands.h"
+#include "inventory/ItemList.h"
+#include "tables/GoldLimits.h"
+#include "tables/TitleTable.h"
+
+namespace kestrune::cli {
+
+namespace {
+
+constexpr std::string_view kShowHelp =
+    "Usage: kestrune-cli show [--json] FILE\n"
+    "Prints the character held in FILE (a .d2s file of file version 71) as it is loaded,\n"
+    "before any correction.\n"
+    "\n"
+    "  --json      one JSON object whose keys are the loaded values: name, status, classIndex,\n"
+    "              title, titleItemData, level, location, strength, energy, dexterity,\n"
+    "              vitality, statMask, hasStatPoints, statPoints, hasSkillPoints, skillPoints,\n"
+    "              life, maxLife, mana, maxMana, stamina, maxStamina, experience, goldPerson,\n"
+    "              goldStash, goldOverLimit, skillLevels, itemList, itemCount, socketedCount,\n"
+    "              itemListEnd, vitalsPos, fileLength, groups\n"
+    "  -h, --help  this text\n"
+    "\n"
+    "Exit status: 0 shown, 1 the file cannot be read or is refused, 2 usage error.\n";
+
+constexpr std::string_view kClassNames[] = {"Amazon", "Sorceress", "Necromancer", "Paladin", "Barbarian"};
+constexpr std::string_view kLocationNames[] = {"Rogue Encampment", "Lut Gholein", "Kurast Docks",
+                                               "Pandemonium Fortress"};
+constexpr std::string_view kHardcoreNames[] = {"Non-Hardcore, never died", "Living Hardcore",
+                                               "Non-Hardcore, has died", "Dead Hardcore"};
+
+// A JSON string of 8-bit characters: bytes from 0x7F on as \u00XX of their Latin-1 value.
+std::string JsonString(std::string_view text) {
+    std::ostringstream out;
+    out << '"';
+    for (unsigned char ch : text) {
+        switch (ch) {
+        case '"': out << "\\\""; break;
+        case '\\': out << "\\\\"; break;
+        case '\n': out << "\\n"; break;
+        case '\r': out << "\\r"; break;
+        case '\t': out << "\\t"; break;
+        default:
+            if (ch < 0x20 || ch >= 0x7F)
+                out << "\\u00" << std::hex << std::setw(2) << std::setfill('0') << unsigned(ch) << std::dec;
+            else
+                out << char(ch);
+        }
+    }
+    out << '"';
+    return out.str();
+}
+
+std::span<const std::uint8_t> ItemRecords(const CharacterState& state) {
+    const std::size_t from = state.m_itemList + kItemListHeaderSize;
+    const std::size_t to = std::min(state.m_itemListEnd, state.m_fileImage.size());
+    if (from >= to) return {};
+    return std::span<const std::uint8_t>(state.m_fileImage).subspan(from, to - from);
+}
+
+GroupCounts Groups(const CharacterState& state) {
+    return CountGroups(ItemRecords(state), state.m_itemCount & 0xFFu);
+}
+
+void PrintJson(const CharacterState& s) {
+    std::ostringstream out;
+    bool first = true;
+    const auto key = [&](std::string_view name) {
+        out << (first ? "{" : ", ") << '"' << name << "\": ";
+        first = false;
+    };
+    const auto number = [&](std::string_view name, auto value) {
+        key(name);
+        out << +value;
+    };
+    key("name");
+    out << JsonString(s.m_name);
+    number("status", s.m_status);
+    number("classIndex", s.m_classIndex);
+    number("title", s.m_title);
+    key("titleItemData");
+    out << '[' << +s.m_titleItemData[0] << ", " << +s.m_titleItemData[1] << ", " << +s.m_titleItemData[2]
+        << ", " << +s.m_titleItemData[3] << ']';
+    number("level", s.m_level);
+    number("location", s.m_location);
+    number("strength", s.m_strength);
+    number("energy", s.m_energy);
+    number("dexterity", s.m_dexterity);
+    number("vitality", s.m_vitality);
+    number("statMask", s.statMask());
+    number("hasStatPoints", s.m_hasStatPoints);
+    number("statPoints", s.m_statPoints);
+    number("hasSkillPoints", s.m_hasSkillPoints);
+    number("skillPoints", s.m_skillPoints);
+    number("life", s.m_life);
+    number("maxLife", s.m_maxLife);
+    number("mana", s.m_mana);
+    number("maxMana", s.m_maxMana);
+    number("stamina", s.m_stamina);
+    number("maxStamina", s.m_maxStamina);
+    number("experience", s.m_experience);
+    number("goldPerson", s.m_goldPerson);
+    number("goldStash", s.m_goldStash);
+    number("goldOverLimit", s.m_goldOverLimit ? 1 : 0);
+    key("skillLevels");
+    out << '[';
+    const auto& row = s.m_skillLevels[std::min<std::size_t>(s.m_classIndex, kClassCount - 1)];
+    for (std::size_t i = 0; i < row.size(); ++i) out << (i ? ", " : "") << +row[i];
+    out << ']';
+    number("itemList", s.m_itemList);
+    number("itemCount", s.m_itemCount);
+    number("socketedCount", s.m_socketedCount);
+    number("itemListEnd", s.m_itemListEnd);
+    number("vitalsPos", s.m_vitalsPos);
+    number("fileLength", s.m_fileLength);
+    const GroupCounts groups = Groups(s);
+    key("groups");
+    out << "{\"equipped\": " << groups.equipped << ", \"backpack\": " << groups.backpack
+        << ", \"belt\": " << groups.belt << ", \"stash\": " << groups.stash << ", \"cube\": " << groups.cube
+        << ", \"total\": " << groups.total << '}';
+    out << "}\n";
+    std::cout << out.str();
+}
+
+std::string Points(std::uint32_t has, std::uint32_t value) {
+    return has ? std::to_string(value) + " (stored in the file)"
+               : "not stored in the file (value " + std::to_string(value) + ")";
+}
+
+void PrintReadable(const CharacterState& s) {
+    std::ostringstream out;
+    const auto line = [&](std::string_view label, const std::string& value) {
+        out << std::left << std::setw(17) << (std::string(label) + ":") << ' ' << value << '\n';
+    };
+    const auto n = [](auto value) { return std::to_string(+value); };
+
+    line("File", s.m_filePath + " (" + n(s.m_fileLength) + " bytes)");
+    line("Name", Latin1ToUtf8(s.m_name));
+    line("Class", (s.m_classIndex < kClassCount ? std::string(kClassNames[s.m_classIndex]) : "unknown") +
+                      " (" + n(s.m_classIndex) + ")");
+    const int group = TitleGroup(s.m_classIndex, s.m_status);
+    line("Title", (group >= 0 ? std::string(TitleTable[std::size_t(group)][(s.m_title >> 2) & 3]) : "none") +
+                      " (title byte " + n(s.m_title) + ")");
+    const int entry = LoadedHardcoreEntry(s.m_status);
+    line("Hardcore Mode", (entry >= 0 ? std::string(kHardcoreNames[entry]) : "no entry of the list") +
+                              " (status " + n(s.m_status) + ")");
+    line("Location", (s.m_location >= 0 && s.m_location <= 3 ? std::string(kLocationNames[s.m_location]) : "none") +
+                         " (" + n(s.m_location) + ")");
+    line("Level", n(s.m_level));
+    line("Experience", n(s.m_experience));
+    line("Strength", n(s.m_strength));
+    line("Dexterity", n(s.m_dexterity));
+    line("Vitality", n(s.m_vitality));
+    line("Energy", n(s.m_energy));
+    line("Life", n(s.m_life) + " / " + n(s.m_maxLife));
+    line("Mana", n(s.m_mana) + " / " + n(s.m_maxMana));
+    line("Stamina", n(s.m_stamina) + " / " + n(s.m_maxStamina));
+    const bool levelKnown = s.m_level >= 1 && s.m_level <= 99;
+    line("Gold on person", n(s.m_goldPerson) + (levelKnown ? " (limit " + n(PersonGoldLimit(s.m_level)) + ")" : ""));
+    line("Gold in stash", n(s.m_goldStash) + (levelKnown ? " (limit " + n(StashGoldLimit(s.m_level)) + ")" : ""));
+    if (s.m_goldOverLimit) line("Gold over limit", "yes: the editor lowers both gold values to the limits when it loads");
+    line("Stat points", Points(s.m_hasStatPoints, s.m_statPoints));
+    line("Skill points", Points(s.m_hasSkillPoints, s.m_skillPoints));
+    std::ostringstream mask;
+    mask << "0x" << std::hex << std::uppercase << std::setw(4) << std::setfill('0') << s.statMask();
+    line("Stats mask", mask.str());
+
+    if (s.m_classIndex < kClassCount) {
+        out << "Skills:\n";
+        for (const SkillTree& tree : s.m_skillTable[s.m_classIndex].trees) {
+            out << "  " << tree.name << ":";
+            const char* separator = " ";
+            for (const SkillSlot& slot : tree.skills) {
+                out << separator << slot.name << ' ' << +s.m_skillLevels[s.m_classIndex][slot.fileIndex % kSkillsPerClass];
+                separator = ", ";
+            }
+            out << '\n';
+        }
+    }
+    const GroupCounts groups = Groups(s);
+    line("Items", n(s.m_itemCount & 0xFFu) + " top-level records, " + n(s.m_socketedCount) + " socketed records");
+    out << "  equipped " << groups.equipped << ", backpack " << groups.backpack << ", belt " << groups.belt
+        << ", stash " << groups.stash << ", cube " << groups.cube << ", total " << groups.total << '\n';
+    std::cout << out.str();
+}
+
+}  // namespace
+
+int RunShow(const Args& args) {
+    bool json = false;
+    std::optional<std::string> file;
+    bool optionsEnd = false;
+    for (const std::string& arg : args) {
+        if (arg == "--") break;
+        if (arg == "--help" || arg == "-h") {
+            std::cout << kShowHelp;
+            return 0;
+        }
+    }
+    for (const std::string& arg : args) {
+        if (!optionsEnd && arg == "--") {
+            optionsEnd = true;
+        } else if (!optionsEnd && arg == "--json") {
+            json = true;
+        } else if (!optionsEnd && arg.size() > 1 && arg[0] == '-') {
+            PrintError("show: unknown option " + arg + " (see kestrune-cli show --help)");
+            return 2;
+        } else if (file) {
+            PrintError("show: only one FILE can be shown, " + arg + " is one too many");
+            return 2;
+        } else {
+            file = arg;
+        }
+    }
+    if (!file) {
+        PrintError("show: no FILE given (usage: kestrune-cli show [--json] FILE)");
+        return 2;
+    }
+    CharacterState state = NewCharacterState();
+    if (!LoadCharacterFile(*file, state)) return 1;
+    if (json)
+        PrintJson(state);
+    else
+        PrintReadable(state);
+    return 0;
+}
+
+}  // namespace kestrune::cli

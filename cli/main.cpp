@@ -1,0 +1,50 @@
+// kestrune-cli: the editor's core from the command line.
+#include <iostream>
+#include <string_view>
+
+#include "cli/CliText.h"
+#include "cli/Commands.h"
+
+namespace {
+
+constexpr std::string_view kHelp =
+    "Usage: kestrune-cli COMMAND [ARGUMENTS]\n"
+    "Shows and edits Diablo II character files (.d2s, file version 71) with the rules of the\n"
+    "Kestrune editor.\n"
+    "\n"
+    "Commands:\n"
+    "  show [--json] FILE               print the character\n"
+    "  set FILE [EDIT...] [--out OUT]   change values and save (a numbered backup first)\n"
+    "  restore BACKUP                   put a backup back in place of its character file\n"
+    "\n"
+    "  kestrune-cli COMMAND --help      the options of a command\n"
+    "  kestrune-cli --version           the version\n"
+    "\n"
+    "Exit status: 0 success, 1 a file cannot be read or is refused, 2 usage error or refused\n"
+    "edit. Every failure prints one line on stderr and writes nothing.\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace kestrune::cli;
+    const Args all(argv + (argc > 0 ? 1 : 0), argv + argc);
+    if (all.empty()) {
+        PrintError("no command given (try kestrune-cli --help)");
+        return 2;
+    }
+    const std::string& command = all.front();
+    const Args args(all.begin() + 1, all.end());
+    if (command == "--help" || command == "-h" || command == "help") {
+        std::cout << kHelp;
+        return 0;
+    }
+    if (command == "--version") {
+        std::cout << "kestrune-cli 1.70\n";
+        return 0;
+    }
+    if (command == "show") return RunShow(args);
+    if (command == "set") return RunSet(args);
+    if (command == "restore") return RunRestore(args);
+    PrintError("unknown command \"" + command + "\" (try kestrune-cli --help)");
+    return 2;
+}

@@ -1,0 +1,106 @@
+// The fields of a 27-byte item record that the editor reads or writes.
+#include "inventory/ItemRecord.h"
+
+#include <algorithm>
+#include <array>
+
+namespace kestrune {
+
+namespace {
+
+// A named record carries a character's name in place of the item fields.
+constexpr std::array<std::uint8_t, 8> kNamedSignature = {0x4A, 0x4D, 0x10, 0x00, 0x01, 0x00, 0x60, 0x27};
+
+constexpr std::size_t kFlagsByte = 3;
+constexpr std::uint8_t kBrokenBit = 0x01;    // bit 24: current durability is 0
+constexpr std::uint8_t kSocketedBit = 0x08;  // bit 27
+constexpr std::size_t kSlotByte = 6;         // bits 0-3 equipped slot, 5-7 socketed records
+constexpr std::size_t kTypeWordByte = 8;     // big-endian, the high byte first
+constexpr std::size_t kNamedGroupByte = 10;  // bits 4-7 on named records
+constexpr std::size_t kStorageByte = 25;     // bits 4-7
+
+// Current durability is bits 105-112, maximum bits 113-120: each straddles two bytes.
+constexpr std::size_t kCurrentDurabilityBit = 105;
+constexpr std::size_t kMaximumDurabilityBit = 113;
+
+std::uint8_t ReadByteAtBit(RecordView record, std::size_t bit) {
+    const std::size_t at = bit / 8, shift = bit % 8;
+    const unsigned pair = record[at] | (unsigned(record[at + 1]) << 8);
+    return std::uint8_t(pair >> shift);
+}
+
+void WriteByteAtBit(RecordRef record, std::size_t bit, std::uint8_t value) {
+    const std::size_t at = bit / 8, shift = bit % 8;
+    unsigned pair = record[at] | (unsigned(record[at + 1]) << 8);
+    pair = (pair & ~(0xFFu << shift)) | (unsigned(value) << shift);
+    record[at] = std::uint8_t(pair);
+    record[at + 1] = std::uint8_t(pair >> 8);
+}
+
+// Storage nibble values.
+constexpr std::uint8_t kStoreBackpack = 0, kStoreCube = 1, kStoreStash = 2, kStoreWorn = 15;
+// Group nibble values of named records.
+constexpr std::uint8_t kNamedBackpack = 0, kNamedCube = 3, kNamedStash = 4;
+
+}  // namespace
+
+bool IsNamedRecord(RecordView record) {
+    return std::equal(kNamedSignature.begin(), kNamedSignature.end(), record.begin());
+}
+
+bool IsSocketed(RecordView record) { return (record[kFlagsByte] & kSocketedBit) != 0; }
+
+std::uint8_t EquippedSlotOf(RecordView record) { return record[kSlotByte] & 0x0F; }
+
+std::uint8_t StorageNibble(RecordView record) { return record[kStorageByte] >> 4; }
+
+std::uint8_t SocketedRecordCount(RecordView record) {
+    // The count bits mean nothing unless the socketed flag is set.
+    return IsSocketed(record) ? std::uint8_t(record[kSlotByte] >> 5) : 0;
+}
+
+Durability ReadDurability(RecordView record) {
+    return {ReadByteAtBit(record, kCurrentDurabilityBit), ReadByteAtBit(record, kMaximumDurabilityBit)};
+}
+
+void WriteDurability(RecordRef record, std::uint8_t current, std::uint8_t maximum) {
+    WriteByteAtBit(record, kCurrentDurabilityBit, current);
+    WriteByteAtBit(record, kMaximumDurabilityBit, maximum);
+    if (current == 0)
+        record[kFlagsByte] |= kBrokenBit;
+    else
+        record[kFlagsByte] &= std::uint8_t(~kBrokenBit);
+}
+
+Classification Classify(RecordView record) {
+    if (IsNamedRecord(record)) {
+        switch (record[kNamedGroupByte] >> 4) {
+            case kNamedBackpack: return {ItemGroup::Backpack, 0};
+            case kNamedCube: return {ItemGroup::Cube, 0};
+            case kNamedStash: return {ItemGroup::Stash, 0};
+            default: return {};
+        }
+    }
+    switch (StorageNibble(record)) {
+        case kStoreBackpack: return {ItemGroup::Backpack, 0};
+        case kStoreCube: return {ItemGroup::Cube, 0};
+        case kStoreStash: return {ItemGroup::Stash, 0};
+        case kStoreWorn: {
+            const std::uint8_t slot = EquippedSlotOf(record);
+            if (slot == kSlotNone) return {ItemGroup::Belt, 0};
+            return {ItemGroup::Equipped, slot};
+        }
+        default: return {};
+    }
+}
+
+std::uint16_t TypeWord(RecordView record) {
+    return std::uint16_t((record[kTypeWordByte] << 8) | record[kTypeWordByte + 1]);
+}
+
+void SetTypeWord(RecordRef record, std::uint16_t word) {
+    record[kTypeWordByte] = std::uint8_t(word >> 8);
+    record[kTypeWordByte + 1] = std::uint8_t(word);
+}
+
+}  // namespace kestrune

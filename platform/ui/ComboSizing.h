@@ -1,0 +1,15 @@
+#pragma once
+// Drop-down height by lines.
+class QComboBox;
+
+namespace kestrune {
+
+// Makes the drop-down's list show `lines` entries at a time (more scroll). Returns the classic
+// height of the control with its list dropped: selection field + lines x entry height +
+// 4 x the 2-pixel 3D edge. The closed control keeps its width, place and stacking order.
+int SizeComboDropDown(QComboBox* combo, int lines);
+
+// The classic dropped height that SizeComboDropDown last gave `combo` (0 when never sized).
+int DroppedHeight(const QComboBox* combo);
+
+}  // namespace kestrune

@@ -1,0 +1,74 @@
+#include "platform/ui/FileDialogs.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QStringList>
+
+namespace kestrune {
+
+QString ConvertFilter(const QString& classicFilter) {
+    // Pairs of label and patterns separated by '|', ended by "||".
+    QStringList parts = classicFilter.split(QLatin1Char('|'));
+    while (!parts.isEmpty() && parts.back().isEmpty())
+        parts.pop_back();
+    QStringList filters;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        const QString label = parts[i].trimmed();
+        QStringList patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        for (QString& p : patterns)
+            p = p.trimmed();
+        const QString joined = patterns.join(QLatin1Char(' '));
+        // Qt takes the patterns from the label's last parentheses; keep a label that already
+        // names exactly these patterns, otherwise add them.
+        if (label.endsWith(QStringLiteral("(%1)").arg(joined)))
+            filters << label;
+        else
+            filters << QStringLiteral("%1 (%2)").arg(label, joined);
+    }
+    if (parts.size() % 2 == 1 && !parts.back().trimmed().isEmpty())
+        filters << parts.back().trimmed();  // a lone pattern without label
+    return filters.join(QStringLiteral(";;"));
+}
+
+OpenFileResult MakeOpenFileResult(const QString& path, const QString& defaultExtension) {
+    QFileInfo info(path);
+    if (!defaultExtension.isEmpty() && info.suffix().isEmpty() && !info.exists())
+        info = QFileInfo(path + QLatin1Char('.') + defaultExtension);
+    OpenFileResult result;
+    result.path = QDir::cleanPath(info.absoluteFilePath());
+    result.fileName = info.fileName();
+    const int dot = result.fileName.lastIndexOf(QLatin1Char('.'));
+    result.fileTitle = dot > 0 ? result.fileName.left(dot) : result.fileName;
+    return result;
+}
+
+void ChangeToFolderOf(const QString& path) {
+    const QString folder = QFileInfo(path).absolutePath();
+    if (QFileInfo(folder).isDir())
+        QDir::setCurrent(folder);
+}
+
+std::optional<OpenFileResult> QtFileDialogs::OpenFile(const OpenFileRequest& request,
+                                                      QWidget* parent) {
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::ReadOnly, false);
+    if (!request.title.isEmpty())
+        dialog.setWindowTitle(request.title);
+    const QString filter = ConvertFilter(request.filter);
+    if (!filter.isEmpty())
+        dialog.setNameFilters(filter.split(QStringLiteral(";;")));
+    if (!request.defaultExtension.isEmpty())
+        dialog.setDefaultSuffix(request.defaultExtension);
+    dialog.setDirectory(request.folder.isEmpty() ? QDir::currentPath() : request.folder);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    OpenFileResult result = MakeOpenFileResult(dialog.selectedFiles().front(),
+                                               request.defaultExtension);
+    ChangeToFolderOf(result.path);
+    return result;
+}
+
+}  // namespace kestrune

@@ -1,0 +1,119 @@
+#pragma once
+// Runs the built kestrune-cli in a temporary folder and reads back what it printed and wrote.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <stdlib.h>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "tools/SampleCharacter.h"
+
+namespace kestrune::clitest {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+    int status = -1;
+    std::string out, err;
+};
+
+inline std::string Quote(const std::string& arg) {
+    std::string quoted = "'";
+    for (char ch : arg) quoted += ch == '\'' ? std::string("'\\''") : std::string(1, ch);
+    return quoted + "'";
+}
+
+inline std::string ReadText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+inline std::vector<std::uint8_t> ReadBytes(const fs::path& path) {
+    const std::string text = ReadText(path);
+    return std::vector<std::uint8_t>(text.begin(), text.end());
+}
+
+inline void WriteBytes(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+// Every test gets a fresh folder, removed afterwards.
+class CliTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "kestrune-cli-test-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+
+    fs::path Path(const std::string& name) const { return dir_ / name; }
+
+    // Writes `character` as NAME.d2s (the file name follows the character's name).
+    fs::path Write(const sample::SampleCharacter& character) {
+        const fs::path path = Path(character.name + ".d2s");
+        WriteBytes(path, sample::BuildCharacterFile(character));
+        return path;
+    }
+
+    RunResult Run(const std::vector<std::string>& args) const {
+        std::string command = Quote(KESTRUNE_CLI_PATH);
+        for (const std::string& arg : args) command += " " + Quote(arg);
+        const fs::path out = dir_ / ".stdout", err = dir_ / ".stderr";
+        command += " >" + Quote(out.string()) + " 2>" + Quote(err.string()) + " </dev/null";
+        const int raw = std::system(command.c_str());
+        RunResult result;
+        result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        result.out = ReadText(out);
+        result.err = ReadText(err);
+        fs::remove(out);
+        fs::remove(err);
+        return result;
+    }
+
+    // The files of the folder, for checks that nothing was written.
+    std::vector<std::string> Listing() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir_)) names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    fs::path dir_;
+};
+
+// The number after "key": in a JSON text (the keys the tests read are unique).
+inline std::optional<long long> JsonNumber(const std::string& json, const std::string& key) {
+    const std::regex pattern("\"" + key + "\": (-?[0-9]+)");
+    std::smatch match;
+    if (!std::regex_search(json, match, pattern)) return std::nullopt;
+    return std::stoll(match[1]);
+}
+
+// The numbers of the array after "key":.
+inline std::vector<long long> JsonArray(const std::string& json, const std::string& key) {
+    std::vector<long long> values;
+    const std::regex pattern("\"" + key + "\": \\[([^\\]]*)\\]");
+    std::smatch match;
+    if (!std::regex_search(json, match, pattern)) return values;
+    const std::string inner = match[1];
+    const std::regex number("-?[0-9]+");
+    for (auto it = std::sregex_iterator(inner.begin(), inner.end(), number); it != std::sregex_iterator(); ++it)
+        values.push_back(std::stoll(it->str()));
+    return values;
+}
+
+}  // namespace kestrune::clitest

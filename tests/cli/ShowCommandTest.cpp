@@ -1,0 +1,137 @@
+// kestrune-cli show: the loaded values, readable and as JSON.
+#include "CliRunner.h"
+
+namespace kestrune::clitest {
+namespace {
+
+using sample::SampleCharacter;
+
+class ShowCommand : public CliTest {};
+
+// A file that needs every load rule: an unlisted mask byte, values to clamp, a status byte
+// with extra bits, a name with a quote and a Latin-1 letter, items of every group.
+SampleCharacter OddCharacter() {
+    SampleCharacter c;
+    c.name = "Zo\xEB\"Q";
+    c.status = 36;          // hardcore bit plus bit 5
+    c.classIndex = 3;       // Paladin
+    c.title = 9;
+    c.level = 150;          // loads as 99
+    c.location = 2;
+    c.strength = 0x00070005;  // low 16 bits 5: loads as 10
+    c.energy = 12000;         // loads as 9000
+    c.maxMana = {9000};       // loads as 8000
+    c.mana = {8500};          // then as 8000
+    c.statPoints = 4;
+    c.statMaskLow = 0xDE;     // unlisted: no point value is read
+    c.experience = 123456;
+    c.goldStash = 900000;     // above the stash limit of level 99
+    c.skills[0] = 35;         // loads as 20
+    c.skills[29] = 7;
+    c.items = {sample::EquippedItem(1, 1030, 10, 20), sample::BackpackItem(288), sample::BeltPotion(348),
+               sample::StashItem(338), sample::CubeItem(328), sample::SocketedItem(4, 600, {338, 323})};
+    return c;
+}
+
+TEST_F(ShowCommand, JsonHoldsEveryLoadedValue) {
+    const SampleCharacter character = OddCharacter();
+    const sample::SampleFile file = sample::MakeSampleFile(character);
+    const fs::path path = Path("odd.d2s");
+    WriteBytes(path, file.bytes);
+
+    const RunResult run = Run({"show", "--json", path.string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string& json = run.out;
+    EXPECT_EQ(json.find("{\"name\": \"Zo\\u00eb\\\"Q\", "), 0u) << json;
+    EXPECT_EQ(json.back(), '\n');
+    EXPECT_EQ(std::count(json.begin(), json.end(), '\n'), 1);
+
+    const std::vector<std::string> keys = {
+        "name", "status", "classIndex", "title", "titleItemData", "level", "location", "strength",
+        "energy", "dexterity", "vitality", "statMask", "hasStatPoints", "statPoints", "hasSkillPoints",
+        "skillPoints", "life", "maxLife", "mana", "maxMana", "stamina", "maxStamina", "experience",
+        "goldPerson", "goldStash", "goldOverLimit", "skillLevels", "itemList", "itemCount",
+        "socketedCount", "itemListEnd", "vitalsPos", "fileLength", "groups"};
+    std::size_t at = 0;
+    for (const std::string& key : keys) {
+        const std::size_t found = json.find("\"" + key + "\": ", at);
+        ASSERT_NE(found, std::string::npos) << key;
+        at = found;
+    }
+
+    struct Expected {
+        const char* key;
+        long long value;
+    };
+    const Expected expected[] = {
+        {"status", 36}, {"classIndex", 3}, {"title", 9}, {"level", 99}, {"location", 2},
+        {"strength", 10}, {"energy", 9000}, {"statMask", 0xDE + 256 * file.bytes[563]},
+        {"hasStatPoints", 0}, {"statPoints", 1}, {"hasSkillPoints", 0}, {"skillPoints", 1},
+        {"maxMana", 8000}, {"mana", 8000}, {"experience", 123456}, {"goldPerson", 0},
+        {"goldStash", 900000}, {"goldOverLimit", 1}, {"itemList", long(file.layout.itemList)},
+        {"itemCount", 6}, {"socketedCount", 2}, {"itemListEnd", long(file.layout.itemListEnd)},
+        {"vitalsPos", long(file.layout.vitalsPos)}, {"fileLength", long(file.bytes.size())},
+        {"equipped", 2}, {"backpack", 1}, {"belt", 1}, {"stash", 1}, {"cube", 1}, {"total", 6},
+    };
+    for (const Expected& e : expected) EXPECT_EQ(JsonNumber(json, e.key), e.value) << e.key;
+    EXPECT_EQ(JsonArray(json, "titleItemData"), (std::vector<long long>{0, 4, 9, 12}));
+    const std::vector<long long> skills = JsonArray(json, "skillLevels");
+    ASSERT_EQ(skills.size(), 30u);
+    EXPECT_EQ(skills[0], 20);
+    EXPECT_EQ(skills[29], 7);
+}
+
+TEST_F(ShowCommand, DeadHardcoreHasNoCurrentLife) {
+    SampleCharacter c;
+    c.name = "Ghost";
+    c.status = 12;
+    c.maxLife = {55};
+    const fs::path path = Write(c);
+    const RunResult run = Run({"show", path.string(), "--json"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(JsonNumber(run.out, "life"), 1);
+    EXPECT_EQ(JsonNumber(run.out, "maxLife"), 55);
+    EXPECT_EQ(JsonNumber(run.out, "vitalsPos"), 581);
+}
+
+TEST_F(ShowCommand, ReadableShowsTheCharacterAsLoaded) {
+    const fs::path path = Write(sample::TypicalCharacter());
+    const RunResult run = Run({"show", path.string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const char* line : {"Name: +Merlina", "Class: +Sorceress", "Title: +Dame \\(Nightmare\\)",
+                             "Location: +Lut Gholein", "Level: +30", "Life: +190 / 212",
+                             "Gold on person: +120000 \\(limit 300000\\)", "Stat points: +5 \\(stored in the file\\)"})
+        EXPECT_TRUE(std::regex_search(run.out, std::regex(std::string("\n") + line))) << line << "\n" << run.out;
+
+    // Gold above the limits is shown as loaded; show corrects nothing.
+    SampleCharacter rich;
+    rich.name = "Rich";
+    rich.level = 2;
+    rich.goldPerson = 999999;
+    const RunResult richRun = Run({"show", "--json", Write(rich).string()});
+    EXPECT_EQ(JsonNumber(richRun.out, "goldPerson"), 999999);
+    EXPECT_EQ(JsonNumber(richRun.out, "goldOverLimit"), 1);
+}
+
+TEST_F(ShowCommand, RefusedAndUnreadableFiles) {
+    const std::string fixtures = KESTRUNE_FIXTURES_DIR;
+    for (const char* name : {"Naofumi.d2s", "Benny.d2s", "Tux.d2s"}) {
+        const RunResult run = Run({"show", "--json", fixtures + "/" + name});
+        EXPECT_EQ(run.status, 1) << name;
+        EXPECT_TRUE(run.out.empty());
+        EXPECT_NE(run.err.find("version"), std::string::npos) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    }
+    std::vector<std::uint8_t> shortFile = sample::BuildCharacterFile(SampleCharacter{});
+    shortFile.resize(600);
+    WriteBytes(Path("short.d2s"), shortFile);
+    EXPECT_EQ(Run({"show", Path("short.d2s").string()}).status, 1);
+
+    const RunResult missing = Run({"show", Path("missing.d2s").string()});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.err.find("No such file"), std::string::npos) << missing.err;
+    EXPECT_EQ(Run({"show", dir_.string()}).status, 1);
+}
+
+}  // namespace
+}  // namespace kestrune::clitest
