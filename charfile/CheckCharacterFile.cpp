@@ -5,7 +5,7 @@
 
 #include "charfile/ByteOrder.h"
 #include "charfile/CharacterLayout.h"
-#include "charfile/ReadCharacter.h"
+#include "charfile/CheckedFile.h"
 #include "inventory/ItemRecord.h"
 
 namespace kestrune {
@@ -22,23 +22,34 @@ Refusal CutShort(std::size_t size, std::size_t needed) {
                   ". The file is not loaded.");
 }
 
-// Where the item records end, walking each top-level record with the socketed records that
-// follow it; 0 when a record would lie outside the image.
-std::size_t ItemRecordsEnd(const std::vector<std::uint8_t>& image, std::size_t first, unsigned count) {
-    std::size_t at = first;
-    for (unsigned i = 0; i < count; ++i) {
-        if (image.size() - at < kItemRecordSize) return 0;
+// Walks the records: each top-level record is followed by its socketed records (a named
+// record never has any). Returns false when a record would lie outside the image.
+bool WalkItemRecords(const std::vector<std::uint8_t>& image, CheckedFile& found) {
+    std::size_t at = found.stats.firstRecord();
+    std::uint32_t socketed = 0;
+    for (unsigned i = 0; i < found.topLevelCount; ++i) {
+        if (image.size() - at < kItemRecordSize) return false;
         const RecordView record(image.data() + at, kItemRecordSize);
-        const std::size_t records = IsNamedRecord(record) ? 1 : 1 + std::size_t(SocketedRecordCount(record));
-        if ((image.size() - at) / kItemRecordSize < records) return 0;
-        at += records * kItemRecordSize;
+        std::size_t follow = SocketedRecordCount(record);
+        if (follow && IsNamedRecord(record)) follow = 0;
+        const std::size_t step = kItemRecordSize * (1 + follow);
+        if (image.size() - at < step) return false;
+        socketed += std::uint32_t(follow);
+        at += step;
     }
-    return at;
+    found.socketedCount = socketed;
+    found.itemListEnd = at;
+    return true;
 }
 
 }  // namespace
 
 std::optional<Refusal> CheckCharacterFile(const std::vector<std::uint8_t>& image) {
+    CheckedFile found;
+    return CheckCharacterFile(image, found);
+}
+
+std::optional<Refusal> CheckCharacterFile(const std::vector<std::uint8_t>& image, CheckedFile& found) {
     using namespace layout;
     const std::size_t size = image.size();
 
@@ -62,6 +73,7 @@ std::optional<Refusal> CheckCharacterFile(const std::vector<std::uint8_t>& image
     if (size <= kStatMaskHighOffset) return CutShort(size, StatsLayoutFor(0, 0, 0).firstRecord());
     const StatsLayout stats =
         StatsLayoutFor(image[kStatMaskLowOffset], image[kStatMaskHighOffset], image[kStatusOffset]);
+    found.stats = stats;
     if (size < stats.firstRecord()) return CutShort(size, stats.firstRecord());
 
     if (image[kClassOffset] > kMaxClassIndex)
@@ -79,7 +91,8 @@ std::optional<Refusal> CheckCharacterFile(const std::vector<std::uint8_t>& image
         return Refuse("This character file is damaged: its item list claims " + std::to_string(count) +
                       " items, more than the 255 a character file can hold. The file is not loaded.");
 
-    if (ItemRecordsEnd(image, stats.firstRecord(), count) == 0)
+    found.topLevelCount = count;
+    if (!WalkItemRecords(image, found))
         return Refuse("This character file is damaged or cut short: the records of its " +
                       std::to_string(count) + " items run past the end of the file (" + Bytes(size) +
                       "). The file is not loaded.");

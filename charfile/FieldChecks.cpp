@@ -14,7 +14,7 @@ constexpr std::uint8_t kDeadHardcore = 12;
 
 Notice GoldRangeNotice(std::uint32_t limit, std::string_view caption) {
     return Notice{FillIn(messages::kGoldRange, "%lu", std::to_string(limit)), std::string(caption),
-                  MessageIcon::Exclamation};
+                  NoticeIcon::Exclamation};
 }
 
 // The gold check that follows a level or experience change, with its focus control.
@@ -31,7 +31,7 @@ void CheckGoldAfterChange(CharacterState& state, int focusControl, FieldCheckRes
 std::optional<Notice> CheckName(const CharacterState& state) {
     if (state.m_name.size() >= kShortestName) return std::nullopt;
     return Notice{std::string(messages::kNameTooShort), std::string(captions::kError),
-                  MessageIcon::Exclamation};
+                  NoticeIcon::Exclamation};
 }
 
 bool KeepExperienceWithLevel(CharacterState& state) {
@@ -73,7 +73,7 @@ bool GoldWarningNeeded(const CharacterState& state) {
 }
 
 Notice GoldWarningNotice() {
-    return Notice{std::string(messages::kGoldOverLevel), std::string(captions::kWarning), MessageIcon::None};
+    return Notice{std::string(messages::kGoldOverLevel), std::string(captions::kWarning), NoticeIcon::None};
 }
 
 void MaximizeGold(CharacterState& state) {
@@ -96,7 +96,7 @@ std::optional<Notice> ApplyHardcoreRestriction(CharacterState& state) {
     if (state.m_status != kDeadHardcore || state.m_loadedStatus == kDeadHardcore) return std::nullopt;
     state.m_status = state.m_loadedStatus;
     return Notice{std::string(messages::kHardcoreRestriction), std::string(captions::kError),
-                  MessageIcon::Exclamation};
+                  NoticeIcon::Exclamation};
 }
 
 FieldCheckResult CheckLeftField(CharacterState& state, int controlId) {

@@ -39,13 +39,13 @@ inline constexpr std::string_view kGoldPerson = "KESTRUNE";
 
 }  // namespace captions
 
-enum class MessageIcon { None, Exclamation };
+enum class NoticeIcon { None, Exclamation };
 
 // A message box to show: text, caption and icon; the button is always OK.
 struct Notice {
     std::string text;
     std::string caption;
-    MessageIcon icon = MessageIcon::None;
+    NoticeIcon icon = NoticeIcon::None;
 
     bool operator==(const Notice&) const = default;
 };

@@ -3,10 +3,12 @@
 #include "charfile/ReadCharacter.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 
 #include "charfile/ByteOrder.h"
 #include "charfile/CharacterLayout.h"
+#include "charfile/CheckedFile.h"
 #include "inventory/ItemList.h"
 #include "inventory/ItemRecord.h"
 #include "tables/ExperienceTable.h"
@@ -53,7 +55,8 @@ void ReadQuestsAndWaypoints(const std::uint8_t* image, CharacterState& state) {
 }  // namespace
 
 std::optional<Refusal> ReadCharacter(CharacterState& state, std::vector<std::uint8_t> image) {
-    if (auto refusal = CheckCharacterFile(image)) return refusal;
+    CheckedFile found;
+    if (auto refusal = CheckCharacterFile(image, found)) return refusal;
     const std::uint8_t* file = image.data();
 
     ResetWorkingState(state);
@@ -133,11 +136,14 @@ std::optional<Refusal> ReadCharacter(CharacterState& state, std::vector<std::uin
 
     state.m_itemList = kItemListFrom + shift;
     state.m_itemCount = Load16(file + kItemCountFrom + shift);
-    const std::size_t recordsAt = state.m_itemList + kItemListHeaderSize;
+    // The check has walked the records already (the walk of CountSocketedRecords); its sum
+    // is the socketed count, so the list is not walked twice.
+    assert(state.m_itemList == found.stats.itemList());
+    state.m_socketedCount = found.socketedCount;
     const unsigned topLevel = state.m_itemCount & 0xFF;
-    state.m_socketedCount =
-        CountSocketedRecords(std::span<const std::uint8_t>(file + recordsAt, image.size() - recordsAt), topLevel);
-    state.m_itemListEnd = recordsAt + kItemRecordSize * (topLevel + std::size_t(state.m_socketedCount));
+    state.m_itemListEnd =
+        state.m_itemList + kItemListHeaderSize + kItemRecordSize * (topLevel + std::size_t(state.m_socketedCount));
+    assert(state.m_itemListEnd == found.itemListEnd);
 
     state.m_fileLength = image.size();
     state.m_fileImage = std::move(image);

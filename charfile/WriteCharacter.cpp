@@ -30,10 +30,11 @@ public:
         return pos < m_image.size() ? std::min(wanted, m_image.size() - pos) : 0;
     }
 
-    // Copies `count` bytes from `pos`; bytes past the image stay as `out` has them (0).
-    void CopyTo(std::uint8_t* out, std::size_t pos, std::size_t count) const {
+    // Appends `count` bytes from `pos`; bytes past the image are appended as 0.
+    void AppendTo(std::vector<std::uint8_t>& out, std::size_t pos, std::size_t count) const {
         const std::size_t n = Available(pos, count);
-        if (n) std::memcpy(out, m_image.data() + pos, n);
+        out.insert(out.end(), m_image.begin() + std::ptrdiff_t(n ? pos : 0), m_image.begin() + std::ptrdiff_t(n ? pos + n : 0));
+        if (n < count) out.resize(out.size() + count - n, 0);
     }
 
 private:
@@ -90,11 +91,13 @@ std::vector<std::uint8_t> WriteCharacter(CharacterState& state) {
     const std::size_t tail = tailWanted > 0 ? loaded.Available(state.m_itemListEnd, std::size_t(tailWanted)) : 0;
 
     const std::size_t length = stats.firstRecord() + recordBytes + tail;
-    std::vector<std::uint8_t> image(length);
-    std::uint8_t* out = image.data();
+    // One allocation; every byte is written once (no zero fill first).
+    std::vector<std::uint8_t> image;
+    image.reserve(length);
 
     // The fixed part, then the fields that the editor edits or mirrors.
-    loaded.CopyTo(out, 0, kFixedPartSize);
+    loaded.AppendTo(image, 0, kFixedPartSize);
+    std::uint8_t* out = image.data();
     std::memset(out + kNameOffset, 0, kNameSize);
     // At most 15 characters and the zero; a 16-character name loaded from a file without a
     // zero goes back as it came, filling the field.
@@ -115,8 +118,12 @@ std::vector<std::uint8_t> WriteCharacter(CharacterState& state) {
                                      (skillPoints ? kLowMaskSkillPoints : 0) | (hasLife ? kLowMaskCurrentLife : 0));
     out[kStatMaskLowOffset] = state.statMaskLow;
 
+    // The stats block from 581 and the skills block, built here and appended in one piece.
+    std::array<std::uint8_t, 629 + kItemListOffset - kFixedPartSize> block;
+    std::uint8_t* const blockStart = block.data();
+    std::uint8_t* at = blockStart;
+
     // Point values.
-    std::uint8_t* at = out + kPointsOffset;
     if (statPoints) {
         Store32(at, state.m_statPoints);
         at += kValueSize;
@@ -163,21 +170,22 @@ std::vector<std::uint8_t> WriteCharacter(CharacterState& state) {
         Store32(at, value);
         at += kValueSize;
     }
-    assert(std::size_t(at - out) == stats.statsEnd());
+    assert(kFixedPartSize + std::size_t(at - blockStart) == stats.statsEnd());
 
     // Skills block: the marker and the class's 30 levels (none for a class the file cannot hold).
     std::memcpy(at, kSkillsMarker.data(), kSkillsMarker.size());
     if (state.m_classIndex < state.m_skillLevels.size())
         std::memcpy(at + kSkillLevelsOffset, state.m_skillLevels[state.m_classIndex].data(), kSkillsPerClass);
-    at = out + stats.itemList();
+    else
+        std::memset(at + kSkillLevelsOffset, 0, kSkillsPerClass);
+    at += kItemListOffset;
+    image.insert(image.end(), blockStart, at);
 
     // Item list: header, records, then the tail that followed the records at load.
-    loaded.CopyTo(at, state.m_itemList, kItemListHeaderSize);
-    at += kItemListHeaderSize;
-    loaded.CopyTo(at, recordsFrom, recordBytes);
-    at += recordBytes;
-    loaded.CopyTo(at, state.m_itemListEnd, tail);
-    assert(std::size_t(at + tail - out) == length);
+    loaded.AppendTo(image, state.m_itemList, kItemListHeaderSize);
+    loaded.AppendTo(image, recordsFrom, recordBytes);
+    loaded.AppendTo(image, state.m_itemListEnd, tail);
+    assert(image.size() == length);
     return image;
 }
 

@@ -313,6 +313,7 @@ void CDialog::Build() {
     for (const ControlEntry& control : m_controls)
         if (control.kind == ControlKind::GroupBox)
             control.widget->lower();
+    layout->activate();  // fixes the window's size now
 }
 
 void CDialog::BuildControl(const ControlTemplate& c) {

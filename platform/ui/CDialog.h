@@ -34,6 +34,7 @@
 
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/DialogUnits.h"
+#include "platform/ui/DialogWindow.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/SystemMenu.h"
 

@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 
 class QLabel;

@@ -1,0 +1,20 @@
+#pragma once
+// How the saving, renaming and restoring roads talk to the user: a Yes/No question and a
+// report with an OK button. The editor shows message boxes; the command-line tool answers
+// yes and prints; tests record.
+#include <string>
+
+namespace kestrune {
+
+class SaveDialogs {
+public:
+    enum class Icon { None, Information, Exclamation, Error };
+
+    virtual ~SaveDialogs() = default;
+    // A question with the buttons Yes and No; true for Yes.
+    virtual bool Ask(const std::string& text, const std::string& caption) = 0;
+    // A report with the OK button.
+    virtual void Tell(const std::string& text, const std::string& caption, Icon icon) = 0;
+};
+
+}  // namespace kestrune

@@ -1,0 +1,37 @@
+#pragma once
+// The names saving works with: pieces of a path ('/' separates folders), the base name that
+// is compared with the character's name, and the character's name as a file name.
+#include <string>
+#include <string_view>
+
+namespace kestrune {
+
+// Up to the last '/' (without it; "/" for a file in the root), "" when there is none.
+std::string FolderOfPath(std::string_view path);
+// After the last '/' (the whole path when there is none).
+std::string FileNameOfPath(std::string_view path);
+// `name` in `folder`; just `name` when the folder is "".
+std::string JoinPath(std::string_view folder, std::string_view name);
+
+// Up to the last / first occurrence of `ch` (the whole text when there is none).
+std::string CutAtLast(std::string_view text, char ch);
+std::string CutAtFirst(std::string_view text, char ch);
+// Every occurrence of `what` replaced by `with`, in one pass from the left.
+std::string ReplaceAll(std::string_view text, std::string_view what, std::string_view with);
+
+// The file name of `path` with every ".d2s" taken out: "Bob" for ".../Bob.d2s".
+std::string SaveBaseName(std::string_view path);
+
+// The stored name (8-bit Latin-1 characters) as it appears in file names here (UTF-8).
+std::string NameAsFileText(std::string_view latin1Name);
+
+// True when the stored name and the base name of the file are the same name without regard
+// to letter case. The base name is read as UTF-8 when it is valid UTF-8, else as Latin-1;
+// letters fold by ASCII and Latin-1 case (A-Z, and À-Þ apart from ×).
+bool SameCharacterName(std::string_view latin1Name, std::string_view baseName);
+
+// True when the stored name can name the character's files without leaving their folder:
+// not empty, not "." or "..", and without '/', '\' or control characters (C0, DEL, C1).
+bool UsableAsFileName(std::string_view latin1Name);
+
+}  // namespace kestrune

@@ -1,0 +1,41 @@
+// The name-unchanged road: the old file is copied to a new backup first, and only when that
+// copy is complete on disk is the rebuilt file put in place of the character file.
+#include "charfile/SaveRoad.h"
+
+#include "charfile/BackupNames.h"
+#include "charfile/CopySaveFile.h"
+#include "charfile/RenameRoad.h"
+#include "charfile/SaveMessages.h"
+#include "charfile/SaveNames.h"
+#include "charfile/WriteCharacter.h"
+
+namespace kestrune {
+
+SaveOutcome SaveCharacter(CharacterState& state, FileServices& files, SaveDialogs& dialogs) {
+    namespace m = messages;
+    if (!state.loaded()) return SaveOutcome::Stopped;
+    if (!dialogs.Ask(std::string(m::kSaveQuestion), std::string(m::kWarningCaption))) return SaveOutcome::Declined;
+
+    if (!SameCharacterName(state.m_name, SaveBaseName(state.m_filePath))) return RenameCharacter(state, files, dialogs);
+
+    const std::string& path = state.m_filePath;
+    const auto backup = NextBackupFileName(files, path);
+    if (!backup) {
+        dialogs.Tell(m::WithLine(m::Format(m::kNoBackupName, {path}), m::kCharacterFileUnchanged),
+                     std::string(m::kFileErrorCaption), SaveDialogs::Icon::Error);
+        return SaveOutcome::Stopped;
+    }
+    if (!CopySaveFile(files, dialogs, path, *backup, m::kCharacterFileUnchanged)) return SaveOutcome::Stopped;
+
+    const std::vector<std::uint8_t> image = WriteCharacter(state);
+    const FileResult written = files.WriteFileAtomic(path, image);
+    if (!written.ok()) {
+        dialogs.Tell(m::WithLine(m::WriteFailed(path, written), m::kCharacterFileUnchanged),
+                     std::string(m::kFileErrorCaption), SaveDialogs::Icon::Error);
+        return SaveOutcome::Stopped;
+    }
+    dialogs.Tell(m::Format(m::kBackupCreated, {*backup}), std::string(m::kBackupCaption), SaveDialogs::Icon::None);
+    return SaveOutcome::Saved;
+}
+
+}  // namespace kestrune

@@ -1,0 +1,24 @@
+#pragma once
+// Saving the loaded character ("&Save changes"), after the window's values have been taken
+// into the state: the question, then either a numbered backup and the rebuilt file put in
+// place of the character file, or, when the name no longer matches the file name, the
+// rename road (RenameRoad.h).
+#include "charfile/CharacterState.h"
+#include "charfile/SaveDialogs.h"
+#include "platform/files/FileServices.h"
+
+namespace kestrune {
+
+enum class SaveOutcome {
+    Declined,  // the question was answered No: nothing was written
+    Saved,     // backup made, character file replaced
+    Renamed,   // the character's files copied under the new name, the new file written
+    Stopped,   // a failure was reported; the character file on disk is as it was
+};
+
+// Saves `state` (loaded from state.m_filePath). Changes only what WriteCharacter changes in
+// the state (m_title, the stats mask and m_layoutShift). Nothing is done when no character
+// is loaded.
+SaveOutcome SaveCharacter(CharacterState& state, FileServices& files, SaveDialogs& dialogs);
+
+}  // namespace kestrune

@@ -1,0 +1,24 @@
+#include "cli/CliDialogs.h"
+
+#include <iostream>
+
+#include "cli/CliText.h"
+
+namespace kestrune::cli {
+
+bool CliDialogs::Ask(const std::string&, const std::string&) { return true; }
+
+void CliDialogs::Tell(const std::string& text, const std::string& caption, Icon icon) {
+    const bool failure =
+        icon == Icon::Error || icon == Icon::Exclamation || caption.find("ERROR") != std::string::npos;
+    if (!failure) {
+        std::cout << text << '\n';
+        return;
+    }
+    std::string line = text;
+    for (char& ch : line)
+        if (ch == '\n') ch = ' ';
+    PrintError(line);
+}
+
+}  // namespace kestrune::cli

@@ -1,0 +1,62 @@
+// kestrune-cli restore BACKUP: the editor's "Restore backup" with the chosen file given.
+#include <filesystem>
+#include <iostream>
+#include <string_view>
+
+#include "charfile/RestoreBackup.h"
+#include "cli/CliDialogs.h"
+#include "cli/CliText.h"
+#include "cli/Commands.h"
+#include "platform/files/PosixFileServices.h"
+
+namespace kestrune::cli {
+
+namespace {
+
+constexpr std::string_view kRestoreHelp =
+    "Usage: kestrune-cli restore BACKUP\n"
+    "Puts the backup file BACKUP (for example Bob.d2s.bak0003, made when Bob.d2s was saved)\n"
+    "in place of its character file: Bob.d2s in the backup's folder, the character name being\n"
+    "the backup's file name up to its first \".\". The character file is replaced in one step,\n"
+    "so a failure leaves it as it was. The backup itself stays.\n"
+    "\n"
+    "  -h, --help   this text\n"
+    "\n"
+    "Exit status: 0 restored, 1 the backup cannot be read or the character file cannot be\n"
+    "written, 2 usage error.\n";
+
+}  // namespace
+
+int RunRestore(const Args& args) {
+    std::optional<std::string> backup;
+    bool optionsEnded = false;
+    for (const std::string& arg : args) {
+        if (!optionsEnded && (arg == "-h" || arg == "--help")) {
+            std::cout << kRestoreHelp;
+            return 0;
+        }
+        if (!optionsEnded && arg == "--") {
+            optionsEnded = true;
+        } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
+            PrintError("restore: unknown option \"" + arg + "\" (try kestrune-cli restore --help)");
+            return 2;
+        } else if (backup) {
+            PrintError("restore: only one backup file can be restored at a time");
+            return 2;
+        } else {
+            backup = arg;
+        }
+    }
+    if (!backup || backup->empty()) {
+        PrintError("restore: no backup file given (try kestrune-cli restore --help)");
+        return 2;
+    }
+    std::error_code ec;
+    std::string path = std::filesystem::absolute(*backup, ec).string();
+    if (ec) path = *backup;
+
+    CliDialogs dialogs;
+    return RestoreBackup(path, SystemFileServices(), dialogs) == RestoreOutcome::Restored ? 0 : 1;
+}
+
+}  // namespace kestrune::cli

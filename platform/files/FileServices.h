@@ -1,0 +1,59 @@
+#pragma once
+// The file services that loading and saving go through. The editor and the command-line tool
+// use the POSIX implementation (PosixFileServices.h); tests put one in its place that fails
+// at a chosen step (FailingFileServices.h).
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/files/FileCause.h"
+
+namespace kestrune {
+
+// The outcome of one file operation: a cause code and, on failure, the system's reason text.
+struct FileResult {
+    FileCause cause = FileCause::None;
+    std::string reason;  // e.g. "Permission denied"; empty on success
+
+    bool ok() const { return cause == FileCause::None; }
+    static FileResult Success() { return {}; }
+};
+
+class FileServices {
+public:
+    virtual ~FileServices() = default;
+
+    // True when something of that name exists (a file, a folder, even a dangling link): a
+    // name that exists is never taken as free.
+    virtual bool Exists(const std::string& path) = 0;
+
+    // Reads the whole file into `bytes` (at most `maxBytes` of it: pass one more than the
+    // largest size you take to see that a file is too long). `bytes` is replaced only on
+    // success.
+    virtual FileResult ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes,
+                                     std::size_t maxBytes = SIZE_MAX) = 0;
+
+    // Puts `bytes` in place as the file `path`: written to a temporary file in the same
+    // folder, flushed to disk and renamed over `path` (through a symbolic link to its
+    // target). On failure `path` is as it was and the temporary file is gone.
+    virtual FileResult WriteFileAtomic(const std::string& path, std::span<const std::uint8_t> bytes) = 0;
+
+    // Copies `source` to `destination`, which must not exist (it is never overwritten), in
+    // chunks of 4096 bytes, and flushes it to disk. A failed copy removes what it created.
+    virtual FileResult CopyToNewFile(const std::string& source, const std::string& destination) = 0;
+
+    virtual FileResult DeleteFile(const std::string& path) = 0;
+
+    // The names (without folder) of the entries of `folder` that are not folders and match
+    // `pattern` ('*' any run of characters, '?' one character, case-sensitive), sorted by
+    // name.
+    virtual FileResult FindFiles(const std::string& folder, const std::string& pattern,
+                                 std::vector<std::string>& names) = 0;
+
+    virtual std::string CurrentFolder() = 0;
+    virtual FileResult SetCurrentFolder(const std::string& path) = 0;
+};
+
+}  // namespace kestrune

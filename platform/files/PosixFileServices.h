@@ -1,0 +1,44 @@
+#pragma once
+// The file services on POSIX: errno becomes the cause code, writes are atomic and flushed.
+#include "platform/files/FileServices.h"
+
+namespace kestrune {
+
+// The system calls a file operation is made of, named so that a test can make one fail.
+enum class FileStep {
+    OpenRead,      // opening a file to read it
+    OpenWrite,     // creating the temporary file or the copy's destination
+    Read,          // each read
+    Write,         // each write
+    Flush,         // fsync
+    Close,         // closing a file that was written
+    Rename,        // putting the temporary file in place
+    Delete,
+    List,          // opening a folder to find files in it
+    ChangeFolder,
+};
+
+class PosixFileServices : public FileServices {
+public:
+    bool Exists(const std::string& path) override;
+    FileResult ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes,
+                             std::size_t maxBytes = SIZE_MAX) override;
+    FileResult WriteFileAtomic(const std::string& path, std::span<const std::uint8_t> bytes) override;
+    FileResult CopyToNewFile(const std::string& source, const std::string& destination) override;
+    FileResult DeleteFile(const std::string& path) override;
+    FileResult FindFiles(const std::string& folder, const std::string& pattern,
+                         std::vector<std::string>& names) override;
+    std::string CurrentFolder() override;
+    FileResult SetCurrentFolder(const std::string& path) override;
+
+protected:
+    // Called before each step with the path it concerns (for writes and renames the file
+    // being put in place, not the temporary one). A non-zero errno makes the step fail as if
+    // the system had refused it. The real services always go on.
+    virtual int BeforeStep(FileStep step, const std::string& path);
+};
+
+// The services the programs use.
+FileServices& SystemFileServices();
+
+}  // namespace kestrune

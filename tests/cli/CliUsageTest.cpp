@@ -1,0 +1,62 @@
+// kestrune-cli usage: help texts and usage errors, which write nothing.
+#include "CliRunner.h"
+
+namespace kestrune::clitest {
+namespace {
+
+class CliUsage : public CliTest {};
+
+TEST_F(CliUsage, HelpForTheToolAndEachCommand) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--help"}, {"show", "--help"}, {"set", "--help"}, {"set", "x.d2s", "-h"}}) {
+        const RunResult run = Run(args);
+        EXPECT_EQ(run.status, 0) << args.front();
+        EXPECT_EQ(run.out.find("Usage: kestrune-cli"), 0u) << run.out;
+        EXPECT_EQ(run.err, "");
+    }
+    EXPECT_NE(Run({"set", "--help"}).out.find("--skill INDEX=LEVEL"), std::string::npos);
+}
+
+TEST_F(CliUsage, UsageErrorsExitTwoAndWriteNothing) {
+    const fs::path file = Path("Hero.d2s");
+    sample::SampleCharacter hero;
+    hero.name = "Hero";
+    WriteBytes(file, sample::BuildCharacterFile(hero));
+    const std::string f = file.string();
+    const std::string out = Path("out.d2s").string();
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"frobnicate"},
+        {"show"},
+        {"show", "--bogus", f},
+        {"show", f, f},
+        {"set"},
+        {"set", "--out", out},
+        {"set", f, "--bogus", "--out", out},
+        {"set", f, "--level"},
+        {"set", f, "--out"},
+        {"set", f, "--out", out, "--out", out},
+        {"set", f, f, "--out", out},
+        {"set", f, "--class", "Wizard", "--out", out},
+        {"set", f, "--class", "5", "--out", out},
+        {"set", f, "--title", "4", "--out", out},
+        {"set", f, "--location", "-1", "--out", out},
+        {"set", f, "--status", "5", "--out", out},
+        {"set", f, "--status", "16", "--out", out},
+        {"set", f, "--skill", "30=1", "--out", out},
+        {"set", f, "--skill", "3", "--out", out},
+        {"set", f, "--maximize-gold=1", "--out", out},
+    };
+    for (const std::vector<std::string>& args : cases) {
+        const RunResult run = Run(args);
+        std::string joined;
+        for (const std::string& arg : args) joined += arg + " ";
+        EXPECT_EQ(run.status, 2) << joined;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << joined << ": " << run.err;
+        EXPECT_EQ(run.out, "") << joined;
+        EXPECT_EQ(Listing(), std::vector<std::string>{"Hero.d2s"}) << joined;
+    }
+}
+
+}  // namespace
+}  // namespace kestrune::clitest

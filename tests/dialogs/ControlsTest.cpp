@@ -1,0 +1,94 @@
+// Lists with item data, drop-down sizing, check states, menus and icons by ID.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QMenuBar>
+
+#include "TestDialog.h"
+#include "platform/ui/ComboSizing.h"
+#include "platform/ui/Fonts.h"
+#include "platform/ui/ResourceImages.h"
+#include "platform/ui/ScriptedServices.h"
+
+namespace kestrune::test {
+namespace {
+
+TEST(ControlsTest, ListsKeepItemDataAndNeverSelectByAdding) {
+    ScopedTestServices services;
+    CRecordingDlg dialog;
+    dialog.Create();
+    for (int id : {400, 500}) {
+        SCOPED_TRACE(id);
+        dialog.ResetContent(id);
+        EXPECT_EQ(dialog.ItemCount(id), 0);
+        EXPECT_EQ(dialog.AddString(id, "first"), 0);
+        EXPECT_EQ(dialog.AddString(id, "second"), 1);
+        dialog.SetItemData(id, 1, 0x1234u);
+        EXPECT_EQ(dialog.SelectedIndex(id), -1);
+        dialog.SetSelectedIndex(id, 1);
+        EXPECT_EQ(dialog.SelectedIndex(id), 1);
+        EXPECT_EQ(dialog.ItemData(id, dialog.SelectedIndex(id)), 0x1234u);
+        EXPECT_EQ(dialog.Text(id), "second");
+        EXPECT_EQ(dialog.ItemData(id, 5), 0u);
+        dialog.SetSelectedIndex(id, -1);
+        EXPECT_EQ(dialog.SelectedIndex(id), -1);
+    }
+    EXPECT_TRUE(dialog.events.isEmpty());
+}
+
+TEST(ControlsTest, SizeComboDropDownShowsThatManyLines) {
+    ScopedTestServices services;
+    CRecordingDlg dialog;
+    dialog.Create();
+    dialog.Show();
+    QComboBox* combo = dialog.DropDown(400);
+    for (int i = 0; i < 8; ++i)
+        dialog.AddString(400, QStringLiteral("item %1").arg(i));
+    const QRect before = combo->geometry();
+    const int height = SizeComboDropDown(combo, 4);
+    EXPECT_EQ(combo->geometry(), before);  // place and width stay
+    EXPECT_EQ(combo->maxVisibleItems(), 4);
+    EXPECT_EQ(height, combo->height() + 4 * QFontMetrics(combo->font()).height() + 8);
+    EXPECT_EQ(DroppedHeight(combo), height);
+
+    combo->showPopup();
+    QAbstractItemView* view = combo->view();
+    const int rowHeight = view->sizeHintForRow(0);
+    EXPECT_GE(view->height(), 4 * rowHeight);
+    EXPECT_LT(view->height(), 5 * rowHeight);
+    combo->hidePopup();
+}
+
+TEST(ControlsTest, ChecksMenusIconsAndFonts) {
+    ScopedTestServices services;
+    CRecordingDlg dialog;
+    dialog.Create();
+    for (int state : {1, 2, 0})  {
+        dialog.SetCheck(300, state);
+        EXPECT_EQ(dialog.Check(300), state);
+    }
+    EXPECT_FALSE(dialog.IsMenuPopupEnabled(1));
+    dialog.EnableMenuPopup(1, true);
+    EXPECT_TRUE(dialog.IsMenuPopupEnabled(1));
+    dialog.EnableMenuItem(200, false);
+    EXPECT_FALSE(dialog.IsMenuItemEnabled(200));
+    EXPECT_FALSE(dialog.MenuBar()->isNativeMenuBar());
+
+    EXPECT_FALSE(LoadIcon(115).isNull());
+    EXPECT_FALSE(LoadIcon(102).isNull());
+    EXPECT_TRUE(LoadIcon(999).isNull());
+    EXPECT_FALSE(ApplicationIcon().isNull());
+    dialog.SetIcon(LoadIcon(115), true);
+    EXPECT_FALSE(dialog.Window()->windowIcon().isNull());
+
+    const QFont bold = MakeFont("Arial Bold", 10);
+    EXPECT_EQ(bold.family(), "Arial");
+    EXPECT_TRUE(bold.bold());
+    EXPECT_EQ(bold.pointSize(), 10);
+    const QFont missing = MakeFont("No Such Face", 14);
+    EXPECT_GT(QFontMetrics(missing).height(), QFontMetrics(MakeFont("No Such Face", 8)).height());
+}
+
+}  // namespace
+}  // namespace kestrune::test

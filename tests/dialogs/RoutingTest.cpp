@@ -1,0 +1,181 @@
+// Notifications reach their handlers by control ID; focus loss only between the dialog's own
+// controls; Enter, Escape and the close box.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include "TestDialog.h"
+#include "platform/ui/ScriptedServices.h"
+
+namespace kestrune::test {
+namespace {
+
+class RoutingTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dialog.Create());
+        dialog.Show();
+        ASSERT_TRUE(dialog.Window()->isActiveWindow());
+        dialog.TakeEvents();
+    }
+    ScopedTestServices services;
+    CRecordingDlg dialog;
+};
+
+TEST_F(RoutingTest, CommandsFromButtonsAndMenuItemsShareTheirId) {
+    dialog.Button(200)->click();
+    dialog.MenuAction(200)->trigger();
+    dialog.MenuAction(210)->trigger();  // greyed: does nothing
+    EXPECT_EQ(dialog.TakeEvents(), QStringList({"command 200", "command 200"}));
+    dialog.EnableMenuItem(210, true);
+    dialog.MenuAction(210)->trigger();
+    EXPECT_EQ(dialog.TakeEvents(), QStringList({"command 210"}));
+}
+
+TEST_F(RoutingTest, SelectionAndClickNotifyOnlyForTheUser) {
+    dialog.SetSelectedIndex(400, 1);
+    dialog.SetSelectedIndex(500, 2);
+    dialog.AddString(400, "d");
+    EXPECT_TRUE(dialog.TakeEvents().isEmpty());
+    EXPECT_EQ(dialog.SelectedIndex(400), 1);
+
+    SendKey(dialog.DropDown(400), Qt::Key_Down);  // the user moves the selection
+    EXPECT_EQ(dialog.SelectedIndex(400), 2);
+    QListWidget* list = dialog.ListBox(500);
+    SendMouse(list->viewport(), QEvent::MouseButtonPress,
+              list->visualItemRect(list->item(0)).center());
+    SendMouse(list->viewport(), QEvent::MouseButtonRelease,
+              list->visualItemRect(list->item(0)).center());
+    EXPECT_EQ(dialog.SelectedIndex(500), 0);
+    dialog.CheckBox(300)->click();
+    dialog.SetCheck(300, 0);
+    dialog.CheckBox(300)->click();
+    EXPECT_EQ(dialog.TakeEvents().filter(QRegularExpression("^(selection|clicked)")),
+              QStringList({"selection 400", "selection 500", "clicked-on 300", "clicked-on 300"}));
+}
+
+TEST_F(RoutingTest, FocusMovesBetweenControlsAreReported) {
+    dialog.SetFocusTo(100);
+    EXPECT_EQ(dialog.TakeEvents(), QStringList({"gained 100"}));
+    SendKeyToFocus(Qt::Key_Tab);
+    EXPECT_EQ(dialog.FocusedControlId(), 101);
+    EXPECT_EQ(dialog.TakeEvents(), QStringList({"lost 100", "gained 101"}));
+    SendMouse(dialog.Edit(102), QEvent::MouseButtonPress);
+    SendMouse(dialog.Edit(102), QEvent::MouseButtonRelease);
+    EXPECT_EQ(dialog.TakeEvents(), QStringList({"lost 101", "gained 102"}));
+}
+
+TEST_F(RoutingTest, AHandlerMovingTheFocusBackMakesTheNewFieldLoseIt) {
+    dialog.SetFocusTo(100);
+    bool refusing = false;
+    dialog.onLost = [&](int id) {
+        if (id == 100 && !refusing) {
+            refusing = true;
+            dialog.SetFocusTo(100);  // back to the refused field
+            refusing = false;
+        }
+    };
+    dialog.TakeEvents();
+    SendKeyToFocus(Qt::Key_Tab);  // towards 101
+    EXPECT_EQ(dialog.FocusedControlId(), 100);
+    // 101 loses the focus it was just given, before the move back completes.
+    EXPECT_EQ(dialog.TakeEvents(), QStringList({"lost 100", "lost 101", "gained 100"}));
+}
+
+TEST_F(RoutingTest, ARealMessageBoxIsNoFocusLoss) {
+    InstallServices({});  // the real QMessageBox for this test
+    dialog.SetFocusTo(101);
+    dialog.TakeEvents();
+    bool sawBox = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        sawBox = box && box != dialog.Window();
+        if (auto* message = qobject_cast<QMessageBox*>(box))
+            message->button(QMessageBox::Ok)->click();
+    });
+    dialog.MessageBox("Look", "Caption");
+    EXPECT_TRUE(sawBox);
+    dialog.Window()->activateWindow();
+    for (int i = 0; i < 20 && !dialog.Window()->isActiveWindow(); ++i)
+        QApplication::processEvents();
+    EXPECT_EQ(dialog.FocusedControlId(), 101);
+    EXPECT_TRUE(dialog.TakeEvents().isEmpty());
+}
+
+TEST_F(RoutingTest, AFocusMoveWhileAnotherWindowIsActiveIsReportedOnReturn) {
+    dialog.SetFocusTo(100);
+    dialog.TakeEvents();
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    for (int i = 0; i < 20 && !other.isActiveWindow(); ++i)
+        QApplication::processEvents();
+    ASSERT_FALSE(dialog.Window()->isActiveWindow());
+    EXPECT_TRUE(dialog.TakeEvents().isEmpty());  // leaving the window is no loss
+    dialog.SetFocusTo(102);
+    other.hide();
+    dialog.Window()->activateWindow();
+    for (int i = 0; i < 20 && !dialog.Window()->isActiveWindow(); ++i)
+        QApplication::processEvents();
+    EXPECT_EQ(dialog.TakeEvents(), QStringList({"lost 100", "gained 102"}));
+}
+
+TEST_F(RoutingTest, EnterSendsTheDefaultCommandOrTheFocusedButtons) {
+    dialog.SetFocusTo(101);
+    SendKeyToFocus(Qt::Key_Return);
+    dialog.SetFocusTo(400);
+    SendKeyToFocus(Qt::Key_Enter, Qt::KeypadModifier);
+    dialog.SetFocusTo(200);
+    SendKeyToFocus(Qt::Key_Return);
+    EXPECT_EQ(dialog.TakeEvents().filter("command"),
+              QStringList({"command 1", "command 1", "command 200"}));
+    EXPECT_FALSE(dialog.IsEnded());
+}
+
+TEST_F(RoutingTest, EscapeAndTheCloseBoxEndWithCancel) {
+    dialog.SetFocusTo(100);
+    SendKeyToFocus(Qt::Key_Escape);
+    EXPECT_TRUE(dialog.IsEnded());
+    EXPECT_EQ(dialog.Result(), kIdCancel);
+    EXPECT_FALSE(dialog.Window()->isVisible());
+
+    CRecordingDlg second;
+    second.Create();
+    second.Show();
+    second.Window()->close();
+    EXPECT_TRUE(second.IsEnded());
+    EXPECT_EQ(second.Result(), kIdCancel);
+}
+
+TEST(DialogRunTest, DoModalReturnsTheEndResultAndDropsTheWindow) {
+    ScopedTestServices services;
+    CRecordingDlg dialog;
+    dialog.Route(Notification::Command, 200, [&] { dialog.EndDialog(7); });
+    QTimer::singleShot(0, [&] { dialog.Button(200)->click(); });
+    EXPECT_EQ(dialog.DoModal(), 7);
+    EXPECT_FALSE(dialog.IsBuilt());
+
+    // Default OnOK: the exchange must succeed before the dialog ends with OK.
+    CRecordingDlg checked;
+    int value = 0;
+    checked.exchange = [&](DataExchange& dx) { dx.IntRange(101, value, 1, 5); };
+    QTimer::singleShot(0, [&] {
+        checked.SetText(101, "9");
+        checked.SendCommand(kIdOk);  // refused: stays open
+        checked.SetText(101, "4");
+        checked.SendCommand(kIdOk);
+    });
+    EXPECT_EQ(checked.DoModal(), kIdOk);
+    EXPECT_EQ(value, 4);
+    EXPECT_EQ(services.messages.shown.size(), 1u);
+}
+
+}  // namespace
+}  // namespace kestrune::test
