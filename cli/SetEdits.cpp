@@ -52,14 +52,14 @@ namespace {
 
 namespace c = controls;
 
-struct OptionSpec {
+struct KnownOption {
     std::string_view name;
     EditKind kind;
     bool takesValue;
     int control;
 };
 
-constexpr OptionSpec kOptions[] = {
+constexpr KnownOption kOptions[] = {
     {"--name", EditKind::Field, true, c::kName},
     {"--class", EditKind::Class, true, 0},
     {"--title", EditKind::Title, true, 0},
@@ -213,16 +213,16 @@ std::optional<SetArguments> ParseSetArguments(const Args& args, std::string& err
             continue;
         }
 
-        const auto spec = std::find_if(std::begin(kOptions), std::end(kOptions),
-                                       [&](const OptionSpec& o) { return o.name == name; });
-        if (spec == std::end(kOptions)) {
+        const auto known = std::find_if(std::begin(kOptions), std::end(kOptions),
+                                       [&](const KnownOption& o) { return o.name == name; });
+        if (known == std::end(kOptions)) {
             error = "set: unknown option " + name + " (see kestrune-cli set --help)";
             return std::nullopt;
         }
         Edit edit;
-        edit.kind = spec->kind;
-        edit.control = spec->control;
-        if (spec->takesValue) {
+        edit.kind = known->kind;
+        edit.control = known->control;
+        if (known->takesValue) {
             if (!value) {
                 if (i + 1 == args.size()) {
                     error = "set: " + name + " needs a value";

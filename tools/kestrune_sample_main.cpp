@@ -1,5 +1,6 @@
 // kestrune-sample: writes generated character files (version 71) for tests and demos.
 //   kestrune-sample --demo DIR [--force]
+//   kestrune-sample --corpus DIR
 //   kestrune-sample --out FILE [--force] [--plain] [--class N] [--level N] [--name X] ...
 #include <charconv>
 #include <cstdio>
@@ -17,11 +18,14 @@ using kestrune::sample::SampleCharacter;
 
 const char kUsage[] =
     "usage: kestrune-sample --demo DIR [--force]\n"
+    "       kestrune-sample --corpus DIR\n"
     "       kestrune-sample --out FILE [--force] [--plain] [OPTION VALUE]...\n"
     "\n"
     "--demo DIR   fills DIR with demo characters (all five classes, hardcore, dead hardcore,\n"
     "             gold above its limit, socketed items), each with .key, .ma0 and .ma1 files;\n"
     "             characters whose files exist are kept unless --force is given\n"
+    "--corpus DIR writes varied character files (every presence of the optional values,\n"
+    "             the demo characters) as a seed corpus for kestrune-fuzz\n"
     "--out FILE   writes one character file; it starts from a typical level-30 character\n"
     "             with some 50 items, or from a bare level-1 character with --plain\n"
     "\n"
@@ -62,6 +66,41 @@ int RunDemo(const std::string& folder, bool force) {
     return 0;
 }
 
+// Seeds for the fuzzer: every presence of the optional values with and without current
+// life, and the demo characters.
+int RunCorpus(const std::string& folder) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) return Fail("cannot create " + folder + ": " + ec.message());
+    std::vector<SampleCharacter> seeds = kestrune::sample::DemoCharacters();
+    for (unsigned v = 0; v < 64; ++v) {
+        SampleCharacter c;
+        c.name = "Seed";
+        c.classIndex = std::uint8_t(v % 5);
+        c.status = (v & 32) ? 12 : 0;
+        c.title = std::uint8_t(v % 16);
+        if (v & 1) c.statPoints = v;
+        if (v & 2) c.skillPoints = v;
+        if (v & 4) c.experience = 1000 * v;
+        if (v & 8) c.goldPerson = 10 * v;
+        if (v & 16) c.goldStash = 20 * v;
+        c.items = {kestrune::sample::BackpackItem(338), kestrune::sample::SocketedItem(1, 1030, {328}),
+                   kestrune::sample::NamedRecord(4)};
+        c.tail = {1, 2, 3};
+        seeds.push_back(c);
+    }
+    for (std::size_t i = 0; i < seeds.size(); ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "seed-%03zu.d2s", i);
+        std::string error;
+        if (!kestrune::sample::WriteFileBytes(std::filesystem::path(folder) / name,
+                                              kestrune::sample::BuildCharacterFile(seeds[i]), true, &error))
+            return Fail(error);
+    }
+    std::printf("wrote %zu seeds to %s\n", seeds.size(), folder.c_str());
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -72,7 +111,7 @@ int main(int argc, char** argv) {
     }
 
     bool force = false, plain = false;
-    std::string demo, out;
+    std::string demo, out, corpus;
     std::vector<std::pair<std::string, std::string>> edits;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -85,9 +124,11 @@ int main(int argc, char** argv) {
         }
         const std::string& v = args[++i];
         if (a == "--demo") demo = v;
+        else if (a == "--corpus") corpus = v;
         else if (a == "--out") out = v;
         else edits.emplace_back(a, v);
     }
+    if (!corpus.empty()) return RunCorpus(corpus);
     if (!demo.empty()) {
         if (!out.empty() || !edits.empty()) {
             std::fprintf(stderr, "kestrune-sample: --demo takes no other options but --force\n");

@@ -11,7 +11,6 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -97,23 +96,41 @@ protected:
 
 // The number after "key": in a JSON text (the keys the tests read are unique).
 inline std::optional<long long> JsonNumber(const std::string& json, const std::string& key) {
-    const std::regex pattern("\"" + key + "\": (-?[0-9]+)");
-    std::smatch match;
-    if (!std::regex_search(json, match, pattern)) return std::nullopt;
-    return std::stoll(match[1]);
+    const std::string marker = "\"" + key + "\": ";
+    const std::size_t at = json.find(marker);
+    if (at == std::string::npos) return std::nullopt;
+    const char* begin = json.c_str() + at + marker.size();
+    char* end = nullptr;
+    const long long value = std::strtoll(begin, &end, 10);
+    if (end == begin) return std::nullopt;
+    return value;
 }
 
 // The numbers of the array after "key":.
 inline std::vector<long long> JsonArray(const std::string& json, const std::string& key) {
     std::vector<long long> values;
-    const std::regex pattern("\"" + key + "\": \\[([^\\]]*)\\]");
-    std::smatch match;
-    if (!std::regex_search(json, match, pattern)) return values;
-    const std::string inner = match[1];
-    const std::regex number("-?[0-9]+");
-    for (auto it = std::sregex_iterator(inner.begin(), inner.end(), number); it != std::sregex_iterator(); ++it)
-        values.push_back(std::stoll(it->str()));
+    const std::string marker = "\"" + key + "\": [";
+    const std::size_t at = json.find(marker);
+    if (at == std::string::npos) return values;
+    const char* p = json.c_str() + at + marker.size();
+    while (*p && *p != ']') {
+        char* end = nullptr;
+        values.push_back(std::strtoll(p, &end, 10));
+        if (end == p) return {};
+        p = end;
+        while (*p == ',' || *p == ' ') ++p;
+    }
     return values;
+}
+
+// The value of the readable line "Label:   value", or nothing.
+inline std::optional<std::string> ShownField(const std::string& text, const std::string& label) {
+    const std::string marker = "\n" + label + ":";
+    const std::size_t at = text.find(marker);
+    if (at == std::string::npos) return std::nullopt;
+    std::size_t from = text.find_first_not_of(' ', at + marker.size());
+    const std::size_t to = text.find('\n', from);
+    return text.substr(from, to - from);
 }
 
 }  // namespace kestrune::clitest

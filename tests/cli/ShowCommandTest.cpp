@@ -98,10 +98,11 @@ TEST_F(ShowCommand, ReadableShowsTheCharacterAsLoaded) {
     const fs::path path = Write(sample::TypicalCharacter());
     const RunResult run = Run({"show", path.string()});
     ASSERT_EQ(run.status, 0) << run.err;
-    for (const char* line : {"Name: +Merlina", "Class: +Sorceress", "Title: +Dame \\(Nightmare\\)",
-                             "Location: +Lut Gholein", "Level: +30", "Life: +190 / 212",
-                             "Gold on person: +120000 \\(limit 300000\\)", "Stat points: +5 \\(stored in the file\\)"})
-        EXPECT_TRUE(std::regex_search(run.out, std::regex(std::string("\n") + line))) << line << "\n" << run.out;
+    const std::pair<const char*, const char*> lines[] = {
+        {"Name", "Merlina"}, {"Class", "Sorceress (1)"}, {"Title", "Dame (Nightmare) (title byte 4)"},
+        {"Location", "Lut Gholein (1)"}, {"Level", "30"}, {"Life", "190 / 212"},
+        {"Gold on person", "120000 (limit 300000)"}, {"Stat points", "5 (stored in the file)"}};
+    for (const auto& [label, value] : lines) EXPECT_EQ(ShownField(run.out, label), value) << run.out;
 
     // Gold above the limits is shown as loaded; show corrects nothing.
     SampleCharacter rich;

@@ -1,0 +1,260 @@
+// The main window: construction, routing, opening, the value exchange, switching the controls
+// for a loaded character, the system menu and the end.
+#include "app/CEditorDlg.h"
+
+#include <QComboBox>
+#include <QLabel>
+
+#include "app/QuietFocus.h"
+#include "charfile/FieldChecks.h"
+#include "charfile/MainCommands.h"
+#include "charfile/MainControls.h"
+#include "charfile/ValueExchange.h"
+#include "platform/files/PosixFileServices.h"
+#include "platform/ui/ComboSizing.h"
+#include "platform/ui/DataExchange.h"
+#include "platform/ui/ResourceImages.h"
+#include "resources/Template106.h"
+#include "tables/TitleTable.h"
+
+namespace kestrune {
+
+namespace {
+
+using namespace ids106;
+
+constexpr char kWindowTitle[] = "Kestrune v1.70";
+
+// The controls that loading switches, in the order they are switched.
+constexpr int kSwitchedControls[] = {
+    kHardcoreList,
+    kSave, kMaximizeAllStats, kMaximizeAllSkills, kMaximizeGold, kWaypointsQuests, kAlterSkills,
+    kFilePath, kName, kTitleList, kClassList, kLevel, kExperience, kStrength, kDexterity,
+    kVitality, kEnergy, kStamina, kMaxStamina, kLife, kMaxLife, kMana, kMaxMana, kGoldPerson,
+    kGoldStash, kLocationList,
+    kAlterInventory, kMiscellaneous,
+};
+
+constexpr int kEditMenuPosition = 1;
+
+// The system menu after the window reduced it: Restore, Move, Minimize, Close.
+constexpr int kRestorePosition = 0;
+constexpr int kMovePosition = 1;
+constexpr int kMinimizePosition = 2;
+
+// The stored name is 8-bit text; file paths are UTF-8 here.
+QString ControlText(const ExchangeEntry& entry, const std::string& value) {
+    if (entry.controlId == kFilePath) return QString::fromStdString(value);
+    return QString::fromLatin1(value.data(), qsizetype(value.size()));
+}
+
+std::string MemberText(int controlId, const QString& text) {
+    const QByteArray bytes = controlId == kFilePath ? text.toUtf8() : text.toLatin1();
+    return std::string(bytes.constData(), std::size_t(bytes.size()));
+}
+
+MessageIcon BoxIcon(NoticeIcon icon) {
+    return icon == NoticeIcon::Exclamation ? MessageIcon::Exclamation : MessageIcon::None;
+}
+
+}  // namespace
+
+CEditorDlg::CEditorDlg(FileServices* files)
+    : CDialog(Template106(), &Menu105()),
+      m_files(files ? *files : SystemFileServices()),
+      m_state(NewCharacterState()),  // the values at construction, the tables built
+      m_minimizedIcon(LoadIcon(kMinimizedIcon)) {
+    RouteHandlers();
+}
+
+CEditorDlg::~CEditorDlg() { DestroyWindow(); }
+
+void CEditorDlg::RouteHandlers() {
+    const auto command = [this](int id, void (CEditorDlg::*handler)()) {
+        Route(Notification::Command, id, PlainHandler([this, handler] { (this->*handler)(); }));
+    };
+    command(kLoad, &CEditorDlg::OnLoad);
+    command(kSave, &CEditorDlg::OnSave);
+    command(kRestoreBackup, &CEditorDlg::OnRestoreBackup);
+    command(kExit, &CEditorDlg::OnExit);
+    command(kMaximizeAllStats, &CEditorDlg::OnMaximizeAllStats);
+    command(kMaximizeAllSkills, &CEditorDlg::OnMaximizeAllSkills);
+    command(kMaximizeGold, &CEditorDlg::OnMaximizeGold);
+    command(kWaypointsQuests, &CEditorDlg::OnWaypointsQuests);
+    command(kAlterSkills, &CEditorDlg::OnAlterSkills);
+    command(kAlterInventory, &CEditorDlg::OnAlterInventory);
+    command(kMiscellaneous, &CEditorDlg::OnMiscellaneous);
+    command(kHtmlHelp, &CEditorDlg::OnHtmlHelp);
+
+    Route(Notification::SelectionChanged, kClassList, PlainHandler([this] { OnSelChangeClass(); }));
+    Route(Notification::SelectionChanged, kTitleList, PlainHandler([this] { OnSelChangeTitle(); }));
+    Route(Notification::SelectionChanged, kHardcoreList, PlainHandler([this] { OnSelChangeHardcore(); }));
+    Route(Notification::Clicked, kStatPointsCheck, PlainHandler([this] { OnStatPointsClicked(); }));
+    Route(Notification::Clicked, kSkillPointsCheck, PlainHandler([this] { OnSkillPointsClicked(); }));
+
+    const Handler leave = [this](int id) { OnFieldKillFocus(id); };
+    RouteRange(Notification::FocusLost, kName, kGoldStash, leave);
+    Route(Notification::FocusLost, {kStatPoints, kSkillPoints, kHardcoreList}, leave);
+}
+
+CHyperLink& CEditorDlg::Link(int id) {
+    switch (id) {
+    case kLogoLink: return m_logoLink;
+    case kFanSiteLink: return m_fanSiteLink;
+    case kHomePageLink: return m_homePageLink;
+    case kMailLink: return m_mailLink;
+    default: return m_helpLink;
+    }
+}
+
+// ---- Opening ------------------------------------------------------------------------------
+
+bool CEditorDlg::OnInitDialog() {
+    // The controls exist now; the links are bound and the initial values shown.
+    for (int id : {kLogoLink, kFanSiteLink, kHomePageLink, kMailLink, kHelpLink}) Link(id).Attach(*this, id);
+    CDialog::OnInitDialog();
+
+    m_windowIcon = LoadIcon(kWindowIcon);
+    SetIcon(m_windowIcon, true);
+    SetIcon(m_windowIcon, false);
+
+    ReduceSystemMenu();
+    SetWindowTitle(QString::fromLatin1(kWindowTitle));
+    SizeDropDowns();
+    SetUpLinks();
+    // The experience and skill tables were built with the working state (NewCharacterState).
+    return true;
+}
+
+void CEditorDlg::ReduceSystemMenu() {
+    // By position on the standard menu: Size, then Maximize, then the separator that followed it.
+    SystemMenu& menu = SystemMenuModel();
+    menu.DeleteAt(2);
+    menu.DeleteAt(3);
+    menu.DeleteAt(3);
+    menu.SetGreyedAt(kRestorePosition, true);
+}
+
+void CEditorDlg::SizeDropDowns() {
+    SizeComboDropDown(DropDown(kTitleList), 4);
+    for (int id : {kClassList, kLocationList, kHardcoreList}) SizeComboDropDown(DropDown(id), ItemCount(id));
+}
+
+// ---- The system menu and the minimized window ----------------------------------------------
+
+void CEditorDlg::OnSystemCommand(SystemCommand command) {
+    SystemMenu& menu = SystemMenuModel();
+    if (command == SystemCommand::Minimize) {
+        menu.SetGreyedAt(kRestorePosition, false);
+        menu.SetGreyedAt(kMovePosition, true);
+        menu.SetGreyedAt(kMinimizePosition, true);
+    } else if (command == SystemCommand::Restore) {
+        menu.SetGreyedAt(kRestorePosition, true);
+        menu.SetGreyedAt(kMovePosition, false);
+        menu.SetGreyedAt(kMinimizePosition, false);
+    }
+}
+
+QPoint CEditorDlg::MinimizedIconOrigin(QSize client, QSize icon) {
+    return QPoint((client.width() - icon.width() + 1) / 2, (client.height() - icon.height() + 1) / 2);
+}
+
+// ---- The value exchange -------------------------------------------------------------------
+
+void CEditorDlg::DoDataExchange(DataExchange& dx) {
+    if (!dx.Saving()) {
+        const MainControlValues shown = kestrune::ShowValues(m_state);
+        for (const ExchangeEntry& entry : kMainExchange) {
+            switch (entry.kind) {
+            case ExchangeKind::Text: {
+                const std::string& value = m_state.*entry.text;
+                // A longer name loaded from a file is shown whole, so that the exchange reports it.
+                if (entry.maxChars != 0)
+                    SetTextLimit(entry.controlId, value.size() > entry.maxChars ? 0 : int(entry.maxChars));
+                SetText(entry.controlId, ControlText(entry, value));
+                break;
+            }
+            case ExchangeKind::Unsigned32:
+            case ExchangeKind::Level:
+                SetText(entry.controlId, QString::fromStdString(shown.texts.at(entry.controlId)));
+                break;
+            case ExchangeKind::CheckBox:
+                SetCheck(entry.controlId, shown.checks.at(entry.controlId));
+                break;
+            case ExchangeKind::ListIndex:
+                SetSelectedIndex(entry.controlId, shown.locationEntry);
+                break;
+            }
+        }
+        return;
+    }
+
+    ControlReader controls;
+    controls.text = [this](int id) { return MemberText(id, Text(id)); };
+    controls.checked = [this](int id) { return Check(id) == 1; };
+    controls.selectedIndex = [this](int id) { return SelectedIndex(id); };
+    if (const auto failure = kestrune::TakeValues(m_state, controls)) {
+        // The focus goes to the refused control: the field it leaves is not being left by the user.
+        QuietFocus quiet(*this);
+        dx.Fail(failure->controlId, QString::fromStdString(failure->message));
+    }
+}
+
+// ---- Switching the controls for a loaded character ----------------------------------------
+
+void CEditorDlg::EnableCharacterControls(bool enable) {
+    ShowValues();
+
+    // Gold above the loaded level's limits: warn, then lower both to the limits.
+    if (m_state.m_goldOverLimit) {
+        ShowNotice(GoldWarningNotice());
+        FinishGoldCorrection(m_state);
+        ShowValues();
+    }
+
+    {
+        // A disabled control gives its focus away; that is no user leaving a field.
+        QuietFocus quiet(*this);
+        for (int id : kSwitchedControls) EnableControl(id, enable);
+        EnableMenuItem(kSave, enable);
+        EnableMenuPopup(kEditMenuPosition, enable);
+        DrawMenuBar();
+
+        const PointsEditsEnabled points = PointsEditsForMask(m_state.statMaskLow, enable);
+        EnableControl(kStatPoints, points.statPoints);
+        EnableControl(kSkillPoints, points.skillPoints);
+    }
+    EnableControl(kStatPointsCheck, true);
+    EnableControl(kSkillPointsCheck, true);
+}
+
+void CEditorDlg::FillTitleList() {
+    const TitleList list =
+        kestrune::FillTitleList(m_state.m_classIndex, m_state.m_status, m_state.m_title, m_state.m_titleItemData);
+    ResetContent(kTitleList);
+    for (int entry = 0; entry < list.entryCount; ++entry) {
+        const std::string_view text = list.texts[std::size_t(entry)];
+        const int index = AddString(kTitleList, QString::fromLatin1(text.data(), qsizetype(text.size())));
+        SetItemData(kTitleList, index, list.itemData[std::size_t(entry)]);
+    }
+    SetSelectedIndex(kTitleList, list.selected);
+}
+
+MessageResult CEditorDlg::ShowNotice(const Notice& notice) {
+    return MessageBox(QString::fromStdString(notice.text), QString::fromStdString(notice.caption),
+                      BoxIcon(notice.icon), MessageButtons::Ok);
+}
+
+// ---- Ending -------------------------------------------------------------------------------
+
+void CEditorDlg::OnOK() {}
+
+void CEditorDlg::OnExit() { EndDialog(0); }
+
+void CEditorDlg::OnDestroy() {
+    CDialog::OnDestroy();
+    m_state.m_fileImage.clear();
+    m_state.m_fileImage.shrink_to_fit();
+}
+
+}  // namespace kestrune

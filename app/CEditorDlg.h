@@ -1,0 +1,114 @@
+#pragma once
+// CEditorDlg: the main window (template 106, menu 105). It owns the working state of the
+// character and moves values between that state and the controls; every rule it applies is
+// the core's (charfile/, tables/).
+#include <QIcon>
+#include <QLabel>  // CHyperLink.h needs the whole QLabel
+#include <QPoint>
+#include <QSize>
+#include <QString>
+#include <set>
+#include <string>
+
+#include "charfile/CharacterState.h"
+#include "platform/ui/CDialog.h"
+#include "platform/ui/CHyperLink.h"
+
+namespace kestrune {
+
+class FileServices;
+struct Notice;
+
+class CEditorDlg : public CDialog {
+public:
+    // `files`: where loading, saving and restoring read and write (the system's by default).
+    explicit CEditorDlg(FileServices* files = nullptr);
+    ~CEditorDlg() override;
+
+    // The working state (for the sub-editors and for tests).
+    CharacterState& State() { return m_state; }
+    const CharacterState& State() const { return m_state; }
+
+    // The help page the "Read Help file" link opens, fixed when the window opened.
+    const QString& HelpFilePath() const { return m_helpFilePath; }
+    // The save folder the last lookup found ("." when the registry had none).
+    const std::string& SaveFolder() const { return m_saveFolder; }
+    const QIcon& MinimizedIcon() const { return m_minimizedIcon; }
+    const QIcon& WindowIcon() const { return m_windowIcon; }
+    CHyperLink& Link(int id);
+
+    // The exchange, both directions (DoDataExchange). TakeValues returns false when a value
+    // was refused (its message has been shown and the focus moved to it).
+    void ShowValues() { UpdateData(false); }
+    bool TakeValues() { return UpdateData(true); }
+
+    // Switches the controls for a character being loaded (false) or loaded (true).
+    void EnableCharacterControls(bool enable);
+
+    // Where the minimized icon is drawn in a client area of `client` (OnPaint while minimized).
+    static QPoint MinimizedIconOrigin(QSize client, QSize icon);
+    // OnQueryDragIcon.
+    QIcon OnQueryDragIcon() const { return m_minimizedIcon; }
+
+    // The handlers of the routing table, callable directly.
+    void OnLoad();
+    void OnSave();
+    void OnRestoreBackup();
+    void OnExit();
+    void OnMaximizeAllStats();
+    void OnMaximizeAllSkills();
+    void OnMaximizeGold();
+    void OnWaypointsQuests();
+    void OnAlterSkills();
+    void OnAlterInventory();
+    void OnMiscellaneous();
+    void OnSelChangeClass();
+    void OnSelChangeTitle();
+    void OnSelChangeHardcore();
+    void OnStatPointsClicked();
+    void OnSkillPointsClicked();
+    void OnFieldKillFocus(int controlId);
+    void OnHtmlHelp();
+
+protected:
+    void DoDataExchange(DataExchange& dx) override;
+    bool OnInitDialog() override;
+    void OnOK() override;  // nothing: Enter never closes the window
+    void OnDestroy() override;
+    void OnSystemCommand(SystemCommand command) override;  // the system-menu update
+
+private:
+    void RouteHandlers();
+    void ReduceSystemMenu();
+    void SizeDropDowns();
+    void SetUpLinks();
+    void FillTitleList();
+    // The first steps of loading and restoring; false when the user declined to go on.
+    bool LookUpSaveFolder();
+    MessageResult ShowNotice(const Notice& notice);
+
+    FileServices& m_files;
+    CharacterState m_state;
+    std::string m_saveFolder = ".";
+    QString m_helpFilePath;
+    QIcon m_minimizedIcon;
+    QIcon m_windowIcon;
+
+    CHyperLink m_logoLink;      // 1096
+    CHyperLink m_fanSiteLink;   // 1097
+    CHyperLink m_homePageLink;  // 1098
+    CHyperLink m_mailLink;      // 1099
+    CHyperLink m_helpLink;      // 1100
+
+    // Focus moves that the window makes itself and that are not a user leaving a field:
+    // controls disabled while a character is loaded, and the exchange moving the focus to the
+    // value it has just refused (its message must not come twice).
+    int m_quietFocus = 0;
+    // The fields whose check is under way: a check that moves the focus back to its field makes
+    // the field the user went to run its check in turn, but never the same check again.
+    std::set<int> m_checksUnderWay;
+
+    friend class QuietFocus;
+};
+
+}  // namespace kestrune

@@ -1,0 +1,34 @@
+// Leaving a field of the main window: the whole exchange, then the check of that field.
+#include "app/CEditorDlg.h"
+#include "charfile/FieldChecks.h"
+#include "charfile/MainCommands.h"
+#include "resources/Template106.h"
+
+namespace kestrune {
+
+void CEditorDlg::OnFieldKillFocus(int controlId) {
+    if (m_quietFocus > 0 || m_checksUnderWay.contains(controlId)) return;
+    m_checksUnderWay.insert(controlId);
+
+    // Whatever the exchange took is checked, even after it refused a value.
+    TakeValues();
+    const FieldCheckResult result = CheckLeftField(m_state, controlId);
+
+    if (result.showValues) ShowValues();
+    if (result.hardcoreRestored) {
+        SetSelectedIndex(ids106::kHardcoreList, HardcoreEntry(m_state.m_status));
+        FillTitleList();
+    }
+    // Moving the focus makes the field the user went to lose it: its check runs now, before
+    // the message. A gold warning under way (m_goldOverLimit) is not repeated by it.
+    if (result.focusControl != 0) SetFocusTo(result.focusControl);
+    if (result.notice) ShowNotice(*result.notice);
+    if (result.goldWarning) {
+        FinishGoldCorrection(m_state);
+        ShowValues();
+    }
+
+    m_checksUnderWay.erase(controlId);
+}
+
+}  // namespace kestrune

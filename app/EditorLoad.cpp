@@ -1,0 +1,76 @@
+// Loading a character: the save folder from the registry, the file dialog, reading the whole
+// file, the core's checks and interpretation, then the controls.
+#include "app/CEditorDlg.h"
+#include "app/EditorTexts.h"
+#include "app/WindowSaveDialogs.h"
+#include "charfile/MainCommands.h"
+#include "charfile/ReadCharacter.h"
+#include "charfile/SaveFolder.h"
+#include "charfile/SaveMessages.h"
+#include "platform/files/FileServices.h"
+#include "platform/files/WineRegistry.h"
+#include "platform/ui/Services.h"
+#include "resources/Template106.h"
+
+namespace kestrune {
+
+using namespace ids106;
+
+bool CEditorDlg::LookUpSaveFolder() {
+    m_saveFolder = ".";
+    WindowSaveDialogs dialogs(*this);
+    const auto folder = kestrune::LookUpSaveFolder(LookUpSavePath(), m_files, dialogs);
+    if (!folder) return false;
+    m_saveFolder = *folder;
+    return true;
+}
+
+void CEditorDlg::OnLoad() {
+    if (!LookUpSaveFolder()) return;
+
+    OpenFileRequest request;
+    request.filter = QString::fromLatin1(editor_texts::kSaveGameFilter);
+    request.defaultExtension = QString::fromLatin1(editor_texts::kSaveGameExtension);
+    const auto chosen = CurrentServices().fileDialogs->OpenFile(request, Window());
+    if (!chosen) return;
+
+    const std::string previousPath = m_state.m_filePath;
+    m_state.m_filePath = chosen->path.toStdString();
+
+    // One more byte than the largest file taken, so that a longer file is seen and refused.
+    std::vector<std::uint8_t> image;
+    const FileResult read = m_files.ReadWholeFile(m_state.m_filePath, image, kMaxFileSize + 1);
+    if (!read.ok()) {
+        // The character loaded before stays; only the chosen path has been taken (control 1002
+        // still shows the loaded file, and the next exchange takes that back).
+        MessageBox(QString::fromStdString(messages::OpenForReadingFailed(m_state.m_filePath, read.cause)),
+                   QString::fromStdString(std::string(messages::kFileErrorCaption)), MessageIcon::Error);
+        return;
+    }
+
+    // A file that cannot be edited safely changes nothing at all.
+    if (const auto refusal = CheckCharacterFile(image)) {
+        m_state.m_filePath = previousPath;
+        MessageBox(QString::fromStdString(refusal->message), QString::fromLatin1(editor_texts::kRefusedCaption),
+                   MessageIcon::Error);
+        return;
+    }
+
+    EnableCharacterControls(false);
+    if (const auto refusal = ReadCharacter(m_state, std::move(image))) {  // checked above: never
+        m_state.m_filePath = previousPath;
+        MessageBox(QString::fromStdString(refusal->message), QString::fromLatin1(editor_texts::kRefusedCaption),
+                   MessageIcon::Error);
+        EnableCharacterControls(m_state.loaded());
+        return;
+    }
+
+    SetSelectedIndex(kHardcoreList, LoadedHardcoreEntry(m_state.m_status));
+    SetSelectedIndex(kClassList, m_state.m_classIndex);
+    FillTitleList();
+    SetCheck(kStatPointsCheck, int(m_state.m_hasStatPoints));
+    SetCheck(kSkillPointsCheck, int(m_state.m_hasSkillPoints));
+    EnableCharacterControls(true);
+}
+
+}  // namespace kestrune

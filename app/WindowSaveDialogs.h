@@ -1,0 +1,38 @@
+#pragma once
+// The saving roads' questions and reports as message boxes over a window.
+#include <string>
+
+#include "charfile/SaveDialogs.h"
+#include "platform/ui/CDialog.h"
+
+namespace kestrune {
+
+class WindowSaveDialogs : public SaveDialogs {
+public:
+    explicit WindowSaveDialogs(CDialog& window) : m_window(window) {}
+
+    bool Ask(const std::string& text, const std::string& caption) override {
+        return m_window.MessageBox(QString::fromStdString(text), QString::fromStdString(caption),
+                                   MessageIcon::None, MessageButtons::YesNo) == MessageResult::Yes;
+    }
+
+    void Tell(const std::string& text, const std::string& caption, Icon icon) override {
+        m_window.MessageBox(QString::fromStdString(text), QString::fromStdString(caption), BoxIcon(icon),
+                            MessageButtons::Ok);
+    }
+
+private:
+    static MessageIcon BoxIcon(Icon icon) {
+        switch (icon) {
+        case Icon::Information: return MessageIcon::Information;
+        case Icon::Exclamation: return MessageIcon::Exclamation;
+        case Icon::Error: return MessageIcon::Error;
+        case Icon::None: break;
+        }
+        return MessageIcon::None;
+    }
+
+    CDialog& m_window;
+};
+
+}  // namespace kestrune

@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "charfile/BackupNames.h"
+#include "charfile/SaveNames.h"
+#include "charfile/SaveRoad.h"
+#include "charfile/WriteCharacter.h"
+#include "platform/files/FailingFileServices.h"
+#include "platform/files/PosixFileServices.h"
+#include "tests/saving/SavingTestSupport.h"
+
+namespace kestrune::savingtest {
+namespace {
+
+using Icon = SaveDialogs::Icon;
+using SaveRoad = SaveFolderTest;
+
+const char* const kQuestion =
+    "About to save changes.  I hope you made a backup copy of your SAVE directory!\n"
+    "A backup of the file you chose will be created anyway.\n\n"
+    "Are you sure you want to save your changes?";
+
+TEST_F(SaveRoad, TwoSavesInARowGiveIdenticalFilesAndTwoBackups) {
+    const fs::path bob = WriteCharacter("Bob");
+    const Bytes original = ReadBytes(bob);
+    CharacterState state = Load(bob);
+    state.m_level = 10;
+    Bytes expected;
+    {
+        CharacterState copy = state;
+        expected = kestrune::WriteCharacter(copy);
+    }
+    PosixFileServices files;
+    RecordingDialogs dialogs;
+
+    ASSERT_EQ(SaveCharacter(state, files, dialogs), SaveOutcome::Saved);
+    ASSERT_EQ(dialogs.boxes.size(), 2u);
+    EXPECT_TRUE(dialogs.boxes[0].question);
+    EXPECT_EQ(dialogs.boxes[0].text, kQuestion);
+    EXPECT_EQ(dialogs.boxes[0].caption, "*** WARNING ***");
+    EXPECT_EQ(dialogs.boxes[1].text, "Created backup of save game to " + bob.string() + ".bak0000.");
+    EXPECT_EQ(dialogs.boxes[1].caption, "Save Game Backup");
+    EXPECT_EQ(ReadBytes(bob.string() + ".bak0000"), original);
+    EXPECT_EQ(ReadBytes(bob), expected);
+    EXPECT_EQ(ReadBytes(bob).at(36), 10);
+
+    ASSERT_EQ(SaveCharacter(state, files, dialogs), SaveOutcome::Saved);
+    EXPECT_EQ(dialogs.boxes.back().text, "Created backup of save game to " + bob.string() + ".bak0001.");
+    EXPECT_EQ(ReadBytes(bob.string() + ".bak0001"), expected);
+    EXPECT_EQ(ReadBytes(bob), expected);
+    EXPECT_EQ(state.m_filePath, bob.string());
+    EXPECT_EQ(Listing(), (std::vector<std::string>{"Bob.d2s", "Bob.d2s.bak0000", "Bob.d2s.bak0001", "Bob.key",
+                                                   "Bob.ma0", "Bob.ma1"}));
+}
+
+TEST_F(SaveRoad, ADeclinedQuestionWritesNothing) {
+    const fs::path bob = WriteCharacter("Bob");
+    const auto before = Snapshot(root_);
+    CharacterState state = Load(bob);
+    state.m_name = "Other";  // not even the rename road starts
+    PosixFileServices files;
+    RecordingDialogs dialogs;
+    dialogs.answers = {false};
+    EXPECT_EQ(SaveCharacter(state, files, dialogs), SaveOutcome::Declined);
+    EXPECT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(Snapshot(root_), before);
+}
+
+TEST_F(SaveRoad, BackupNumbersTakeTheFirstNameThatDoesNotExist) {
+    const std::string bob = Path("Bob.d2s").string();
+    PosixFileServices files;
+    const struct {
+        std::vector<int> present;
+        const char* expected;
+    } cases[] = {
+        {{}, ".bak0000"},
+        {{1}, ".bak0000"},
+        {{0, 1, 2}, ".bak0003"},
+        {{0, 2}, ".bak0001"},
+    };
+    for (const auto& c : cases) {
+        for (const auto& entry : fs::directory_iterator(dir_)) fs::remove(entry.path());
+        for (int number : c.present) WriteBytes(BackupFileName(bob, std::uint32_t(number)), {1});
+        EXPECT_EQ(NextBackupFileName(files, bob), bob + c.expected);
+    }
+    EXPECT_EQ(BackupFileName(bob, 9999), bob + ".bak9999");
+    EXPECT_EQ(BackupFileName(bob, 10000), bob + ".bak10000");
+}
+
+TEST_F(SaveRoad, AnExistingBackupIsNeverTakenAsFreeWhateverItsPermissions) {
+    const fs::path bob = WriteCharacter("Bob");
+    const std::string first = bob.string() + ".bak0000";
+    WriteBytes(first, {1, 2, 3});
+    ::chmod(first.c_str(), 0444);
+    fs::create_directory(bob.string() + ".bak0001");  // a folder of that name counts too
+    CharacterState state = Load(bob);
+    PosixFileServices files;
+    RecordingDialogs dialogs;
+    ASSERT_EQ(SaveCharacter(state, files, dialogs), SaveOutcome::Saved);
+    EXPECT_EQ(ReadBytes(first), (Bytes{1, 2, 3}));
+    EXPECT_TRUE(fs::exists(bob.string() + ".bak0002"));
+}
+
+TEST_F(SaveRoad, TheNameIsComparedWithoutRegardToCase) {
+    const fs::path bob = WriteCharacter("Bob");
+    CharacterState state = Load(bob);
+    state.m_name = "BOB";
+    PosixFileServices files;
+    RecordingDialogs dialogs;
+    ASSERT_EQ(SaveCharacter(state, files, dialogs), SaveOutcome::Saved);
+    const Bytes saved = ReadBytes(bob);
+    EXPECT_EQ(std::string(saved.begin() + 8, saved.begin() + 11), "BOB");
+    EXPECT_EQ(saved.at(11), 0);
+    EXPECT_FALSE(fs::exists(Path("BOB.d2s")));
+}
+
+TEST(SaveNames, NamesMatchByAsciiAndLatin1Case) {
+    const struct {
+        const char* name;  // Latin-1, as stored
+        const char* base;  // the file's base name
+        bool same;
+    } cases[] = {
+        {"Bob", "Bob", true},
+        {"bob", "BOB", true},
+        {"Bob", "Bobby", false},
+        {"M\xFCller", "M\xC3\xBCller", true},   // file names are UTF-8
+        {"M\xDCLLER", "m\xC3\xBCller", true},   // Ü and ü
+        {"M\xFCller", "M\xFCller", true},       // a file name that is not UTF-8 is Latin-1
+        {"a\xD7", "a\xC3\xB7", false},          // × and ÷ are not a letter pair
+        {"A-_z", "a-_Z", true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SameCharacterName(c.name, c.base), c.same) << c.name << " / " << c.base;
+
+    EXPECT_EQ(SaveBaseName("/home/bob/saves.d2s/Bob.d2s"), "Bob");
+    EXPECT_EQ(SaveBaseName("Bob.D2S"), "Bob.D2S");  // the extension is matched exactly
+    EXPECT_EQ(NameAsFileText("M\xFCller"), "M\xC3\xBCller");
+}
+
+TEST_F(SaveRoad, AFailedBackupStopsBeforeTheCharacterFileIsTouched) {
+    const fs::path bob = WriteCharacter("Bob");
+    const auto before = Snapshot(root_);
+    CharacterState state = Load(bob);
+    state.m_level = 10;
+    for (const FileStep step : {FileStep::OpenWrite, FileStep::Write, FileStep::Flush}) {
+        FailingFileServices files(step, ENOSPC, ".bak");
+        RecordingDialogs dialogs;
+        EXPECT_EQ(SaveCharacter(state, files, dialogs), SaveOutcome::Stopped);
+        EXPECT_EQ(Snapshot(root_), before) << int(step);
+        const auto reports = dialogs.Reports();
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_EQ(reports[0].text, "Can't copy file " + bob.string() + " to " + bob.string() +
+                                       ".bak0000!\nException error = 0xD (No space left on device)\n"
+                                       "The character file was not changed.");
+        EXPECT_EQ(reports[0].caption, "ERROR");
+        EXPECT_EQ(reports[0].icon, Icon::Error);
+    }
+}
+
+TEST_F(SaveRoad, AFailedWriteLeavesTheOldCharacterFile) {
+    const fs::path bob = WriteCharacter("Bob");
+    const Bytes original = ReadBytes(bob);
+    CharacterState state = Load(bob);
+    state.m_level = 10;
+    const struct {
+        FileStep step;
+        int skip;  // the backup's own copy goes first
+        int error;
+        const char* shown;
+    } cases[] = {
+        {FileStep::Rename, 0, EIO, "0xA (Input/output error)"},
+        {FileStep::Write, 1, ENOSPC, "0xD (No space left on device)"},
+        {FileStep::Flush, 1, EIO, "0xA (Input/output error)"},
+    };
+    for (const auto& c : cases) {
+        for (const auto& entry : fs::directory_iterator(dir_))
+            if (entry.path().string().find(".bak") != std::string::npos) fs::remove(entry.path());
+        FailingFileServices files(c.step, c.error, {}, c.skip);
+        RecordingDialogs dialogs;
+        EXPECT_EQ(SaveCharacter(state, files, dialogs), SaveOutcome::Stopped);
+        EXPECT_EQ(files.failures(), 1);
+        EXPECT_EQ(ReadBytes(bob), original);
+        EXPECT_EQ(ReadBytes(bob.string() + ".bak0000"), original) << "the backup was made";
+        EXPECT_EQ(Listing(), (std::vector<std::string>{"Bob.d2s", "Bob.d2s.bak0000", "Bob.key", "Bob.ma0",
+                                                       "Bob.ma1"}));
+        const auto reports = dialogs.Reports();
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_EQ(reports[0].text, "Can't write file " + bob.string() + "!\nException error = " + c.shown +
+                                       "\nThe character file was not changed.");
+    }
+}
+
+TEST_F(SaveRoad, AReadOnlyFolderStopsTheSaveWithNothingChanged) {
+    if (::geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root";
+    const fs::path bob = WriteCharacter("Bob");
+    CharacterState state = Load(bob);
+    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+    const auto before = Snapshot(root_);
+    PosixFileServices files;
+    RecordingDialogs dialogs;
+    EXPECT_EQ(SaveCharacter(state, files, dialogs), SaveOutcome::Stopped);
+    EXPECT_EQ(Snapshot(root_), before);
+    ASSERT_EQ(dialogs.Reports().size(), 1u);
+    EXPECT_NE(dialogs.Reports()[0].text.find("0x5 (Permission denied)"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kestrune::savingtest
