@@ -17,12 +17,10 @@ namespace kestrune {
 using namespace ids106;
 
 bool CEditorDlg::LookUpSaveFolder() {
-    m_saveFolder = ".";
     WindowSaveDialogs dialogs(*this);
     const auto folder = kestrune::LookUpSaveFolder(LookUpSavePath(), m_files, dialogs);
-    if (!folder) return false;
-    m_saveFolder = *folder;
-    return true;
+    m_saveFolder = folder.value_or(std::string(1, '.'));  // "." when the user declined
+    return folder.has_value();
 }
 
 void CEditorDlg::OnLoad() {

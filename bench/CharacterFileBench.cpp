@@ -62,10 +62,21 @@ void BM_LoadAndRebuild(benchmark::State& run) {
     }
 }
 
+// The part of loading that rebuilds the decoded skill table, for the breakdown.
+void BM_DecodeSkillTable(benchmark::State& run) {
+    CharacterState state = NewCharacterState();
+    if (ReadCharacter(state, TypicalFile())) run.SkipWithError("refused");
+    for (auto _ : run) {
+        DecodeSkillTable(state.m_skillTable, state.m_skillLevels);
+        benchmark::ClobberMemory();
+    }
+}
+
 BENCHMARK(BM_CopyBytes);
 BENCHMARK(BM_Load);
 BENCHMARK(BM_Rebuild);
 BENCHMARK(BM_LoadAndRebuild);
+BENCHMARK(BM_DecodeSkillTable);
 
 // Keeps the time per iteration of each benchmark for the ratio at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -92,6 +103,9 @@ int main(int argc, char** argv) {
         const double ratio = both->second / copy->second;
         std::printf("\n(load + rebuild) / copy of a %zu-byte character: %.1fx (goal: within 10x) %s\n",
                     TypicalFile().size(), ratio, ratio <= 10.0 ? "met" : "NOT MET");
+        if (const auto decode = reporter.m_nanoseconds.find("BM_DecodeSkillTable"); decode != reporter.m_nanoseconds.end())
+            std::printf("of which DecodeSkillTable: %.0f ns; the rest: %.1fx the copy\n", decode->second,
+                        (both->second - decode->second) / copy->second);
     }
     return 0;
 }

@@ -63,8 +63,9 @@ std::optional<Refusal> ReadCharacter(CharacterState& state, std::vector<std::uin
     // A state that never had its tables built gets them now, so the decode below has entries.
     if (state.m_skillTable[0].trees[0].name[0] == '\0') InitSkillTable(state.m_skillTable);
 
-    const char* name = reinterpret_cast<const char*>(file + kNameOffset);
-    state.m_name.assign(name, strnlen(name, kNameSize));
+    // The text up to the first zero byte; all 16 bytes when there is none.
+    const std::uint8_t* name = file + kNameOffset;
+    state.m_name.assign(name, std::find(name, name + kNameSize, 0));
 
     state.m_status = state.m_loadedStatus = file[kStatusOffset];
     state.m_classIndex = file[kClassOffset];

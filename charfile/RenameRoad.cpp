@@ -61,6 +61,8 @@ SaveOutcome RenameCharacter(CharacterState& state, FileServices& files, SaveDial
                      SaveDialogs::Icon::Error);
         return SaveOutcome::Stopped;
     }
+    // The base name is taken literally: a '*' or '?' in it must not reach other characters.
+    std::erase_if(mapFiles, [&](const std::string& name) { return name.rfind(oldBase + ".ma", 0) != 0; });
     if (mapFiles.empty()) {
         dialogs.Tell(std::string(m::kNoMapFiles), std::string(m::kFindFileCaption), SaveDialogs::Icon::None);
         return SaveOutcome::Stopped;

@@ -83,11 +83,14 @@ std::vector<std::uint8_t> WriteCharacter(CharacterState& state) {
 
     // The records as the inventory editor left them, and the data that followed them at load.
     const std::size_t recordsFrom = state.m_itemList + kItemListHeaderSize;
-    const std::uint64_t records = std::uint64_t(state.m_itemCount & 0xFF) + state.m_socketedCount;
-    const std::uint64_t recordBytesWanted = records * kItemRecordSize;
-    const std::size_t recordBytes = loaded.Available(recordsFrom, std::size_t(std::min<std::uint64_t>(recordBytesWanted, SIZE_MAX)));
-    const std::int64_t tailWanted = std::int64_t(state.m_fileLength) - std::int64_t(recordsFrom) -
-                                    std::int64_t(std::min<std::uint64_t>(recordBytesWanted, INT64_MAX / 2));
+    // At most (255 + 2^32 - 1) x 27 bytes: no overflow in 64 bits.
+    const std::uint64_t recordBytesWanted =
+        (std::uint64_t(state.m_itemCount & 0xFF) + state.m_socketedCount) * kItemRecordSize;
+    const std::size_t recordBytes = loaded.Available(recordsFrom, std::size_t(recordBytesWanted));
+    // The tail's length at load: m_fileLength shrinks with every record the inventory editor
+    // removed, so this is what followed the records at load, read from m_itemListEnd.
+    const std::int64_t tailWanted =
+        std::int64_t(state.m_fileLength) - std::int64_t(recordsFrom) - std::int64_t(recordBytesWanted);
     const std::size_t tail = tailWanted > 0 ? loaded.Available(state.m_itemListEnd, std::size_t(tailWanted)) : 0;
 
     const std::size_t length = stats.firstRecord() + recordBytes + tail;

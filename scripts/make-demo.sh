@@ -48,10 +48,10 @@ trap 'rm -f "$tmp"' EXIT
   printf ';; All keys relative to \\\\Machine\n\n'
   printf '#arch=win32\n\n'
   printf '[Software\\\\Blizzard Entertainment\\\\Diablo II] %s\n' "$(date +%s)"
-  printf '#time=0\n'
   printf '"InstallPath"="C:\\\\Program Files\\\\Diablo II\\\\"\n'
   printf '"Save Path"="%s"\n' "$escaped"
 } > "$tmp"
+chmod 644 "$tmp"
 mv -f "$tmp" "$reg"
 trap - EXIT
 

@@ -2,6 +2,7 @@
 //   kestrune-sample --demo DIR [--force]
 //   kestrune-sample --corpus DIR
 //   kestrune-sample --out FILE [--force] [--plain] [--class N] [--level N] [--name X] ...
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tables/ExperienceTable.h"
 #include "tools/SampleCharacter.h"
 
 namespace {
@@ -183,6 +185,13 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+
+    // A new level without an experience of its own gets the least experience of that level.
+    const bool levelGiven = std::any_of(edits.begin(), edits.end(), [](const auto& e) { return e.first == "--level"; });
+    const bool experienceGiven =
+        std::any_of(edits.begin(), edits.end(), [](const auto& e) { return e.first == "--experience"; });
+    if (levelGiven && !experienceGiven && c.experience && c.level >= 1 && c.level <= 99)
+        c.experience = kestrune::ExperienceThreshold(c.level);
 
     std::string error;
     if (!kestrune::sample::WriteFileBytes(out, kestrune::sample::BuildCharacterFile(c), force, &error))

@@ -37,7 +37,8 @@ public:
 
     // Puts `bytes` in place as the file `path`: written to a temporary file in the same
     // folder, flushed to disk and renamed over `path` (through a symbolic link to its
-    // target). On failure `path` is as it was and the temporary file is gone.
+    // target). An existing file that may not be written is refused (AccessDenied). On
+    // failure `path` is as it was and the temporary file is gone.
     virtual FileResult WriteFileAtomic(const std::string& path, std::span<const std::uint8_t> bytes) = 0;
 
     // Copies `source` to `destination`, which must not exist (it is never overwritten), in

@@ -116,6 +116,9 @@ FileResult PosixFileServices::WriteFileAtomic(const std::string& path, std::span
     }
     const bool replacing = ::stat(target.c_str(), &info) == 0;
     if (replacing && S_ISDIR(info.st_mode)) return Failure(EISDIR);
+    // A file that we may not write stays as it is, even though the folder would let us
+    // rename another file over it.
+    if (replacing && ::access(target.c_str(), W_OK) != 0) return Failure(errno);
     const mode_t mode = replacing ? (info.st_mode & 07777) : NewFileMode();
 
     std::string temp = FolderOf(target) + "/.kestrune-XXXXXX";

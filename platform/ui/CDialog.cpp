@@ -136,7 +136,7 @@ void CDialog::DestroyWindow() {
     m_menuBar = nullptr;
     m_popups.clear();
     m_controls.clear();
-    m_parkedFocus = nullptr;
+    m_focusControl = nullptr;
 }
 
 // ---- Overridables -------------------------------------------------------------------------
@@ -209,28 +209,26 @@ void CDialog::Dispatch(Notification notification, int id) {
 }
 
 void CDialog::ControlFocusOut(QWidget* widget, int reason) {
-    if (LeavesWindow(reason)) {
-        m_parkedFocus = widget;
-        return;
-    }
-    m_parkedFocus = nullptr;
+    if (LeavesWindow(reason))
+        return;  // the control keeps the focus for when the window is active again
+    if (m_focusControl == widget)
+        m_focusControl = nullptr;
+    // Also a control that never reported the gain: a handler took the focus from it on its way.
     Notify(Notification::FocusLost, ControlId(widget));
 }
 
 void CDialog::ControlFocusIn(QWidget* widget, int reason) {
-    if (LeavesWindow(reason)) {
-        QWidget* parked = m_parkedFocus;
-        m_parkedFocus = nullptr;
-        if (parked == widget)
-            return;  // the focus came back where it was
-        // The focus moved while the window was inactive (or this is the first activation).
-        if (parked)
-            Notify(Notification::FocusLost, ControlId(parked));
+    (void)reason;
+    if (m_focusControl == widget)
+        return;  // back where it was, or told twice
+    if (QWidget* previous = m_focusControl) {
+        // It moved while the window was inactive: no loss has been reported yet.
+        m_focusControl = nullptr;
+        Notify(Notification::FocusLost, ControlId(previous));
         if (QApplication::focusWidget() != widget)
-            return;
-    } else {
-        m_parkedFocus = nullptr;
+            return;  // that handler moved it on
     }
+    m_focusControl = widget;
     Notify(Notification::FocusGained, ControlId(widget));
 }
 

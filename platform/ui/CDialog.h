@@ -218,7 +218,7 @@ private:
     std::vector<QMenu*> m_popups;
     std::vector<ControlEntry> m_controls;
     std::unique_ptr<QObject> m_focusFilter;
-    QPointer<QWidget> m_parkedFocus;  // had the focus when the window was left
+    QPointer<QWidget> m_focusControl;  // reported as having the focus (kept while inactive)
     QFont m_font;
     DialogBaseUnits m_units;
     QIcon m_bigIcon, m_smallIcon;

@@ -18,6 +18,8 @@ struct PositionCase {
     std::size_t marker, itemList;
 };
 
+void PrintTo(const PositionCase& c, std::ostream* os) { *os << c.name; }
+
 const PositionCase kPositions[] = {
     {"DeadHardcoreStatPointsOnly", 12, 0x9F, 0x1F, 581, 0, 0, 585, 605, 0, 0, 0, 609, 641},
     {"EverythingStored", 0, 0xFF, 0xFF, 581, 585, 589, 593, 613, 617, 621, 625, 629, 661},

@@ -19,6 +19,8 @@ struct EditCase {
     int growth;  // bytes the file gains
 };
 
+void PrintTo(const EditCase& c, std::ostream* os) { *os << c.what; }
+
 const EditCase kEdits[] = {
     {"stat points inserted", [](auto& c) { c.statPoints.reset(); },
      [](auto& s) { s.m_hasStatPoints = 1; s.m_statPoints = 7; }, [](auto& c) { c.statPoints = 7; }, 4},

@@ -64,6 +64,8 @@ struct RefusalCase {
     const char* messagePart;
 };
 
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+
 void NoChange(Bytes&) {}
 void NoEdit(sample::SampleCharacter&) {}
 

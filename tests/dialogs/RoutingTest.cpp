@@ -62,14 +62,23 @@ TEST_F(RoutingTest, SelectionAndClickNotifyOnlyForTheUser) {
 }
 
 TEST_F(RoutingTest, FocusMovesBetweenControlsAreReported) {
-    dialog.SetFocusTo(100);
-    EXPECT_EQ(dialog.TakeEvents(), QStringList({"gained 100"}));
-    SendKeyToFocus(Qt::Key_Tab);
-    EXPECT_EQ(dialog.FocusedControlId(), 101);
+    EXPECT_EQ(dialog.FocusedControlId(), 100);  // the first tab stop
+    dialog.SetFocusTo(101);
     EXPECT_EQ(dialog.TakeEvents(), QStringList({"lost 100", "gained 101"}));
-    SendMouse(dialog.Edit(102), QEvent::MouseButtonPress);
-    SendMouse(dialog.Edit(102), QEvent::MouseButtonRelease);
+    SendKeyToFocus(Qt::Key_Tab);
+    EXPECT_EQ(dialog.FocusedControlId(), 102);
     EXPECT_EQ(dialog.TakeEvents(), QStringList({"lost 101", "gained 102"}));
+    dialog.Edit(100)->setFocus(Qt::MouseFocusReason);  // what a click does
+    EXPECT_EQ(dialog.TakeEvents(), QStringList({"lost 102", "gained 100"}));
+}
+
+TEST(RoutingStartTest, TheFirstTabStopGainsTheFocusWhenShown) {
+    ScopedTestServices services;
+    CRecordingDlg dialog;
+    dialog.Create();
+    EXPECT_TRUE(dialog.events.isEmpty());
+    dialog.Show();
+    EXPECT_EQ(dialog.TakeEvents(), QStringList({"gained 100"}));
 }
 
 TEST_F(RoutingTest, AHandlerMovingTheFocusBackMakesTheNewFieldLoseIt) {
@@ -162,10 +171,12 @@ TEST(DialogRunTest, DoModalReturnsTheEndResultAndDropsTheWindow) {
     EXPECT_EQ(dialog.DoModal(), 7);
     EXPECT_FALSE(dialog.IsBuilt());
 
-    // Default OnOK: the exchange must succeed before the dialog ends with OK.
-    CRecordingDlg checked;
-    int value = 0;
-    checked.exchange = [&](DataExchange& dx) { dx.IntRange(101, value, 1, 5); };
+    // Unrouted command 1 runs the default OnOK: the exchange must succeed before it ends.
+    struct CCheckedDlg : CDialog {
+        CCheckedDlg() : CDialog(SmallTemplate()) {}
+        void DoDataExchange(DataExchange& dx) override { dx.IntRange(101, value, 1, 5); }
+        int value = 0;
+    } checked;
     QTimer::singleShot(0, [&] {
         checked.SetText(101, "9");
         checked.SendCommand(kIdOk);  // refused: stays open
@@ -173,7 +184,7 @@ TEST(DialogRunTest, DoModalReturnsTheEndResultAndDropsTheWindow) {
         checked.SendCommand(kIdOk);
     });
     EXPECT_EQ(checked.DoModal(), kIdOk);
-    EXPECT_EQ(value, 4);
+    EXPECT_EQ(checked.value, 4);
     EXPECT_EQ(services.messages.shown.size(), 1u);
 }
 

@@ -100,3 +100,6 @@ inline void SendMouse(QWidget* widget, QEvent::Type type, QPoint at = {2, 2}) {
 }
 
 }  // namespace kestrune::test
+
+// Readable QStrings in GoogleTest messages.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }

@@ -228,6 +228,12 @@ TEST_F(Files, AReadOnlyFolderRefusesWritesAndKeepsItsFiles) {
     fs::permissions(dir_, fs::perms::owner_all);
     EXPECT_EQ(ReadBytes(Path("Bob.d2s")), Pattern(100));
     EXPECT_EQ(Listing(), std::vector<std::string>{"Bob.d2s"});
+
+    // A read-only file in a writable folder is not replaced behind its back either.
+    fs::permissions(Path("Bob.d2s"), fs::perms::owner_read);
+    EXPECT_EQ(files.WriteFileAtomic(Path("Bob.d2s"), Pattern(10, 2)).cause, FileCause::AccessDenied);
+    EXPECT_EQ(ReadBytes(Path("Bob.d2s")), Pattern(100));
+    EXPECT_EQ(Listing(), std::vector<std::string>{"Bob.d2s"});
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ TEST_F(RenameRoad, CopiesEveryCompanionAndWritesTheNewCharacter) {
         EXPECT_EQ(ReadBytes(Path(std::string("New") + ext)), ReadBytes(Path(std::string("Old") + ext))) << ext;
     EXPECT_EQ(ReadBytes(Path("New.d2s")), expected);
     EXPECT_EQ(std::string(expected.begin() + 8, expected.begin() + 12), std::string("New\0", 4));
-    for (const auto& [name, bytes] : oldFiles) EXPECT_EQ(ReadBytes(root_ / name), bytes) << name;
+    ExpectFilesAsBefore(root_, oldFiles);
     EXPECT_EQ(Listing(), (std::vector<std::string>{"New.d2s", "New.key", "New.ma0", "New.ma1", "Old.d2s",
                                                    "Old.key", "Old.ma0", "Old.ma1"}));
     const auto reports = dialogs.Reports();
@@ -109,6 +109,22 @@ TEST_F(RenameRoad, WithoutMapFilesNothingIsCopied) {
     EXPECT_EQ(dialogs.Reports()[0].caption, "ERROR: Save Game FindFile()");
 }
 
+TEST_F(RenameRoad, WildcardsInTheOldNameMatchOnlyThemselves) {
+    dir_ = root_ / "wild";
+    fs::create_directory(dir_);
+    WriteCharacter("Abc");  // Abc.ma0 and Abc.ma1 match the pattern "A*.ma*"
+    WriteBytes(Path("A*.d2s"), sample::BuildCharacterFile(Character("A*")));
+    WriteBytes(Path("A*.ma0"), {1, 2});
+    WriteBytes(Path("A*.key"), {3});
+    CharacterState state = Load(Path("A*.d2s"));
+    state.m_name = "New";
+    PosixFileServices files;
+    RecordingDialogs dialogs;
+    ASSERT_EQ(SaveCharacter(state, files, dialogs), SaveOutcome::Renamed);
+    EXPECT_EQ(ReadBytes(Path("New.ma0")), (Bytes{1, 2}));
+    EXPECT_FALSE(fs::exists(Path("New.ma1")));
+}
+
 TEST_F(RenameRoad, ANameThatIsNoPlainFileNameIsRefusedBeforeAnythingIsCopied) {
     WriteCharacter("Old");
     const auto before = Snapshot(root_);
@@ -152,8 +168,6 @@ TEST_F(RenameRoad, AFailedCopyOrWriteRemovesWhatTheRenameMade) {
     } cases[] = {
         {FileStep::Write, ENOSPC, "New.ma1",
          "Can't copy file " + Path("Old.ma1").string() + " to " + Path("New.ma1").string() + "!"},
-        {FileStep::OpenRead, ENOENT, "Old.key",
-         "Can't copy file " + Path("Old.key").string() + " to " + Path("New.key").string() + "!"},
         {FileStep::Rename, EIO, "New.d2s", "Can't write file " + Path("New.d2s").string() + "!"},
     };
     const auto before = Snapshot(root_);

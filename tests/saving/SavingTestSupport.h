@@ -76,6 +76,15 @@ inline std::map<std::string, Bytes> Snapshot(const fs::path& root) {
     return files;
 }
 
+// Every file of `before` still holds the same bytes (files added since are not looked at).
+inline void ExpectFilesAsBefore(const fs::path& root, const std::map<std::string, Bytes>& before) {
+    for (const auto& [name, bytes] : before) {
+        if (fs::is_regular_file(root / name)) {
+            EXPECT_EQ(ReadBytes(root / name), bytes) << name;
+        }
+    }
+}
+
 inline sample::SampleCharacter Character(const std::string& name) {
     sample::SampleCharacter character = sample::TypicalCharacter();
     character.name = name;

@@ -1,0 +1,112 @@
+// kestrune-cli's set and restore on real files: backups, renaming and refused names.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+
+#include "tests/saving/SavingTestSupport.h"
+
+namespace kestrune::savingtest {
+namespace {
+
+struct RunResult {
+    int status = -1;
+    std::string out, err;
+};
+
+class CliSaving : public SaveFolderTest {
+protected:
+    RunResult Run(const std::vector<std::string>& args) const {
+        const auto quote = [](const std::string& arg) {
+            std::string quoted = "'";
+            for (char ch : arg) quoted += ch == '\'' ? std::string("'\\''") : std::string(1, ch);
+            return quoted + "'";
+        };
+        std::string command = "cd " + quote(dir_.string()) + " && " + quote(KESTRUNE_CLI_PATH);
+        for (const std::string& arg : args) command += " " + quote(arg);
+        const fs::path out = root_ / "stdout", err = root_ / "stderr";
+        command += " >" + quote(out.string()) + " 2>" + quote(err.string()) + " </dev/null";
+        const int raw = std::system(command.c_str());
+        RunResult result;
+        result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        const Bytes o = ReadBytes(out), e = ReadBytes(err);
+        result.out.assign(o.begin(), o.end());
+        result.err.assign(e.begin(), e.end());
+        fs::remove(out);
+        fs::remove(err);
+        return result;
+    }
+};
+
+TEST_F(CliSaving, SetMakesNumberedBackupsAndRebuildsTheFile) {
+    const fs::path bob = WriteCharacter("Bob");
+    const Bytes original = ReadBytes(bob);
+    RunResult run = Run({"set", "Bob.d2s", "--level", "10"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(ReadBytes(bob.string() + ".bak0000"), original);
+    const Bytes rebuilt = ReadBytes(bob);
+    EXPECT_EQ(rebuilt.at(36), 10);
+    EXPECT_NE(run.out.find("Created backup of save game to " + bob.string() + ".bak0000."), std::string::npos)
+        << run.out;
+
+    run = Run({"set", bob.string(), "--level", "10"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(ReadBytes(bob.string() + ".bak0001"), rebuilt);
+    EXPECT_EQ(ReadBytes(bob.string() + ".bak0000"), original);
+}
+
+TEST_F(CliSaving, ANewNameCopiesTheCharactersFiles) {
+    const fs::path old = WriteCharacter("Old");
+    const auto before = Snapshot(root_);
+    const RunResult run = Run({"set", "Old.d2s", "--name", "New"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const char* ext : {".key", ".ma0", ".ma1"})
+        EXPECT_EQ(ReadBytes(Path(std::string("New") + ext)), ReadBytes(Path(std::string("Old") + ext))) << ext;
+    const Bytes created = ReadBytes(Path("New.d2s"));
+    ASSERT_GT(created.size(), 12u);
+    EXPECT_EQ(std::string(created.begin() + 8, created.begin() + 12), std::string("New\0", 4));
+    ExpectFilesAsBefore(root_, before);
+    EXPECT_NE(run.out.find("Created save game character New from Old."), std::string::npos) << run.out;
+}
+
+TEST_F(CliSaving, NamesThatLeaveTheFolderAreRefused) {
+    WriteCharacter("Old");
+    const auto before = Snapshot(root_);
+    for (const char* name : {"../Evil", "a/b"}) {
+        const RunResult run = Run({"set", "Old.d2s", "--name", name});
+        EXPECT_NE(run.status, 0) << name;
+        EXPECT_FALSE(run.err.empty()) << name;
+        EXPECT_EQ(Snapshot(root_), before) << name;
+    }
+}
+
+TEST_F(CliSaving, RestorePutsTheBackupBack) {
+    const fs::path bob = WriteCharacter("Bob");
+    ASSERT_EQ(Run({"set", "Bob.d2s", "--level", "10"}).status, 0);
+    ASSERT_EQ(Run({"set", "Bob.d2s", "--level", "20"}).status, 0);
+    const Bytes second = ReadBytes(bob.string() + ".bak0001");
+    ASSERT_NE(ReadBytes(bob), second);
+
+    const RunResult run = Run({"restore", "Bob.d2s.bak0001"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(ReadBytes(bob), second);
+    EXPECT_EQ(run.out, "Restored character file Bob from Bob.d2s.bak0001.\n");
+    EXPECT_TRUE(fs::exists(bob.string() + ".bak0001"));
+}
+
+TEST_F(CliSaving, RestoreUsage) {
+    const RunResult help = Run({"restore", "--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("Usage: kestrune-cli restore BACKUP"), std::string::npos);
+    EXPECT_EQ(Run({"restore"}).status, 2);
+    EXPECT_EQ(Run({"restore", "a", "b"}).status, 2);
+    EXPECT_EQ(Run({"restore", "--bogus", "a"}).status, 2);
+    const RunResult missing = Run({"restore", "Nobody.d2s.bak0000"});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.err.find("Exception error = 0x2"), std::string::npos) << missing.err;
+    EXPECT_TRUE(Listing().empty());
+}
+
+}  // namespace
+}  // namespace kestrune::savingtest

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+#include "charfile/RestoreBackup.h"
+#include "charfile/SaveRoad.h"
+#include "platform/files/FailingFileServices.h"
+#include "platform/files/PosixFileServices.h"
+#include "tests/saving/SavingTestSupport.h"
+
+namespace kestrune::savingtest {
+namespace {
+
+using Restore = SaveFolderTest;
+
+class RestoreWithBackups : public SaveFolderTest {
+protected:
+    void SetUp() override {
+        SaveFolderTest::SetUp();
+        bob_ = WriteCharacter("Bob");
+        sample::SampleCharacter older = Character("Bob");
+        older.level = 3;
+        WriteBytes(bob_.string() + ".bak0000", sample::BuildCharacterFile(older));
+        older.level = 7;
+        WriteBytes(bob_.string() + ".bak0001", sample::BuildCharacterFile(older));
+    }
+    fs::path bob_;
+};
+
+TEST(RestoreNames, TheCharacterNameIsTheFileNameUpToItsFirstDot) {
+    EXPECT_EQ(BackupCharacterName("/saves/Bob.d2s.bak0003"), "Bob");
+    EXPECT_EQ(BackupCharacterName("/a.b/saves/Bob"), "Bob");
+    EXPECT_EQ(BackupCharacterFile("/a.b/saves/Bob.d2s.bak0003"), "/a.b/saves/Bob.d2s");
+    EXPECT_EQ(BackupCharacterFile("Bob.d2s.bak0003"), "Bob.d2s");
+}
+
+TEST_F(RestoreWithBackups, TheChosenBackupReplacesItsCharacterFile) {
+    const std::string backup = bob_.string() + ".bak0001";
+    PosixFileServices files;
+    RecordingDialogs dialogs;
+    ASSERT_EQ(RestoreBackup(backup, files, dialogs), RestoreOutcome::Restored);
+    EXPECT_EQ(ReadBytes(bob_), ReadBytes(backup));
+    EXPECT_EQ(Listing(), (std::vector<std::string>{"Bob.d2s", "Bob.d2s.bak0000", "Bob.d2s.bak0001", "Bob.key",
+                                                   "Bob.ma0", "Bob.ma1"}));
+    ASSERT_EQ(dialogs.boxes.size(), 2u);
+    EXPECT_EQ(dialogs.boxes[0].text,
+              "About to replace Bob character file with backup file Bob.d2s.bak0001.\nAre you sure?");
+    EXPECT_EQ(dialogs.boxes[0].caption, "*** WARNING ***");
+    EXPECT_EQ(dialogs.boxes[1].text, "Restored character file Bob from Bob.d2s.bak0001.");
+    EXPECT_EQ(dialogs.boxes[1].caption, "File Restore");
+}
+
+TEST_F(RestoreWithBackups, ALoadedCharacterKeepsItsPathAndSavesNormallyAfterwards) {
+    CharacterState state = Load(bob_);
+    const CharacterState before = state;
+    const Bytes restored = ReadBytes(bob_.string() + ".bak0000");
+    PosixFileServices files;
+    RecordingDialogs dialogs;
+    ASSERT_EQ(RestoreBackup(bob_.string() + ".bak0000", files, dialogs), RestoreOutcome::Restored);
+    EXPECT_EQ(state.m_filePath, before.m_filePath);
+
+    // Saving the character in memory backs up the restored file and writes the loaded one.
+    ASSERT_EQ(SaveCharacter(state, files, dialogs), SaveOutcome::Saved);
+    EXPECT_EQ(ReadBytes(bob_.string() + ".bak0002"), restored);
+    EXPECT_EQ(ReadBytes(bob_), before.m_fileImage);
+}
+
+TEST_F(Restore, WorksWithoutACharacterFileInPlace) {
+    const Bytes bytes = sample::BuildCharacterFile(Character("Eve"));
+    WriteBytes(Path("Eve.d2s.bak0000"), bytes);
+    PosixFileServices files;
+    RecordingDialogs dialogs;
+    ASSERT_EQ(RestoreBackup(Path("Eve.d2s.bak0000").string(), files, dialogs), RestoreOutcome::Restored);
+    EXPECT_EQ(ReadBytes(Path("Eve.d2s")), bytes);
+}
+
+TEST_F(RestoreWithBackups, ADeclinedOrFailedRestoreLeavesTheCharacterFile) {
+    const auto before = Snapshot(root_);
+    const std::string backup = bob_.string() + ".bak0001";
+    {
+        PosixFileServices files;
+        RecordingDialogs dialogs;
+        dialogs.answers = {false};
+        EXPECT_EQ(RestoreBackup(backup, files, dialogs), RestoreOutcome::Declined);
+        EXPECT_EQ(dialogs.Reports().size(), 0u);
+    }
+    {
+        PosixFileServices files;
+        RecordingDialogs dialogs;
+        EXPECT_EQ(RestoreBackup(bob_.string() + ".bak0009", files, dialogs), RestoreOutcome::Stopped);
+        EXPECT_EQ(dialogs.Reports().at(0).text, "Can't open file " + bob_.string() +
+                                                     ".bak0009 for reading!\nException error = 0x2\n"
+                                                     "The character file was not changed.");
+        EXPECT_EQ(dialogs.Reports().at(0).caption, "ERROR");
+    }
+    for (const FileStep step : {FileStep::OpenWrite, FileStep::Write, FileStep::Flush, FileStep::Rename}) {
+        FailingFileServices files(step, EIO);
+        RecordingDialogs dialogs;
+        EXPECT_EQ(RestoreBackup(backup, files, dialogs), RestoreOutcome::Stopped);
+        EXPECT_EQ(dialogs.Reports().at(0).text, "Can't write file " + bob_.string() +
+                                                     "!\nException error = 0xA (Input/output error)\n"
+                                                     "The character file was not changed.");
+    }
+    EXPECT_EQ(Snapshot(root_), before);
+}
+
+}  // namespace
+}  // namespace kestrune::savingtest
