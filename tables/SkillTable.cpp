@@ -168,27 +168,59 @@ void InitSkillTable(SkillTable& table) {
     }
 }
 
+namespace {
+
+void DecodeClass(ClassSkills& skills, const std::array<std::uint8_t, kSkillsPerClass>& row) {
+    // A skill's position in its tree is its rank among the tree's entries in file order.
+    int filled[kTreesPerClass] = {};
+    for (int i = 0; i < kSkillsPerClass; ++i) {
+        const SkillEntry e = skills.entries[std::size_t(i)];
+        const unsigned tree = e & 3;
+        // The built-in entries never name tree 3 nor an eleventh skill (checked above);
+        // an entry that did is left out rather than written outside the table.
+        if (tree >= kTreesPerClass || filled[tree] >= kSkillsPerTree) {
+            skills.slotOf[std::size_t(i)] = 0xFF;
+            continue;
+        }
+        const int position = filled[tree]++;
+        skills.slotOf[std::size_t(i)] = std::uint8_t(tree * kSkillsPerTree + position);
+        SkillSlot& slot = skills.trees[tree].skills[std::size_t(position)];
+        std::array<std::uint8_t, 6> prereqs;
+        std::uint8_t count = 0;
+        for (int j = 0; j < 6; ++j) {
+            prereqs[std::size_t(j)] = std::uint8_t((e >> (7 + 4 * j)) & 15);
+            count = std::uint8_t(count + (prereqs[std::size_t(j)] != 0));
+        }
+        slot.requiredLevel = std::uint8_t((e >> 2) & 31);
+        slot.level = row[std::size_t(i)];
+        slot.prereqCount = count;
+        slot.prereqs = prereqs;
+        slot.fileIndex = std::uint8_t(i);
+    }
+    skills.decoded = true;
+    skills.decodedFrom = skills.entries;
+}
+
+// The decoded fields follow from the entries alone: when they were decoded from these very
+// entries, only the levels can differ. This keeps every load cheap.
+void RefreshLevels(ClassSkills& skills, const std::array<std::uint8_t, kSkillsPerClass>& row) {
+    for (int i = 0; i < kSkillsPerClass; ++i) {
+        const std::uint8_t at = skills.slotOf[std::size_t(i)];
+        if (at == 0xFF) continue;
+        skills.trees[at / kSkillsPerTree].skills[at % kSkillsPerTree].level = row[std::size_t(i)];
+    }
+}
+
+}  // namespace
+
 void DecodeSkillTable(SkillTable& table, const SkillLevels& levels) {
     for (int c = 0; c < kClassCount; ++c) {
         ClassSkills& skills = table[std::size_t(c)];
-        // A skill's position in its tree is its rank among the tree's entries in file order.
-        int filled[kTreesPerClass] = {};
-        for (int i = 0; i < kSkillsPerClass; ++i) {
-            const SkillEntry e = skills.entries[std::size_t(i)];
-            const unsigned tree = e & 3;
-            // The built-in entries never name tree 3 nor an eleventh skill (checked above);
-            // an entry that did is left out rather than written outside the table.
-            if (tree >= kTreesPerClass || filled[tree] >= kSkillsPerTree) continue;
-            SkillSlot& slot = skills.trees[tree].skills[std::size_t(filled[tree]++)];
-            slot.requiredLevel = std::uint8_t((e >> 2) & 31);
-            slot.level = levels[std::size_t(c)][std::size_t(i)];
-            slot.prereqCount = 0;
-            for (int j = 0; j < 6; ++j) {
-                slot.prereqs[std::size_t(j)] = std::uint8_t((e >> (7 + 4 * j)) & 15);
-                if (slot.prereqs[std::size_t(j)] != 0) ++slot.prereqCount;
-            }
-            slot.fileIndex = std::uint8_t(i);
-        }
+        const auto& row = levels[std::size_t(c)];
+        if (skills.decoded && skills.decodedFrom == skills.entries)
+            RefreshLevels(skills, row);
+        else
+            DecodeClass(skills, row);
     }
 }
 

@@ -32,6 +32,12 @@ struct SkillTree {
 struct ClassSkills {
     std::array<SkillTree, kTreesPerClass> trees = {};
     std::array<SkillEntry, kSkillsPerClass> entries = {};
+
+    // What the last decode was made from, and where it put each file index (tree * 10 +
+    // position - 1), so that decoding the same entries again only refreshes the levels.
+    bool decoded = false;
+    std::array<SkillEntry, kSkillsPerClass> decodedFrom = {};
+    std::array<std::uint8_t, kSkillsPerClass> slotOf = {};
 };
 
 using SkillTable = std::array<ClassSkills, kClassCount>;

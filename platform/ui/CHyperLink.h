@@ -8,12 +8,11 @@
 // is shown (caption: the application's name) and nothing else happens.
 #include <QColor>
 #include <QFont>
+#include <QLabel>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
 #include <QString>
-
-class QLabel;
 
 namespace kestrune {
 

@@ -62,6 +62,7 @@ inline void TypeInto(CDialog& dialog, int id, const QString& text) {
     Click(edit);
     ASSERT_EQ(dialog.FocusedControlId(), id);
     SendKey(edit, Qt::Key_A, Qt::ControlModifier);
+    SendKey(edit, Qt::Key_Backspace);
     for (const QChar ch : text) SendKey(edit, 0, Qt::NoModifier, QString(ch));
 }
 
@@ -166,7 +167,10 @@ protected:
     CharacterState& State() { return m_dialog->State(); }
     QString Shown(int id) const { return m_dialog->Text(id); }
 
+public:
     ScopedTestServices services;
+
+protected:
     fs::path m_root, m_saves, m_prefix, m_start;
 
 private:

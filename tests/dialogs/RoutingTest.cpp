@@ -102,13 +102,21 @@ TEST_F(RoutingTest, ARealMessageBoxIsNoFocusLoss) {
     InstallServices({});  // the real QMessageBox for this test
     dialog.SetFocusTo(101);
     dialog.TakeEvents();
+    // Once the box is the active window, note where the focus is and press its OK.
     bool sawBox = false;
-    QTimer::singleShot(0, [&] {
-        QWidget* box = QApplication::activeModalWidget();
-        sawBox = box && box != dialog.Window();
-        if (auto* message = qobject_cast<QMessageBox*>(box))
-            message->button(QMessageBox::Ok)->click();
+    int tries = 0;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        if (!box->isActiveWindow() && ++tries < 100)
+            return;
+        sawBox = box->isActiveWindow() && !dialog.Window()->isActiveWindow() &&
+                 QApplication::focusWidget() != dialog.Edit(101);
+        box->button(QMessageBox::Ok)->click();
     });
+    poll.start(5);
     dialog.MessageBox("Look", "Caption");
     EXPECT_TRUE(sawBox);
     dialog.Window()->activateWindow();

@@ -1,0 +1,213 @@
+// The main window as it opens and ends: title, icons, system menu, drop-down sizes, links,
+// what can be used before a character is loaded, Enter, Escape and Exit.
+#include <QLabel>
+#include <QPushButton>
+
+#include "EditorTestSupport.h"
+#include "platform/ui/ComboSizing.h"
+#include "resources/LinkTargets.h"
+
+namespace kestrune::test {
+namespace {
+
+TEST_F(EditorTest, OpensTitledWithItsIconsAndReducedSystemMenu) {
+    CEditorDlg& dlg = Open();
+    EXPECT_EQ(dlg.WindowTitle(), "Kestrune v1.70");
+    EXPECT_FALSE(dlg.Icon(true).isNull());
+    EXPECT_FALSE(dlg.Icon(false).isNull());
+    EXPECT_FALSE(dlg.MinimizedIcon().isNull());
+    EXPECT_EQ(dlg.OnQueryDragIcon().cacheKey(), dlg.MinimizedIcon().cacheKey());
+
+    // Restore (greyed), Move, Minimize, Close.
+    const SystemMenu& menu = dlg.SystemMenuModel();
+    ASSERT_EQ(menu.Count(), 4);
+    EXPECT_EQ(menu.CommandAt(0), SystemCommand::Restore);
+    EXPECT_EQ(menu.CommandAt(1), SystemCommand::Move);
+    EXPECT_EQ(menu.CommandAt(2), SystemCommand::Minimize);
+    EXPECT_EQ(menu.CommandAt(3), SystemCommand::Close);
+    EXPECT_TRUE(menu.IsGreyedAt(0));
+    EXPECT_FALSE(menu.IsGreyedAt(1));
+    EXPECT_FALSE(menu.IsGreyedAt(2));
+
+    // Title list 4 lines; class, location and hardcore lists as many as they hold.
+    for (auto [id, lines] : {std::pair{kTitleList, 4}, {kClassList, 5}, {kLocationList, 4}, {kHardcoreList, 4}}) {
+        EXPECT_EQ(dlg.DropDown(id)->maxVisibleItems(), lines) << id;
+        EXPECT_GT(DroppedHeight(dlg.DropDown(id)), dlg.DropDown(id)->height()) << id;
+    }
+}
+
+TEST_F(EditorTest, SystemMenuFollowsMinimizeAndRestore) {
+    CEditorDlg& dlg = Open();
+    const SystemMenu& menu = dlg.SystemMenuModel();
+
+    dlg.Window()->showMinimized();
+    QApplication::processEvents();
+    EXPECT_TRUE(menu.IsAvailable(SystemCommand::Restore));
+    EXPECT_FALSE(menu.IsAvailable(SystemCommand::Move));
+    EXPECT_FALSE(menu.IsAvailable(SystemCommand::Minimize));
+    EXPECT_TRUE(menu.IsAvailable(SystemCommand::Close));
+
+    dlg.Window()->showNormal();
+    QApplication::processEvents();
+    EXPECT_FALSE(menu.IsAvailable(SystemCommand::Restore));
+    EXPECT_TRUE(menu.IsAvailable(SystemCommand::Move));
+    EXPECT_TRUE(menu.IsAvailable(SystemCommand::Minimize));
+
+    // The system commands themselves do the same.
+    dlg.SendSystemCommand(SystemCommand::Minimize);
+    EXPECT_TRUE(menu.IsAvailable(SystemCommand::Restore));
+    EXPECT_FALSE(menu.IsAvailable(SystemCommand::Minimize));
+    dlg.SendSystemCommand(SystemCommand::Restore);
+    EXPECT_FALSE(menu.IsAvailable(SystemCommand::Restore));
+    EXPECT_TRUE(menu.IsAvailable(SystemCommand::Minimize));
+}
+
+TEST_F(EditorTest, MinimizedIconIsCentredByWholeDivision) {
+    EXPECT_EQ(CEditorDlg::MinimizedIconOrigin(QSize(100, 50), QSize(32, 32)), QPoint(34, 9));
+    EXPECT_EQ(CEditorDlg::MinimizedIconOrigin(QSize(33, 32), QSize(32, 32)), QPoint(1, 0));
+}
+
+TEST_F(EditorTest, BeforeLoadingOnlyLoadRestoreExitLinksAndFileAndHelpMenusWork) {
+    CEditorDlg& dlg = Open();
+    for (int id : {kLoad, kRestoreBackup, kExit}) EXPECT_TRUE(dlg.IsControlEnabled(id)) << id;
+    for (int id : {kSave, kMaximizeAllStats, kMaximizeAllSkills, kMaximizeGold, kWaypointsQuests, kAlterSkills,
+                   kAlterInventory, kMiscellaneous, kFilePath, kName, kTitleList, kClassList, kLocationList,
+                   kHardcoreList, kLevel, kExperience, kStrength, kDexterity, kVitality, kEnergy, kGoldPerson,
+                   kGoldStash, kLife, kMaxLife, kMana, kMaxMana, kStamina, kMaxStamina, kStatPointsCheck,
+                   kStatPoints, kSkillPointsCheck, kSkillPoints})
+        EXPECT_FALSE(dlg.IsControlEnabled(id)) << id;
+    EXPECT_FALSE(dlg.IsMenuItemEnabled(kSave));
+    EXPECT_TRUE(dlg.IsMenuItemEnabled(kLoad));
+    EXPECT_TRUE(dlg.IsMenuItemEnabled(kRestoreBackup));
+    EXPECT_FALSE(dlg.IsMenuPopupEnabled(1));
+    EXPECT_TRUE(dlg.IsMenuPopupEnabled(0));
+    EXPECT_TRUE(dlg.IsMenuPopupEnabled(2));
+
+    // The values at construction.
+    EXPECT_EQ(dlg.Text(kName), "");
+    EXPECT_EQ(dlg.Text(kLevel), "0");
+    EXPECT_EQ(dlg.Text(kStrength), "0");
+    EXPECT_EQ(dlg.Text(kStatPoints), "1");
+    EXPECT_EQ(dlg.Text(kSkillPoints), "1");
+    EXPECT_EQ(dlg.SelectedIndex(kLocationList), -1);
+    EXPECT_EQ(dlg.Check(kStatPointsCheck), 0);
+}
+
+TEST_F(EditorTest, LinksHaveTheirTargetsAndStyles) {
+    CEditorDlg& dlg = Open();
+    const unsigned asCreated = CHyperLink::kDefaultStyle;
+    const unsigned picture = (asCreated & ~CHyperLink::kUnderline) | CHyperLink::kDownClick;
+    const struct {
+        int id;
+        const char* target;
+        unsigned style;
+    } links[] = {
+        {kLogoLink, kLogoLinkTarget, picture},
+        {kFanSiteLink, kFanSiteLinkTarget, picture},
+        {kHomePageLink, kHomePageLinkTarget, asCreated},
+        {kMailLink, kMailLinkTarget, asCreated},
+    };
+    for (const auto& link : links) {
+        EXPECT_EQ(dlg.Link(link.id).URL(), link.target) << link.id;
+        EXPECT_EQ(dlg.Link(link.id).LinkStyle(), link.style) << link.id;
+        EXPECT_EQ(dlg.Link(link.id).Label(), dlg.Static(link.id)) << link.id;
+    }
+    EXPECT_TRUE(dlg.Link(kMailLink).URL().startsWith("mailto:"));
+
+    CHyperLink& help = dlg.Link(kHelpLink);
+    const QString page = QString::fromStdString((m_start / "kestrune.htm").string());
+    EXPECT_EQ(dlg.HelpFilePath(), page);
+    EXPECT_EQ(help.URL(), page);
+    EXPECT_TRUE(help.LinkStyle() & CHyperLink::kUnderline);
+    EXPECT_EQ(help.Font().pointSize(), 12);
+    EXPECT_TRUE(help.Font().underline());
+}
+
+TEST_F(EditorTest, LinksOpenTheirTargetsBeforeAnyLoad) {
+    CEditorDlg& dlg = Open();
+    Click(dlg.Static(kHomePageLink));
+    Click(dlg.Static(kLogoLink));
+    ASSERT_EQ(services.shell.opened.size(), 2u);
+    EXPECT_EQ(services.shell.opened[0], kHomePageLinkTarget);
+    EXPECT_EQ(services.shell.opened[1], kLogoLinkTarget);
+    EXPECT_TRUE(dlg.Link(kHomePageLink).Visited());
+
+    // "HTML help" in the Help menu opens the page as the link does.
+    dlg.MenuAction(kHtmlHelp)->trigger();
+    ASSERT_EQ(services.shell.opened.size(), 3u);
+    EXPECT_EQ(services.shell.opened[2], dlg.HelpFilePath());
+
+    // A page that cannot be opened is reported, and the window goes on.
+    services.shell.QueueFailure("No such file");
+    Click(dlg.Static(kHelpLink));
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_TRUE(services.messages.shown[0].text.startsWith("Can't open link:"));
+    EXPECT_FALSE(dlg.IsEnded());
+}
+
+TEST_F(EditorTest, EnterKeepsTheWindowOpenEscapeEndsIt) {
+    Load(Plain("Keeper", 10));
+    CEditorDlg& dlg = Dialog();
+    for (int id : {kName, kStrength, kGoldPerson}) {
+        Click(dlg.Edit(id));
+        SendKey(dlg.Edit(id), Qt::Key_Return);
+        EXPECT_FALSE(dlg.IsEnded()) << id;
+    }
+    dlg.DropDown(kClassList)->setFocus(Qt::TabFocusReason);
+    SendKey(dlg.DropDown(kClassList), Qt::Key_Return);
+    EXPECT_FALSE(dlg.IsEnded());
+    EXPECT_TRUE(dlg.Window()->isVisible());
+
+    SendKey(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_TRUE(dlg.IsEnded());
+    EXPECT_EQ(dlg.Result(), kIdCancel);
+    EXPECT_TRUE(services.messages.shown.empty()) << LastText();
+}
+
+TEST_F(EditorTest, ExitEndsWithResultZeroWithoutAsking) {
+    Load(Plain("Leaver", 10));
+    TypeInto(Dialog(), kStrength, "99");
+    Click(Dialog().Button(kExit));
+    EXPECT_TRUE(Dialog().IsEnded());
+    EXPECT_EQ(Dialog().Result(), 0);
+    EXPECT_TRUE(services.messages.shown.empty()) << LastText();
+}
+
+TEST_F(EditorTest, CloseBoxEndsTheWindow) {
+    CEditorDlg& dlg = Open();
+    dlg.Window()->close();
+    EXPECT_TRUE(dlg.IsEnded());
+    EXPECT_EQ(dlg.Result(), kIdCancel);
+}
+
+TEST_F(EditorTest, LaterCommandsOnlyGiveNotice) {
+    Load(Plain("Noticed", 10));
+    const CharacterState before = State();
+    const struct {
+        int id;
+        const char* text;
+    } commands[] = {
+        {kWaypointsQuests, "Waypoint and Quest editing is being fixed.  It will be enabled in the next version."},
+        {kMiscellaneous, "Imbue and Reset Secret Cow Level are being fixed.  They will be enabled in the next version."},
+        {kAlterSkills, "Skill editing comes in a later version of Kestrune."},
+        {kAlterInventory, "Inventory editing comes in a later version of Kestrune."},
+    };
+    for (const auto& command : commands) {
+        services.messages.shown.clear();
+        Click(Dialog().Button(command.id));
+        ASSERT_EQ(services.messages.shown.size(), 1u) << command.id;
+        EXPECT_EQ(services.messages.shown[0].text, command.text);
+        EXPECT_EQ(services.messages.shown[0].caption, "*** WARNING ***");
+        EXPECT_EQ(services.messages.shown[0].icon, MessageIcon::None);
+        EXPECT_EQ(services.messages.shown[0].buttons, MessageButtons::Ok);
+        // The Edit menu's entry runs the same handler.
+        Dialog().MenuAction(command.id)->trigger();
+        EXPECT_EQ(services.messages.shown.size(), 2u) << command.id;
+    }
+    EXPECT_EQ(State().m_strength, before.m_strength);
+    EXPECT_EQ(State().m_skillLevels, before.m_skillLevels);
+    EXPECT_EQ(State().m_fileImage, before.m_fileImage);
+}
+
+}  // namespace
+}  // namespace kestrune::test
