@@ -16,8 +16,8 @@ convert -size 32x32 xc:none -fill '#2e6b3f' -stroke '#173620' -strokewidth 1 \
   -draw "polygon 16,2 29,9 27,24 16,30 5,24 3,9" -fill '#9fd8a8' -stroke none \
   -draw "polygon 16,8 23,12 22,21 16,25 10,21 9,12" -strip PNG32:bitmap/104.png
 # 102 (minimized) and 115 (window) icons.
-for spec in "102 #7a3b2e" "115 #1b2a41"; do
-  set -- $spec
+for icon in "102 #7a3b2e" "115 #1b2a41"; do
+  set -- $icon
   convert -size 32x32 xc:none -fill "$2" -stroke '#c9a227' -strokewidth 2 \
     -draw "roundrectangle 1,1 30,30 6,6" -fill '#e8d9a8' -stroke none -font DejaVu-Sans-Bold \
     -pointsize 22 -gravity center -annotate +0+1 'K' -strip PNG32:icon/$1.png

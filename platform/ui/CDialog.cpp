@@ -109,7 +109,6 @@ void CDialog::Show() {
     if (!m_window)
         return;
     m_window->show();
-    m_window->raise();
     m_window->activateWindow();
     for (int i = 0; i < 50 && !m_window->isActiveWindow(); ++i)
         QApplication::processEvents();
@@ -541,7 +540,7 @@ void CDialog::SetText(int id, const QString& text) {
     if (auto* edit = qobject_cast<QLineEdit*>(w))
         edit->setText(text);
     else if (auto* multi = qobject_cast<QPlainTextEdit*>(w))
-        multi->setPlainText(text);
+        multi->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     else if (auto* label = qobject_cast<QLabel*>(w))
         label->setText(text);
     else if (auto* button = qobject_cast<QAbstractButton*>(w))
@@ -555,7 +554,7 @@ QString CDialog::Text(int id) const {
     if (auto* edit = qobject_cast<QLineEdit*>(w))
         return edit->text();
     if (auto* multi = qobject_cast<QPlainTextEdit*>(w))
-        return multi->toPlainText();
+        return multi->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     if (auto* label = qobject_cast<QLabel*>(w))
         return label->text();
     if (auto* button = qobject_cast<QAbstractButton*>(w))

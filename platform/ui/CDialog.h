@@ -20,7 +20,8 @@
 //                    nothing is sent. If a handler moved the focus while the window was
 //                    inactive, the move is reported when the window is active again.
 //                    Notifications are synchronous: a handler that moves the focus makes the
-//                    control losing it report its loss before SetFocusTo returns.
+//                    control losing it report its loss before SetFocusTo returns. After
+//                    EndDialog no focus notifications are sent.
 #include <QFont>
 #include <QIcon>
 #include <QPointer>
@@ -148,7 +149,7 @@ public:
     QGroupBox* GroupBox(int id) const;
 
     // Text of edits, static texts, buttons, check boxes, group boxes; for a drop-down or list
-    // box the selected entry's text.
+    // box the selected entry's text. Lines of a multiline edit end in "\r\n" both ways.
     void SetText(int id, const QString& text);
     QString Text(int id) const;
     void EnableControl(int id, bool enable = true);

@@ -46,9 +46,11 @@ bool DataExchange::Text(int id, QString& value, int maxLength) {
 }
 
 bool DataExchange::Text(int id, std::string& value, int maxLength) {
+    if (!Active())
+        return false;
     QString text = QString::fromLatin1(value.data(), qsizetype(value.size()));
     const bool ok = Text(id, text, maxLength);
-    if (m_saving && (ok || m_failed)) {
+    if (m_saving) {  // taken also when too long, as the QString form does
         const QByteArray bytes = text.toLatin1();
         value.assign(bytes.constData(), std::size_t(bytes.size()));
     }

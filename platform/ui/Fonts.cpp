@@ -5,15 +5,19 @@
 namespace kestrune {
 namespace {
 
-// Faces of the classic dialogs, mapped to the look-alikes a Linux desktop usually has. Faces
-// missing here too fall back through fontconfig.
+// Faces of the classic dialogs, mapped to look-alikes a Linux desktop usually has. DejaVu Sans
+// Condensed at 8 points is 6 x 13, the size the dialog layouts were drawn for. Faces missing
+// here too fall back through fontconfig.
 void RegisterSubstitutes() {
     static const bool done = [] {
-        const QStringList sans = {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                                  QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")};
-        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sans);
-        QFont::insertSubstitutions(QStringLiteral("MS Shell Dlg"), sans);
-        QFont::insertSubstitutions(QStringLiteral("Arial"), sans);
+        const QStringList dialog = {QStringLiteral("DejaVu Sans Condensed"),
+                                    QStringLiteral("DejaVu Sans"),
+                                    QStringLiteral("Liberation Sans")};
+        const QStringList arial = {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                                   QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")};
+        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), dialog);
+        QFont::insertSubstitutions(QStringLiteral("MS Shell Dlg"), dialog);
+        QFont::insertSubstitutions(QStringLiteral("Arial"), arial);
         return true;
     }();
     (void)done;

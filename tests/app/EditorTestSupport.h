@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
 #include <QComboBox>
 #include <QDir>
 #include <QKeyEvent>
@@ -39,10 +41,12 @@ inline void SendKey(QWidget* widget, int key, Qt::KeyboardModifiers modifiers = 
     QApplication::sendEvent(widget, &release);
 }
 
-// A left click in the middle of the widget: a press (which moves the focus there, as the
-// toolkit does for a click) and a release.
+// A left click in the middle of the widget: the focus moves there first, as the toolkit does
+// for a click from the mouse (events sent by a program do not move it), then a press and a
+// release.
 inline void Click(QWidget* widget) {
     ASSERT_NE(widget, nullptr);
+    if (widget->isEnabled() && (widget->focusPolicy() & Qt::ClickFocus)) widget->setFocus(Qt::MouseFocusReason);
     const QPoint at = widget->rect().center();
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), QPointF(widget->mapToGlobal(at)), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);

@@ -112,7 +112,9 @@ TEST_F(EditorTest, RegistryQuestionsComeInTurnAndNoEndsTheCommand) {
         EXPECT_EQ(services.files.requests.size(), test.dialogShown ? 1u : 0u);
         // Going on without the registry stays in the current folder.
         const fs::path expected = test.key && test.value ? m_saves : m_start;
-        if (test.dialogShown) EXPECT_EQ(fs::current_path(), expected);
+        if (test.dialogShown) {
+            EXPECT_EQ(fs::current_path(), expected);
+        }
     }
     EXPECT_FALSE(State().loaded());
 }
@@ -206,6 +208,21 @@ TEST_F(EditorTest, SecondLoadDiscardsEditsWithoutAsking) {
     EXPECT_EQ(State().m_classIndex, 4);
     EXPECT_EQ(Dialog().Text(kClassList), "Barbarian");
     EXPECT_EQ(Dialog().Text(kTitleList), "None (Normal)");
+}
+
+TEST_F(EditorTest, LoadingFromTheMenuRunsNoCheckOfTheFieldItDisables) {
+    Load(Plain("First", 20));
+    TypeInto(Dialog(), kStrength, "5");
+    PressTab();
+    ASSERT_EQ(services.messages.shown.size(), 1u);  // refused; the focus is back in strength
+    ASSERT_EQ(Dialog().FocusedControlId(), kStrength);
+
+    services.messages.shown.clear();
+    services.files.QueueChoice(QString::fromStdString(Write(Plain("Second", 30)).string()));
+    Dialog().MenuAction(kLoad)->trigger();
+    EXPECT_TRUE(services.messages.shown.empty()) << LastText();
+    EXPECT_EQ(State().m_name, "Second");
+    EXPECT_EQ(Dialog().Text(kStrength), "20");
 }
 
 TEST_F(EditorTest, GoldAboveTheLoadedLevelsLimitsIsLoweredAfterOneWarning) {

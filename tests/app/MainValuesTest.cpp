@@ -144,13 +144,15 @@ TEST_F(EditorTest, LevelAndExperienceStayTogether) {
         EXPECT_EQ(State().m_experience, test.experience2) << int(test.level) << " " << test.typed.toStdString();
         EXPECT_EQ(Dialog().Text(kLevel), QString::number(test.level2));
         EXPECT_EQ(Dialog().Text(kExperience), QString::number(test.experience2));
-        if (test.level2 <= 99) EXPECT_TRUE(services.messages.shown.empty()) << LastText();
+        if (test.level2 <= 99) {
+            EXPECT_TRUE(services.messages.shown.empty()) << LastText();
+        }
     }
 }
 
 TEST_F(EditorTest, LoweringTheLevelLowersGoldAfterOneWarning) {
     sample::SampleCharacter c = Plain("Spender", 13);
-    c.experience = ExperienceThreshold(13);
+    c.experience = ExperienceThreshold(13) + 1;  // above level 12's range: reset when 12 is typed
     c.goldPerson = 125000;  // legal at 13 (130000), not at 12
     c.goldStash = 10;
     Load(c);
@@ -268,6 +270,28 @@ TEST_F(EditorTest, CurrentValuesAreNotComparedWithTheirMaxima) {
     EXPECT_TRUE(services.messages.shown.empty()) << LastText();
     EXPECT_EQ(State().m_life, 500u);
     EXPECT_EQ(State().m_maxLife, 100u);
+}
+
+}  // namespace
+}  // namespace kestrune::test
+
+namespace kestrune::test {
+namespace {
+
+// Two fields that both refuse their value each move the focus back to themselves: each check
+// runs once and the focus does not go back and forth for ever.
+TEST_F(EditorTest, TwoRefusingFieldsEachReportOnce) {
+    Load(Plain("Pingpong", 12));
+    CEditorDlg& dlg = Dialog();
+    dlg.SetText(kGoldPerson, "999999");
+    dlg.SetText(kGoldStash, "999999");
+    Click(dlg.Edit(kGoldPerson));
+    PressTab();  // into the stash
+
+    ASSERT_EQ(services.messages.shown.size(), 2u) << LastText();
+    EXPECT_EQ(services.messages.shown[0].caption, "*** ERROR ***");  // the stash's, inside the person's
+    EXPECT_EQ(services.messages.shown[1].caption, "KESTRUNE");
+    EXPECT_FALSE(dlg.IsEnded());
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QMenuBar>
 
 #include "TestDialog.h"
@@ -88,6 +91,26 @@ TEST(ControlsTest, ChecksMenusIconsAndFonts) {
     EXPECT_EQ(bold.pointSize(), 10);
     const QFont missing = MakeFont("No Such Face", 14);
     EXPECT_GT(QFontMetrics(missing).height(), QFontMetrics(MakeFont("No Such Face", 8)).height());
+}
+
+TEST(ControlsTest, MultilineEditAndFrame) {
+    ScopedTestServices services;
+    CRecordingDlg dialog;
+    dialog.Create();
+    QPlainTextEdit* info = dialog.MultilineEdit(700);
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(info->isReadOnly());
+    EXPECT_EQ(info->lineWrapMode(), QPlainTextEdit::NoWrap);
+    dialog.SetText(700, "Skill: Jab\r\nPrerequisites: None");
+    EXPECT_EQ(info->blockCount(), 2);
+    EXPECT_EQ(dialog.Text(700), "Skill: Jab\r\nPrerequisites: None");
+
+    // The frame lies behind the controls it surrounds and lets clicks through.
+    QGroupBox* frame = dialog.GroupBox(800);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(dialog.Client()->children().first(), frame);
+    EXPECT_TRUE(frame->testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_EQ(dialog.Client()->childAt(dialog.Edit(100)->geometry().center()), dialog.Edit(100));
 }
 
 }  // namespace

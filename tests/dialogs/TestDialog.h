@@ -30,6 +30,9 @@ inline DialogTemplate SmallTemplate() {
         {.id = 500, .kind = K::ListBox, .x = 10, .y = 60, .w = 60, .h = 40, .styles = kNotify,
          .items = {"x", "y", "z"}},
         {.id = 600, .kind = K::StaticText, .text = "A link", .x = 100, .y = 70, .w = 60, .h = 8},
+        {.id = 700, .kind = K::Edit, .x = 100, .y = 82, .w = 90, .h = 16,
+         .styles = kMultiline | kReadOnly | kHorizontalScroll},
+        {.id = 800, .kind = K::GroupBox, .text = "Frame", .x = 5, .y = 5, .w = 190, .h = 110},
         {.id = 1, .kind = K::DefPushButton, .text = "&OK", .x = 150, .y = 100, .w = 40, .h = 14,
          .styles = kHidden},
     };

@@ -1,0 +1,146 @@
+// Saving, renaming and restoring from the window: the questions, the reports and what is on
+// disk afterwards.
+#include <fstream>
+#include <iterator>
+
+#include "EditorTestSupport.h"
+#include "charfile/ReadCharacter.h"
+
+namespace kestrune::test {
+namespace {
+
+std::vector<std::uint8_t> Bytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+const QString kSaveQuestion =
+    "About to save changes.  I hope you made a backup copy of your SAVE directory!\n"
+    "A backup of the file you chose will be created anyway.\n\nAre you sure you want to save your changes?";
+
+TEST_F(EditorTest, SaveAsksThenBacksUpAndWritesTheEditedCharacter) {
+    sample::SampleCharacter c = Plain("Saver", 20);
+    c.goldPerson = 500;
+    const fs::path path = Load(c);
+    const std::vector<std::uint8_t> original = Bytes(path);
+    CEditorDlg& dlg = Dialog();
+
+    TypeInto(dlg, kStrength, "123");
+    services.messages.QueueAnswer(MessageResult::Yes);
+    Click(dlg.Button(kSave));  // leaving strength for the button takes it, and saving takes all
+
+    ASSERT_EQ(services.messages.shown.size(), 2u) << LastText();
+    EXPECT_EQ(services.messages.shown[0].text, kSaveQuestion);
+    EXPECT_EQ(services.messages.shown[0].caption, "*** WARNING ***");
+    EXPECT_EQ(services.messages.shown[0].buttons, MessageButtons::YesNo);
+    const fs::path backup = path.string() + ".bak0000";
+    EXPECT_EQ(services.messages.shown[1].text, "Created backup of save game to " + QString::fromStdString(backup.string()) + ".");
+    EXPECT_EQ(services.messages.shown[1].caption, "Save Game Backup");
+
+    EXPECT_EQ(Bytes(backup), original);
+    CharacterState saved = NewCharacterState();
+    ASSERT_FALSE(ReadCharacter(saved, Bytes(path)));
+    EXPECT_EQ(saved.m_strength, 123u);
+    EXPECT_EQ(saved.m_goldPerson, 500u);
+
+    // Again through the menu: one more backup.
+    services.messages.shown.clear();
+    services.messages.QueueAnswer(MessageResult::Yes);
+    dlg.MenuAction(kSave)->trigger();
+    ASSERT_EQ(services.messages.shown.size(), 2u) << LastText();
+    EXPECT_TRUE(fs::exists(path.string() + ".bak0001"));
+}
+
+TEST_F(EditorTest, DeclinedSaveWritesNothing) {
+    const fs::path path = Load(Plain("Careful", 20));
+    const std::vector<std::uint8_t> original = Bytes(path);
+    TypeInto(Dialog(), kStrength, "99");
+    services.messages.QueueAnswer(MessageResult::No);
+    Click(Dialog().Button(kSave));
+    ASSERT_EQ(services.messages.shown.size(), 1u) << LastText();
+    EXPECT_EQ(Bytes(path), original);
+    EXPECT_FALSE(fs::exists(path.string() + ".bak0000"));
+}
+
+TEST_F(EditorTest, SavingUnderANewNameMakesTheNewCharacterAndKeepsTheOld) {
+    const fs::path path = Load(Plain("Oldname", 20));
+    const std::vector<std::uint8_t> original = Bytes(path);
+    TypeInto(Dialog(), kName, "Newname");
+    services.messages.QueueAnswer(MessageResult::Yes);
+    Click(Dialog().Button(kSave));
+
+    ASSERT_EQ(services.messages.shown.size(), 2u) << LastText();
+    EXPECT_EQ(services.messages.shown[1].text, "Created save game character Newname from Oldname.");
+    EXPECT_EQ(services.messages.shown[1].caption, "Save Game Create");
+    EXPECT_EQ(Bytes(path), original);
+    for (const char* ext : {".key", ".ma0", ".ma1"})
+        EXPECT_EQ(Bytes(m_saves / (std::string("Newname") + ext)), Bytes(m_saves / (std::string("Oldname") + ext)));
+    CharacterState renamed = NewCharacterState();
+    ASSERT_FALSE(ReadCharacter(renamed, Bytes(m_saves / "Newname.d2s")));
+    EXPECT_EQ(renamed.m_name, "Newname");
+    // The window still holds the old file.
+    EXPECT_EQ(State().m_filePath, path.string());
+}
+
+TEST_F(EditorTest, RestoreAsksThenPutsTheBackupBackWithoutReloading) {
+    const fs::path path = Load(Plain("Restorer", 20));
+    const std::vector<std::uint8_t> original = Bytes(path);
+    TypeInto(Dialog(), kStrength, "200");
+    services.messages.QueueAnswer(MessageResult::Yes);
+    Click(Dialog().Button(kSave));
+    ASSERT_NE(Bytes(path), original);
+    const fs::path backup = path.string() + ".bak0000";
+
+    services.messages.shown.clear();
+    fs::current_path(m_start);
+    services.files.QueueChoice(QString::fromStdString(backup.string()));
+    services.messages.QueueAnswer(MessageResult::Yes);
+    Click(Dialog().Button(kRestoreBackup));
+
+    ASSERT_EQ(services.files.requests.size(), 2u);
+    EXPECT_EQ(services.files.requests[1].filter, "Diablo 2 save game backups (*.d2s.bak*)|*.d2s.bak*||");
+    EXPECT_TRUE(services.files.requests[1].defaultExtension.isEmpty());
+    ASSERT_EQ(services.messages.shown.size(), 2u) << LastText();
+    EXPECT_EQ(services.messages.shown[0].text,
+              "About to replace Restorer character file with backup file Restorer.d2s.bak0000.\nAre you sure?");
+    EXPECT_EQ(services.messages.shown[0].caption, "*** WARNING ***");
+    EXPECT_EQ(services.messages.shown[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(services.messages.shown[1].text, "Restored character file Restorer from Restorer.d2s.bak0000.");
+    EXPECT_EQ(services.messages.shown[1].caption, "File Restore");
+    EXPECT_EQ(Bytes(path), original);
+    EXPECT_TRUE(fs::exists(backup));
+
+    // Nothing is reloaded; the window keeps the loaded file as its file.
+    EXPECT_EQ(State().m_strength, 200u);
+    EXPECT_EQ(State().m_filePath, path.string());
+    Dialog().OnMaximizeGold();  // shows every value again
+    EXPECT_EQ(Dialog().Text(kFilePath), QString::fromStdString(path.string()));
+}
+
+TEST_F(EditorTest, RestoreWorksBeforeAnyLoadAndANoChangesNothing) {
+    const fs::path path = Write(Plain("Early", 20));
+    const fs::path backup = path.string() + ".bak0004";
+    fs::copy_file(path, backup);
+    std::ofstream(path, std::ios::trunc) << "damaged";
+    Open();
+
+    services.files.QueueChoice(QString::fromStdString(backup.string()));
+    services.messages.QueueAnswer(MessageResult::No);
+    Dialog().MenuAction(kRestoreBackup)->trigger();
+    ASSERT_EQ(services.messages.shown.size(), 1u) << LastText();
+    EXPECT_EQ(Bytes(path).size(), 7u);
+
+    services.files.QueueChoice(QString::fromStdString(backup.string()));
+    services.messages.QueueAnswer(MessageResult::Yes);
+    Click(Dialog().Button(kRestoreBackup));
+    EXPECT_EQ(Bytes(path), Bytes(backup));
+    EXPECT_FALSE(State().loaded());
+
+    // A cancelled dialog asks nothing.
+    services.messages.shown.clear();
+    Click(Dialog().Button(kRestoreBackup));
+    EXPECT_TRUE(services.messages.shown.empty()) << LastText();
+}
+
+}  // namespace
+}  // namespace kestrune::test
