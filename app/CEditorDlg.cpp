@@ -214,6 +214,7 @@ void CEditorDlg::EnableCharacterControls(bool enable) {
 
     {
         // A disabled control gives its focus away; that is no user leaving a field.
+        QuietFocus quiet(*this);
         for (int id : kSwitchedControls) EnableControl(id, enable);
         EnableMenuItem(kSave, enable);
         EnableMenuPopup(kEditMenuPosition, enable);
