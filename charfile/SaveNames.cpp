@@ -1,5 +1,7 @@
 #include "charfile/SaveNames.h"
 
+#include "charfile/Latin1Text.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -44,18 +46,7 @@ std::string ReplaceAll(std::string_view text, std::string_view what, std::string
 
 std::string SaveBaseName(std::string_view path) { return ReplaceAll(FileNameOfPath(path), ".d2s", ""); }
 
-std::string NameAsFileText(std::string_view latin1Name) {
-    std::string out;
-    for (unsigned char ch : latin1Name) {
-        if (ch < 0x80) {
-            out += char(ch);
-        } else {
-            out += char(0xC0 | (ch >> 6));
-            out += char(0x80 | (ch & 0x3F));
-        }
-    }
-    return out;
-}
+std::string NameAsFileText(std::string_view latin1Name) { return Latin1ToUtf8(latin1Name); }
 
 namespace {
 
