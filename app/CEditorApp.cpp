@@ -1,5 +1,7 @@
 #include "app/CEditorApp.h"
 
+#include <QFileInfo>
+
 #include "app/CEditorDlg.h"
 
 namespace kestrune {
@@ -13,6 +15,11 @@ bool CEditorApp::InitInstance() {
         m_mainWindow = nullptr;
     }
     return false;
+}
+
+QString CEditorApp::ProgramName(const char* argv0) {
+    const QString name = argv0 ? QFileInfo(QString::fromLocal8Bit(argv0)).fileName() : QString();
+    return name.isEmpty() ? QStringLiteral("kestrune") : name;
 }
 
 }  // namespace kestrune

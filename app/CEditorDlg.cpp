@@ -2,13 +2,11 @@
 // for a loaded character, the system menu and the end.
 #include "app/CEditorDlg.h"
 
-#include <QComboBox>
 #include <QLabel>
 
 #include "app/QuietFocus.h"
 #include "charfile/FieldChecks.h"
 #include "charfile/MainCommands.h"
-#include "charfile/MainControls.h"
 #include "charfile/ValueExchange.h"
 #include "platform/files/PosixFileServices.h"
 #include "platform/ui/ComboSizing.h"
@@ -253,6 +251,10 @@ void CEditorDlg::OnExit() { EndDialog(0); }
 
 void CEditorDlg::OnDestroy() {
     CDialog::OnDestroy();
+    // The labels go with the window; their links stop watching them first, so that no link
+    // looks at a label that is half destroyed.
+    for (int id : {kLogoLink, kFanSiteLink, kHomePageLink, kMailLink, kHelpLink})
+        if (QObject* label = Static(id)) label->removeEventFilter(&Link(id));
     m_state.m_fileImage.clear();
     m_state.m_fileImage.shrink_to_fit();
 }

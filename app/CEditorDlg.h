@@ -3,7 +3,6 @@
 // character and moves values between that state and the controls; every rule it applies is
 // the core's (charfile/, tables/).
 #include <QIcon>
-#include <QLabel>  // CHyperLink.h needs the whole QLabel
 #include <QPoint>
 #include <QSize>
 #include <QString>

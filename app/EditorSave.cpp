@@ -10,9 +10,9 @@
 namespace kestrune {
 
 void CEditorDlg::OnSave() {
-    // A value the exchange refused has been reported; the save goes on with the values as
-    // they stand.
-    TakeValues();
+    // A value the exchange has just refused (its message shown, the focus on it) is not
+    // written: a number out of its range would reach the file cut to its field's width.
+    if (!TakeValues()) return;
     WindowSaveDialogs dialogs(*this);
     SaveCharacter(m_state, m_files, dialogs);
 }

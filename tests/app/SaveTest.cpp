@@ -62,6 +62,20 @@ TEST_F(EditorTest, DeclinedSaveWritesNothing) {
     EXPECT_FALSE(fs::exists(path.string() + ".bak0000"));
 }
 
+TEST_F(EditorTest, RefusedValueIsReportedAndNotSaved) {
+    const fs::path path = Load(Plain("Stubborn", 20));
+    const std::vector<std::uint8_t> original = Bytes(path);
+    TypeInto(Dialog(), kStrength, "70000");  // would be cut to 4464 in its 16-bit field
+    services.messages.QueueAnswer(MessageResult::Yes);
+    Dialog().MenuAction(kSave)->trigger();   // the menu leaves the focus in the field
+
+    ASSERT_EQ(services.messages.shown.size(), 1u) << LastText();
+    EXPECT_EQ(services.messages.shown[0].text, "Please enter an integer between 10 and 9000.");
+    EXPECT_EQ(Dialog().FocusedControlId(), kStrength);
+    EXPECT_EQ(Bytes(path), original);
+    EXPECT_FALSE(fs::exists(path.string() + ".bak0000"));
+}
+
 TEST_F(EditorTest, SavingUnderANewNameMakesTheNewCharacterAndKeepsTheOld) {
     const fs::path path = Load(Plain("Oldname", 20));
     const std::vector<std::uint8_t> original = Bytes(path);

@@ -3,12 +3,32 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <QTimer>
+
 #include "EditorTestSupport.h"
+#include "app/CEditorApp.h"
 #include "platform/ui/ComboSizing.h"
 #include "resources/LinkTargets.h"
 
 namespace kestrune::test {
 namespace {
+
+TEST_F(EditorTest, ApplicationRunsTheWindowModallyAndEnds) {
+    CEditorApp app;
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        ASSERT_NE(app.MainWindow(), nullptr);
+        ran = app.MainWindow()->Window()->isVisible();
+        app.MainWindow()->SendCommand(kExit);
+    });
+    EXPECT_FALSE(app.InitInstance());
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(app.MainWindow(), nullptr);
+
+    EXPECT_EQ(CEditorApp::ProgramName("/usr/local/bin/kestrune"), "kestrune");
+    EXPECT_EQ(CEditorApp::ProgramName("./kestrune-dev"), "kestrune-dev");
+    EXPECT_EQ(CEditorApp::ProgramName(nullptr), "kestrune");
+}
 
 TEST_F(EditorTest, OpensTitledWithItsIconsAndReducedSystemMenu) {
     CEditorDlg& dlg = Open();
