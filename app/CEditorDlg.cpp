@@ -251,10 +251,6 @@ void CEditorDlg::OnExit() { EndDialog(0); }
 
 void CEditorDlg::OnDestroy() {
     CDialog::OnDestroy();
-    // The labels go with the window; their links stop watching them first, so that no link
-    // looks at a label that is half destroyed.
-    for (int id : {kLogoLink, kFanSiteLink, kHomePageLink, kMailLink, kHelpLink})
-        if (QObject* label = Static(id)) label->removeEventFilter(&Link(id));
     m_state.m_fileImage.clear();
     m_state.m_fileImage.shrink_to_fit();
 }

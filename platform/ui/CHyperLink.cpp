@@ -30,6 +30,7 @@ bool CHyperLink::Attach(QLabel* label) {
     if (m_label)
         m_label->removeEventFilter(this);
     m_label = label;
+    m_watched = label;
     m_originalGeometry = label->geometry();
     if (!m_hasFont)
         m_font = label->font();
@@ -123,7 +124,9 @@ bool CHyperLink::Open() {
 }
 
 bool CHyperLink::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != m_label)
+    // A plain pointer compare: while the window is deleted the label may be half destroyed,
+    // and must not be looked at as a QLabel.
+    if (watched != m_watched || m_label.isNull())
         return false;
     switch (event->type()) {
     case QEvent::MouseButtonPress:

@@ -67,6 +67,7 @@ private:
     void Apply();
 
     QPointer<QLabel> m_label;
+    const QObject* m_watched = nullptr;  // the label the filter is installed on
     QString m_target;
     unsigned m_style = kDefaultStyle;
     QFont m_font;

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/TestFiles.h"
 #include "tools/SampleCharacter.h"
 
 namespace kestrune::clitest {
@@ -31,34 +32,13 @@ inline std::string Quote(const std::string& arg) {
     return quoted + "'";
 }
 
-inline std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-inline std::vector<std::uint8_t> ReadBytes(const fs::path& path) {
-    const std::string text = ReadText(path);
-    return std::vector<std::uint8_t>(text.begin(), text.end());
-}
-
-inline void WriteBytes(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-}
+using testfiles::ReadBytes;
+using testfiles::ReadText;
+using testfiles::WriteBytes;
 
 // Every test gets a fresh folder, removed afterwards.
 class CliTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "kestrune-cli-test-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
-
     fs::path Path(const std::string& name) const { return dir_ / name; }
 
     // Writes `character` as NAME.d2s (the file name follows the character's name).
@@ -84,14 +64,10 @@ protected:
     }
 
     // The files of the folder, for checks that nothing was written.
-    std::vector<std::string> Listing() const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(dir_)) names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
+    std::vector<std::string> Listing() const { return testfiles::Listing(dir_); }
 
-    fs::path dir_;
+    testfiles::TempFolder folder_{"kestrune-cli-test"};
+    fs::path dir_ = folder_.path();
 };
 
 // The number after "key": in a JSON text (the keys the tests read are unique).

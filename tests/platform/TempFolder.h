@@ -2,28 +2,19 @@
 // A fresh folder per test, removed afterwards.
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
+
+#include "tests/support/TestFiles.h"
 
 namespace kestrune::platformtest {
 
 namespace fs = std::filesystem;
-using Bytes = std::vector<std::uint8_t>;
+using testfiles::Bytes;
 
-inline Bytes ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
-}
-
-inline void WriteBytes(const fs::path& path, const Bytes& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-}
+using testfiles::ReadBytes;
+using testfiles::WriteBytes;
 
 inline Bytes Pattern(std::size_t size, std::uint8_t seed = 1) {
     Bytes bytes(size);
@@ -33,26 +24,11 @@ inline Bytes Pattern(std::size_t size, std::uint8_t seed = 1) {
 
 class TempFolderTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "kestrune-platform-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(dir_, ec);
-    }
     std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+    std::vector<std::string> Listing() const { return testfiles::Listing(dir_); }
 
-    std::vector<std::string> Listing() const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(dir_)) names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
-    fs::path dir_;
+    testfiles::TempFolder folder_{"kestrune-platform"};
+    fs::path dir_ = folder_.path();
 };
 
 }  // namespace kestrune::platformtest

@@ -17,22 +17,16 @@
 #include "charfile/CharacterState.h"
 #include "charfile/ReadCharacter.h"
 #include "charfile/SaveDialogs.h"
+#include "tests/support/TestFiles.h"
 #include "tools/SampleCharacter.h"
 
 namespace kestrune::savingtest {
 
 namespace fs = std::filesystem;
-using Bytes = std::vector<std::uint8_t>;
+using testfiles::Bytes;
 
-inline Bytes ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
-}
-
-inline void WriteBytes(const fs::path& path, const Bytes& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-}
+using testfiles::ReadBytes;
+using testfiles::WriteBytes;
 
 class RecordingDialogs : public SaveDialogs {
 public:
@@ -94,18 +88,9 @@ inline sample::SampleCharacter Character(const std::string& name) {
 class SaveFolderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "kestrune-saving-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
+        root_ = folder_.path();
         dir_ = root_ / "save";
         fs::create_directory(dir_);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        for (const auto& entry : fs::recursive_directory_iterator(root_, ec))
-            fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::permissions(root_, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(root_, ec);
     }
 
     fs::path Path(const std::string& name) const { return dir_ / name; }
@@ -127,13 +112,9 @@ protected:
         return state;
     }
 
-    std::vector<std::string> Listing() const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(dir_)) names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
+    std::vector<std::string> Listing() const { return testfiles::Listing(dir_); }
 
+    testfiles::TempFolder folder_{"kestrune-saving"};
     fs::path root_;  // holds the save folder, so a file that leaves it would show up here
     fs::path dir_;
 };

@@ -1,5 +1,5 @@
-// One QApplication for all main-window tests, made before the first test by a global
-// environment (the tests link GoogleTest's own main).
+// One QApplication for all tests of windows and dialogs, made before the first test by a
+// global environment (the tests link GoogleTest's own main).
 #include <gtest/gtest.h>
 
 #include <QApplication>
