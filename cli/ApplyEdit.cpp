@@ -9,6 +9,8 @@
 #include "charfile/MainCommands.h"
 #include "charfile/MainControls.h"
 #include "charfile/MainMessages.h"
+#include "charfile/SaveMessages.h"
+#include "charfile/SaveNames.h"
 #include "charfile/ValueExchange.h"
 #include "cli/CliText.h"
 
@@ -66,6 +68,10 @@ bool TypeName(CharacterState& state, const Edit& edit) {
     const auto name = Utf8ToLatin1(edit.text);
     if (!name)
         return Refuse(edit, c::kName, "a name can hold only characters of Latin-1 (ISO 8859-1), given as UTF-8");
+    // A new name becomes the name of the character's files: one that is not a plain file name
+    // is a refused edit here, before anything is done, as the saving road would refuse it.
+    if (!UsableAsFileName(*name))
+        return Refuse(edit, c::kName, messages::Format(messages::kBadCharacterName, {edit.text}));
     return LeaveField(state, edit, c::kName, &*name);
 }
 

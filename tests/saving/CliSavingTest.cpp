@@ -75,7 +75,7 @@ TEST_F(CliSaving, NamesThatLeaveTheFolderAreRefused) {
     const auto before = Snapshot(root_);
     for (const char* name : {"../Evil", "a/b"}) {
         const RunResult run = Run({"set", "Old.d2s", "--name", name});
-        EXPECT_NE(run.status, 0) << name;
+        EXPECT_EQ(run.status, 2) << name;  // a refused edit
         EXPECT_FALSE(run.err.empty()) << name;
         EXPECT_EQ(Snapshot(root_), before) << name;
     }
