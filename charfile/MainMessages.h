@@ -10,6 +10,7 @@ namespace kestrune {
 namespace messages {
 
 // The value exchange; shown with the application's name as caption and the exclamation icon.
+inline constexpr std::string_view kInteger = "Please enter an integer.";
 inline constexpr std::string_view kPositiveInteger = "Please enter a positive integer.";
 inline constexpr std::string_view kByteRange = "Please enter an integer between 0 and 255.";
 inline constexpr std::string_view kRange = "Please enter an integer between %1 and %2.";

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "charfile/MainControls.h"
+#include "charfile/NumberParsing.h"
 #include "charfile/MainMessages.h"
 #include "tables/ExperienceTable.h"
 
@@ -95,17 +96,9 @@ const ExchangeEntry* FindExchangeEntry(int controlId) {
 }
 
 std::optional<std::uint32_t> ParseUnsigned32(std::string_view text) {
-    const auto blank = [](char ch) { return ch == ' ' || ch == '\t'; };
-    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-    if (text.empty()) return std::nullopt;
-    std::uint64_t value = 0;
-    for (char ch : text) {
-        if (ch < '0' || ch > '9') return std::nullopt;
-        value = value * 10 + std::uint64_t(ch - '0');
-        if (value > 0xFFFFFFFFu) return std::nullopt;  // refused, never wrapped
-    }
-    return std::uint32_t(value);
+    const auto value = ParseUnsignedNumber(text);
+    if (!value || *value > 0xFFFFFFFFu) return std::nullopt;  // refused, never wrapped
+    return std::uint32_t(*value);
 }
 
 ControlReader MainControlValues::Reader() const {

@@ -3,12 +3,12 @@
 #include <limits>
 
 #include "platform/ui/CDialog.h"
-#include "platform/ui/NumberParsing.h"
+#include "charfile/NumberParsing.h"
 
 namespace kestrune {
 namespace {
 
-QString RangeMessage(long long min, long long max) {
+QString RangeText(long long min, long long max) {
     return QString::fromLatin1(kMessageRange).arg(QString::number(min), QString::number(max));
 }
 
@@ -78,7 +78,7 @@ bool DataExchange::Unsigned32Range(int id, std::uint32_t& value, std::uint32_t m
     if (!Unsigned32(id, value))
         return false;
     if (m_saving && (value < min || value > max)) {
-        Fail(id, RangeMessage(min, max));
+        Fail(id, RangeText(min, max));
         return false;
     }
     return true;
@@ -105,7 +105,7 @@ bool DataExchange::Unsigned8Range(int id, std::uint8_t& value, std::uint8_t min,
     if (!Unsigned8(id, value))
         return false;
     if (m_saving && (value < min || value > max)) {
-        Fail(id, RangeMessage(min, max));
+        Fail(id, RangeText(min, max));
         return false;
     }
     return true;
@@ -131,7 +131,7 @@ bool DataExchange::IntRange(int id, int& value, int min, int max) {
     if (!Int(id, value))
         return false;
     if (m_saving && (value < min || value > max)) {
-        Fail(id, RangeMessage(min, max));
+        Fail(id, RangeText(min, max));
         return false;
     }
     return true;

@@ -14,16 +14,18 @@
 #include <cstdint>
 #include <string>
 
+#include "charfile/MainMessages.h"
+
 namespace kestrune {
 
 class CDialog;
 
 // The standard messages (%1, %2 filled in).
-inline constexpr char kMessageInteger[] = "Please enter an integer.";
-inline constexpr char kMessagePositiveInteger[] = "Please enter a positive integer.";
-inline constexpr char kMessageByte[] = "Please enter an integer between 0 and 255.";
-inline constexpr char kMessageRange[] = "Please enter an integer between %1 and %2.";
-inline constexpr char kMessageTextLength[] = "Please enter no more than %1 characters.";
+inline constexpr const char* kMessageInteger = messages::kInteger.data();
+inline constexpr const char* kMessagePositiveInteger = messages::kPositiveInteger.data();
+inline constexpr const char* kMessageByte = messages::kByteRange.data();
+inline constexpr const char* kMessageRange = messages::kRange.data();
+inline constexpr const char* kMessageTextLength = messages::kTooManyCharacters.data();
 
 class DataExchange {
 public:

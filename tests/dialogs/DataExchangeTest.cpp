@@ -5,7 +5,7 @@
 #include <QLineEdit>
 
 #include "TestDialog.h"
-#include "platform/ui/NumberParsing.h"
+#include "charfile/NumberParsing.h"
 #include "platform/ui/ScriptedServices.h"
 
 namespace kestrune::test {

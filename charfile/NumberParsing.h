@@ -1,6 +1,7 @@
 #pragma once
 // Reading numbers typed into edits: blanks and tabs around the number are allowed, the rest must
-// be decimal digits (with an optional sign for signed numbers). Qt-free.
+// be decimal digits (with an optional sign for signed numbers). Shared by the value exchange
+// of the main window and the dialog layer's exchange helpers.
 #include <cstdint>
 #include <optional>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "platform/ui/NumberParsing.h"
+#include "charfile/NumberParsing.h"
 
 #include <limits>
 
