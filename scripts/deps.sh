@@ -2,7 +2,8 @@
 # Installs what building, testing and running Kestrune need on Debian 12.
 set -euo pipefail
 packages=(build-essential cmake clang libclang-rt-14-dev qt6-base-dev qt6-base-dev-tools
-          libgl-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth)
+          libgl-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
+          fonts-dejavu-core fonts-dejavu-extra fonts-liberation2)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
