@@ -66,8 +66,9 @@ std::optional<Refusal> CheckCharacterFile(const std::vector<std::uint8_t>& image
                       "would be destroyed. The file is not loaded.");
 
     if (size > kMaxFileSize)
-        return Refuse("This file is " + Bytes(size) + " long, far more than any character file (" +
-                      Bytes(kMaxFileSize) + " at most). The file is not loaded.");
+        // Readers stop one byte past the limit, so the true length is not known here.
+        return Refuse("This file is longer than " + Bytes(kMaxFileSize) +
+                      ", far more than any character file. The file is not loaded.");
 
     // The mask decides every later position; without it the smallest layout is the need.
     if (size <= kStatMaskHighOffset) return CutShort(size, StatsLayoutFor(0, 0, 0).firstRecord());

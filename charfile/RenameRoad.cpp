@@ -9,7 +9,7 @@
 
 #include "charfile/SaveMessages.h"
 #include "charfile/SaveNames.h"
-#include "charfile/WriteCharacter.h"
+#include "charfile/SaveRoad.h"
 
 namespace kestrune {
 
@@ -87,6 +87,9 @@ SaveOutcome RenameCharacter(CharacterState& state, FileServices& files, SaveDial
     // The copies never overwrite (a name taken meanwhile fails the copy); after a failure
     // what was made before it is removed again.
     std::vector<std::string> made;
+    const auto image = RebuildForSaving(state, dialogs);
+    if (!image) return SaveOutcome::Stopped;
+
     for (const CopyStep& step : steps) {
         const FileResult copied = files.CopyToNewFile(step.source, step.destination);
         if (!copied.ok()) {
@@ -97,8 +100,7 @@ SaveOutcome RenameCharacter(CharacterState& state, FileServices& files, SaveDial
         made.push_back(step.destination);
     }
 
-    const std::vector<std::uint8_t> image = WriteCharacter(state);
-    const FileResult written = files.WriteFileAtomic(newCharacter, image);
+    const FileResult written = files.WriteFileAtomic(newCharacter, *image);
     if (!written.ok()) {
         dialogs.Tell(m::WithLine(m::WriteFailed(newCharacter, written), Undo(files, made)),
                      std::string(m::kFileErrorCaption), SaveDialogs::Icon::Error);

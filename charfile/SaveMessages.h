@@ -50,6 +50,9 @@ inline constexpr std::string_view kWriteFailed = "Can't write file %s!\nExceptio
 inline constexpr std::string_view kSearchFailed = "Can't search folder %s!\nException error = 0x%X (%s)";
 inline constexpr std::string_view kBadCharacterName =
     "Character name \"%s\" cannot be used as a file name.  Please choose a different character name.";
+inline constexpr std::string_view kRebuiltTooLong =
+    "The changed character file would be %s bytes long, more than the %s bytes the editor loads.  "
+    "Nothing was saved.";
 inline constexpr std::string_view kNoBackupName = "No free backup file name is left for %s.";
 
 // What a failure has left, added as a last line.

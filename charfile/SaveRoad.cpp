@@ -7,9 +7,21 @@
 #include "charfile/RenameRoad.h"
 #include "charfile/SaveMessages.h"
 #include "charfile/SaveNames.h"
+#include "charfile/ReadCharacter.h"
 #include "charfile/WriteCharacter.h"
 
 namespace kestrune {
+
+std::optional<std::vector<std::uint8_t>> RebuildForSaving(CharacterState& state, SaveDialogs& dialogs) {
+    std::vector<std::uint8_t> image = WriteCharacter(state);
+    if (image.size() > kMaxFileSize) {
+        dialogs.Tell(messages::Format(messages::kRebuiltTooLong,
+                                      {std::to_string(image.size()), std::to_string(kMaxFileSize)}),
+                     std::string(messages::kFileErrorCaption), SaveDialogs::Icon::Error);
+        return std::nullopt;
+    }
+    return image;
+}
 
 SaveOutcome SaveCharacter(CharacterState& state, FileServices& files, SaveDialogs& dialogs) {
     namespace m = messages;
@@ -19,6 +31,8 @@ SaveOutcome SaveCharacter(CharacterState& state, FileServices& files, SaveDialog
     if (!SameCharacterName(state.m_name, SaveBaseName(state.m_filePath))) return RenameCharacter(state, files, dialogs);
 
     const std::string& path = state.m_filePath;
+    const auto image = RebuildForSaving(state, dialogs);
+    if (!image) return SaveOutcome::Stopped;
     const auto backup = NextBackupFileName(files, path);
     if (!backup) {
         dialogs.Tell(m::WithLine(m::Format(m::kNoBackupName, {path}), m::kCharacterFileUnchanged),
@@ -27,8 +41,7 @@ SaveOutcome SaveCharacter(CharacterState& state, FileServices& files, SaveDialog
     }
     if (!CopySaveFile(files, dialogs, path, *backup, m::kCharacterFileUnchanged)) return SaveOutcome::Stopped;
 
-    const std::vector<std::uint8_t> image = WriteCharacter(state);
-    const FileResult written = files.WriteFileAtomic(path, image);
+    const FileResult written = files.WriteFileAtomic(path, *image);
     if (!written.ok()) {
         dialogs.Tell(m::WithLine(m::WriteFailed(path, written), m::kCharacterFileUnchanged),
                      std::string(m::kFileErrorCaption), SaveDialogs::Icon::Error);

@@ -77,7 +77,7 @@ const RefusalCase kRefusals[] = {
     {"VersionAbove", [](auto& c) { c.version = 72; }, NoChange, "file version 72"},
     {"VersionLaterGame", [](auto& c) { c.version = 99; }, NoChange, "file version 99"},
     {"VersionUpperBytes", [](auto& c) { c.version = 0x01000047; }, NoChange, "file version 16777287"},
-    {"LargerThanEightMiB", [](auto& c) { c.tail.assign(kMaxFileSize, 0); }, NoChange, "8388608 bytes at most"},
+    {"LargerThanEightMiB", [](auto& c) { c.tail.assign(kMaxFileSize, 0); }, NoChange, "longer than 8388608 bytes"},
     {"TooShortForTheMask", NoEdit, [](Bytes& b) { b.resize(563); }, "cut short"},
     {"TooShortForTheItemCount", NoEdit, [](Bytes& b) { b.resize(640); }, "cut short"},
     {"ClassFive", [](auto& c) { c.classIndex = 5; }, NoChange, "class byte is 5"},

@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include "charfile/BackupNames.h"
+#include "charfile/ReadCharacter.h"
 #include "charfile/SaveNames.h"
 #include "charfile/SaveRoad.h"
 #include "charfile/WriteCharacter.h"
@@ -156,6 +157,35 @@ TEST_F(SaveRoad, AFailedBackupStopsBeforeTheCharacterFileIsTouched) {
                                        ".bak0000!\nException error = 0xD (No space left on device)\n"
                                        "The character file was not changed.");
         EXPECT_EQ(reports[0].caption, "ERROR");
+        EXPECT_EQ(reports[0].icon, Icon::Error);
+    }
+}
+
+// A file at the size limit that grows on saving would no longer load: the save stops before
+// anything is written, on both roads.
+TEST_F(SaveRoad, AFileThatWouldGrowPastTheLoadLimitIsNotSaved) {
+    sample::SampleCharacter big = Character("Big");
+    big.statPoints.reset();  // not stored: saving with the box ticked adds four bytes
+    const std::size_t length = sample::BuildCharacterFile(big).size();
+    big.tail.assign(kMaxFileSize - (length - big.tail.size()), 0x5A);
+    std::string error;
+    const fs::path path = sample::WriteSampleCharacter(dir_, big, &error);
+    ASSERT_FALSE(path.empty()) << error;
+    ASSERT_EQ(fs::file_size(path), kMaxFileSize);
+    const auto before = Snapshot(root_);
+
+    for (const char* name : {"Big", "Bigger"}) {
+        CharacterState state = Load(path);
+        state.m_hasStatPoints = 1;  // four more bytes
+        state.m_name = name;
+        PosixFileServices files;
+        RecordingDialogs dialogs;
+        EXPECT_EQ(SaveCharacter(state, files, dialogs), SaveOutcome::Stopped) << name;
+        EXPECT_EQ(Snapshot(root_), before) << name;
+        const auto reports = dialogs.Reports();
+        ASSERT_EQ(reports.size(), 1u) << name;
+        EXPECT_EQ(reports[0].text, "The changed character file would be 8388612 bytes long, more than the "
+                                   "8388608 bytes the editor loads.  Nothing was saved.");
         EXPECT_EQ(reports[0].icon, Icon::Error);
     }
 }
