@@ -45,7 +45,8 @@ struct Guard {
 
 }  // namespace
 
-// Watches the focus of every control.
+// Watches the focus of every control, and keeps the wheel off drop-down lists the user is
+// not working with.
 class FocusFilter : public QObject {
 public:
     explicit FocusFilter(CDialog* owner) : m_owner(owner) {}
@@ -56,6 +57,14 @@ private:
 };
 
 bool FocusFilter::eventFilter(QObject* watched, QEvent* event) {
+    // A wheel turned over a list without the focus would change the class or the title unseen.
+    if (event->type() == QEvent::Wheel) {
+        const auto* combo = qobject_cast<QComboBox*>(watched);
+        if (combo && !combo->hasFocus()) {
+            event->ignore();
+            return true;
+        }
+    }
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
         auto* widget = qobject_cast<QWidget*>(watched);
         const int reason = static_cast<QFocusEvent*>(event)->reason();
@@ -388,6 +397,7 @@ void CDialog::BuildControl(const ControlTemplate& c) {
     case ControlKind::DropDownList: {
         auto* combo = new QComboBox(m_client);
         combo->setEditable(false);
+        combo->setFocusPolicy(Qt::StrongFocus);  // a wheel turn does not take the focus
         combo->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
         {
             Guard guard(m_selectingGuard);

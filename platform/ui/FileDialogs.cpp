@@ -53,7 +53,9 @@ std::optional<OpenFileResult> QtFileDialogs::OpenFile(const OpenFileRequest& req
                                                       QWidget* parent) {
     QFileDialog dialog(parent);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
+    // A typed name of a file that does not exist is handed back too: opening it then fails
+    // with its cause code, as the commands report.
+    dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::ReadOnly, false);
     if (!request.title.isEmpty())
         dialog.setWindowTitle(request.title);

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QWheelEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -38,6 +40,32 @@ TEST(ControlsTest, ListsKeepItemDataAndNeverSelectByAdding) {
         EXPECT_EQ(dialog.SelectedIndex(id), -1);
     }
     EXPECT_TRUE(dialog.events.isEmpty());
+}
+
+// Only a drop-down list the user is working with follows the mouse wheel.
+TEST(ControlsTest, TheWheelChangesOnlyTheDropDownThatHasTheFocus) {
+    ScopedTestServices services;
+    CRecordingDlg dialog;
+    dialog.Create();
+    dialog.Show();
+    dialog.SetSelectedIndex(400, 0);
+    QComboBox* combo = dialog.DropDown(400);
+    const auto turn = [&] {
+        const QPointF at(combo->width() / 2.0, combo->height() / 2.0);
+        QWheelEvent wheel(at, combo->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(combo, &wheel);
+    };
+
+    dialog.SetFocusTo(100);
+    turn();
+    EXPECT_EQ(dialog.SelectedIndex(400), 0);
+    EXPECT_EQ(dialog.FocusedControlId(), 100);
+    EXPECT_FALSE(dialog.TakeEvents().contains(QStringLiteral("selection 400")));
+
+    dialog.SetFocusTo(400);
+    turn();
+    EXPECT_EQ(dialog.SelectedIndex(400), 1);
 }
 
 TEST(ControlsTest, SizeComboDropDownShowsThatManyLines) {
