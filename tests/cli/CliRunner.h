@@ -2,11 +2,7 @@
 // Runs the built kestrune-cli in a temporary folder and reads back what it printed and wrote.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <algorithm>
-#include <cstdlib>
-#include <stdlib.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -14,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/RunCli.h"
 #include "tests/support/TestFiles.h"
 #include "tools/SampleCharacter.h"
 
@@ -21,16 +18,7 @@ namespace kestrune::clitest {
 
 namespace fs = std::filesystem;
 
-struct RunResult {
-    int status = -1;
-    std::string out, err;
-};
-
-inline std::string Quote(const std::string& arg) {
-    std::string quoted = "'";
-    for (char ch : arg) quoted += ch == '\'' ? std::string("'\\''") : std::string(1, ch);
-    return quoted + "'";
-}
+using RunResult = testfiles::CliRun;
 
 using testfiles::ReadBytes;
 using testfiles::ReadText;
@@ -48,20 +36,7 @@ protected:
         return path;
     }
 
-    RunResult Run(const std::vector<std::string>& args) const {
-        std::string command = Quote(KESTRUNE_CLI_PATH);
-        for (const std::string& arg : args) command += " " + Quote(arg);
-        const fs::path out = dir_ / ".stdout", err = dir_ / ".stderr";
-        command += " >" + Quote(out.string()) + " 2>" + Quote(err.string()) + " </dev/null";
-        const int raw = std::system(command.c_str());
-        RunResult result;
-        result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        result.out = ReadText(out);
-        result.err = ReadText(err);
-        fs::remove(out);
-        fs::remove(err);
-        return result;
-    }
+    RunResult Run(const std::vector<std::string>& args) const { return testfiles::RunCli(args, dir_); }
 
     // The files of the folder, for checks that nothing was written.
     std::vector<std::string> Listing() const { return testfiles::Listing(dir_); }

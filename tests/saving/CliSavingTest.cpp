@@ -1,42 +1,19 @@
 // kestrune-cli's set and restore on real files: backups, renaming and refused names.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
-
 #include "tests/saving/SavingTestSupport.h"
+#include "tests/support/RunCli.h"
 
 namespace kestrune::savingtest {
 namespace {
 
-struct RunResult {
-    int status = -1;
-    std::string out, err;
-};
+using RunResult = testfiles::CliRun;
 
+// The tool runs in the save folder; what it prints is kept beside it, so that nothing but the
+// tool's own writes shows up in the folder.
 class CliSaving : public SaveFolderTest {
 protected:
-    RunResult Run(const std::vector<std::string>& args) const {
-        const auto quote = [](const std::string& arg) {
-            std::string quoted = "'";
-            for (char ch : arg) quoted += ch == '\'' ? std::string("'\\''") : std::string(1, ch);
-            return quoted + "'";
-        };
-        std::string command = "cd " + quote(dir_.string()) + " && " + quote(KESTRUNE_CLI_PATH);
-        for (const std::string& arg : args) command += " " + quote(arg);
-        const fs::path out = root_ / "stdout", err = root_ / "stderr";
-        command += " >" + quote(out.string()) + " 2>" + quote(err.string()) + " </dev/null";
-        const int raw = std::system(command.c_str());
-        RunResult result;
-        result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        const Bytes o = ReadBytes(out), e = ReadBytes(err);
-        result.out.assign(o.begin(), o.end());
-        result.err.assign(e.begin(), e.end());
-        fs::remove(out);
-        fs::remove(err);
-        return result;
-    }
+    RunResult Run(const std::vector<std::string>& args) const { return testfiles::RunCli(args, root_, dir_); }
 };
 
 TEST_F(CliSaving, SetMakesNumberedBackupsAndRebuildsTheFile) {

@@ -1,0 +1,45 @@
+#pragma once
+// Runs the built kestrune-cli (its path is the compile definition KESTRUNE_CLI_PATH) and reads
+// back its exit status and what it printed.
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/support/TestFiles.h"
+
+namespace kestrune::testfiles {
+
+struct CliRun {
+    int status = -1;
+    std::string out, err;
+};
+
+inline std::string ShellQuote(const std::string& arg) {
+    std::string quoted = "'";
+    for (char ch : arg) quoted += ch == '\'' ? std::string("'\\''") : std::string(1, ch);
+    return quoted + "'";
+}
+
+// What it prints goes through two files in `scratch`, removed again; with a `workFolder` the
+// tool runs there.
+inline CliRun RunCli(const std::vector<std::string>& args, const fs::path& scratch, const fs::path& workFolder = {}) {
+    std::string command;
+    if (!workFolder.empty()) command = "cd " + ShellQuote(workFolder.string()) + " && ";
+    command += ShellQuote(KESTRUNE_CLI_PATH);
+    for (const std::string& arg : args) command += " " + ShellQuote(arg);
+    const fs::path out = scratch / ".stdout", err = scratch / ".stderr";
+    command += " >" + ShellQuote(out.string()) + " 2>" + ShellQuote(err.string()) + " </dev/null";
+    const int raw = std::system(command.c_str());
+    CliRun result;
+    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    result.out = ReadText(out);
+    result.err = ReadText(err);
+    fs::remove(out);
+    fs::remove(err);
+    return result;
+}
+
+}  // namespace kestrune::testfiles
