@@ -1,9 +1,11 @@
 #include "platform/ui/DataExchange.h"
 
-#include <limits>
+#include <optional>
+#include <string_view>
 
-#include "platform/ui/CDialog.h"
 #include "charfile/NumberParsing.h"
+#include "charfile/ValueExchange.h"
+#include "platform/ui/CDialog.h"
 
 namespace kestrune {
 namespace {
@@ -57,84 +59,60 @@ bool DataExchange::Text(int id, std::string& value, int maxLength) {
     return ok;
 }
 
-bool DataExchange::Unsigned32(int id, std::uint32_t& value) {
+template <typename T, typename Parse>
+bool DataExchange::Number(int id, T& value, Parse parse, const char* message) {
     if (!Active())
         return false;
     if (!m_saving) {
         m_dialog.SetText(id, QString::number(value));
         return true;
     }
-    const auto number = ParseUnsignedNumber(Latin1(m_dialog.Text(id)));
-    if (!number || *number > std::numeric_limits<std::uint32_t>::max()) {
-        Fail(id, QString::fromLatin1(kMessagePositiveInteger));
-        return false;
-    }
-    value = std::uint32_t(*number);
-    return true;
-}
-
-bool DataExchange::Unsigned32Range(int id, std::uint32_t& value, std::uint32_t min,
-                                   std::uint32_t max) {
-    if (!Unsigned32(id, value))
-        return false;
-    if (m_saving && (value < min || value > max)) {
-        Fail(id, RangeText(min, max));
-        return false;
-    }
-    return true;
-}
-
-bool DataExchange::Unsigned8(int id, std::uint8_t& value) {
-    if (!Active())
-        return false;
-    if (!m_saving) {
-        m_dialog.SetText(id, QString::number(value));
-        return true;
-    }
-    const auto number = ParseUnsignedNumber(Latin1(m_dialog.Text(id)));
-    if (!number || *number > 255) {
-        Fail(id, QString::fromLatin1(kMessageByte));
-        return false;
-    }
-    value = std::uint8_t(*number);
-    return true;
-}
-
-bool DataExchange::Unsigned8Range(int id, std::uint8_t& value, std::uint8_t min,
-                                  std::uint8_t max) {
-    if (!Unsigned8(id, value))
-        return false;
-    if (m_saving && (value < min || value > max)) {
-        Fail(id, RangeText(min, max));
-        return false;
-    }
-    return true;
-}
-
-bool DataExchange::Int(int id, int& value) {
-    if (!Active())
-        return false;
-    if (!m_saving) {
-        m_dialog.SetText(id, QString::number(value));
-        return true;
-    }
-    const auto number = ParseSignedInt(Latin1(m_dialog.Text(id)));
+    const std::optional<T> number = parse(Latin1(m_dialog.Text(id)));
     if (!number) {
-        Fail(id, QString::fromLatin1(kMessageInteger));
+        Fail(id, QString::fromLatin1(message));
         return false;
     }
     value = *number;
     return true;
 }
 
-bool DataExchange::IntRange(int id, int& value, int min, int max) {
-    if (!Int(id, value))
-        return false;
+template <typename T>
+bool DataExchange::Within(int id, T value, T min, T max) {
     if (m_saving && (value < min || value > max)) {
         Fail(id, RangeText(min, max));
         return false;
     }
     return true;
+}
+
+bool DataExchange::Unsigned32(int id, std::uint32_t& value) {
+    return Number(id, value, ParseUnsigned32, kMessagePositiveInteger);
+}
+
+bool DataExchange::Unsigned32Range(int id, std::uint32_t& value, std::uint32_t min,
+                                   std::uint32_t max) {
+    return Unsigned32(id, value) && Within(id, value, min, max);
+}
+
+bool DataExchange::Unsigned8(int id, std::uint8_t& value) {
+    const auto parse = [](std::string_view text) -> std::optional<std::uint8_t> {
+        const auto number = ParseUnsignedNumber(text);
+        if (!number || *number > 255)
+            return std::nullopt;
+        return std::uint8_t(*number);
+    };
+    return Number(id, value, parse, kMessageByte);
+}
+
+bool DataExchange::Unsigned8Range(int id, std::uint8_t& value, std::uint8_t min,
+                                  std::uint8_t max) {
+    return Unsigned8(id, value) && Within(id, value, min, max);
+}
+
+bool DataExchange::Int(int id, int& value) { return Number(id, value, ParseSignedInt, kMessageInteger); }
+
+bool DataExchange::IntRange(int id, int& value, int min, int max) {
+    return Int(id, value) && Within(id, value, min, max);
 }
 
 bool DataExchange::Check(int id, int& value) {

@@ -71,6 +71,13 @@ public:
 private:
     bool Active() const { return !m_failed; }
 
+    // One number: shown in decimal, or parsed by `parse` (nothing = refused with `message`).
+    template <typename T, typename Parse>
+    bool Number(int id, T& value, Parse parse, const char* message);
+    // After a number was taken: outside [min, max] is refused with the range message.
+    template <typename T>
+    bool Within(int id, T value, T min, T max);
+
     CDialog& m_dialog;
     bool m_saving;
     bool m_failed = false;
