@@ -2,6 +2,7 @@
 #include "charfile/FieldChecks.h"
 
 #include "charfile/MainControls.h"
+#include "charfile/SaveNames.h"
 #include "tables/ExperienceTable.h"
 #include "tables/GoldLimits.h"
 
@@ -13,7 +14,7 @@ constexpr std::size_t kShortestName = 2;
 constexpr std::uint8_t kDeadHardcore = 12;
 
 Notice GoldRangeNotice(std::uint32_t limit, std::string_view caption) {
-    return Notice{FillIn(messages::kGoldRange, "%lu", std::to_string(limit)), std::string(caption),
+    return Notice{ReplaceAll(messages::kGoldRange, "%lu", std::to_string(limit)), std::string(caption),
                   NoticeIcon::Exclamation};
 }
 

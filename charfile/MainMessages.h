@@ -51,9 +51,6 @@ struct Notice {
     bool operator==(const Notice&) const = default;
 };
 
-// `pattern` with every `placeholder` replaced by `value`.
-std::string FillIn(std::string_view pattern, std::string_view placeholder, std::string_view value);
-
 // "Please enter an integer between %1 and %2." with the bounds in decimal.
 std::string RangeMessage(std::uint32_t low, std::uint32_t high);
 
