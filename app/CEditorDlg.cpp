@@ -5,9 +5,9 @@
 #include <QLabel>
 
 #include "app/QuietFocus.h"
-#include "charfile/FieldChecks.h"
-#include "charfile/MainCommands.h"
-#include "charfile/ValueExchange.h"
+#include "editing/FieldChecks.h"
+#include "editing/MainCommands.h"
+#include "editing/ValueExchange.h"
 #include "platform/files/PosixFileServices.h"
 #include "platform/ui/ComboSizing.h"
 #include "platform/ui/DataExchange.h"

@@ -1,8 +1,8 @@
 // The main window's commands: the lists, the points boxes, the maximize commands, the notices.
 #include "app/CEditorDlg.h"
 #include "app/EditorTexts.h"
-#include "charfile/FieldChecks.h"
-#include "charfile/MainCommands.h"
+#include "editing/FieldChecks.h"
+#include "editing/MainCommands.h"
 #include "resources/Template106.h"
 
 namespace kestrune {

@@ -1,7 +1,7 @@
 // Leaving a field of the main window: the whole exchange, then the check of that field.
 #include "app/CEditorDlg.h"
-#include "charfile/FieldChecks.h"
-#include "charfile/MainCommands.h"
+#include "editing/FieldChecks.h"
+#include "editing/MainCommands.h"
 #include "resources/Template106.h"
 
 namespace kestrune {

@@ -3,8 +3,8 @@
 #include "app/CEditorDlg.h"
 #include "app/EditorTexts.h"
 #include "app/WindowSaveDialogs.h"
-#include "charfile/RestoreBackup.h"
-#include "charfile/SaveRoad.h"
+#include "saving/RestoreBackup.h"
+#include "saving/SaveRoad.h"
 #include "platform/ui/Services.h"
 
 namespace kestrune {

@@ -2,7 +2,7 @@
 // The saving roads' questions and reports as message boxes over a window.
 #include <string>
 
-#include "charfile/SaveDialogs.h"
+#include "saving/SaveDialogs.h"
 #include "platform/ui/CDialog.h"
 
 namespace kestrune {

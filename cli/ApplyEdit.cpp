@@ -5,13 +5,13 @@
 
 #include <map>
 
-#include "charfile/FieldChecks.h"
-#include "charfile/MainCommands.h"
-#include "charfile/MainControls.h"
-#include "charfile/MainMessages.h"
-#include "charfile/SaveMessages.h"
-#include "charfile/SaveNames.h"
-#include "charfile/ValueExchange.h"
+#include "editing/FieldChecks.h"
+#include "editing/MainCommands.h"
+#include "editing/MainControls.h"
+#include "editing/MainMessages.h"
+#include "saving/SaveMessages.h"
+#include "saving/SaveNames.h"
+#include "editing/ValueExchange.h"
 #include "cli/CliText.h"
 
 namespace kestrune::cli {

@@ -2,7 +2,7 @@
 // The saving road's questions and reports on the command line: every question is answered
 // yes (running the command is the answer); reports go to stdout, failures to stderr as one
 // line.
-#include "charfile/SaveDialogs.h"
+#include "saving/SaveDialogs.h"
 
 namespace kestrune::cli {
 

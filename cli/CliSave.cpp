@@ -2,8 +2,8 @@
 // with --out, the rebuilt file put in place at another path.
 #include "cli/CliSave.h"
 
-#include "charfile/SaveMessages.h"
-#include "charfile/SaveRoad.h"
+#include "saving/SaveMessages.h"
+#include "saving/SaveRoad.h"
 #include "cli/CliDialogs.h"
 #include "cli/CliText.h"
 #include "platform/files/PosixFileServices.h"

@@ -3,7 +3,7 @@
 #include <iostream>
 #include <string_view>
 
-#include "charfile/RestoreBackup.h"
+#include "saving/RestoreBackup.h"
 #include "cli/CliDialogs.h"
 #include "cli/CliText.h"
 #include "cli/Commands.h"

@@ -2,7 +2,7 @@
 // edits in order as the main window would, and save by the editor's own road.
 #include <iostream>
 
-#include "charfile/FieldChecks.h"
+#include "editing/FieldChecks.h"
 #include "cli/ApplyEdit.h"
 #include "cli/CliLoad.h"
 #include "cli/CliSave.h"

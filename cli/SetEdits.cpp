@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "charfile/MainControls.h"
+#include "editing/MainControls.h"
 #include "tables/SkillTable.h"
 
 namespace kestrune::cli {

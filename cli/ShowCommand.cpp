@@ -5,7 +5,7 @@
 #include <span>
 #include <sstream>
 
-#include "charfile/MainCommands.h"
+#include "editing/MainCommands.h"
 #include "cli/CliLoad.h"
 #include "cli/CliText.h"
 #include "cli/Commands.h"

@@ -15,7 +15,7 @@
 #include <filesystem>
 #include <utility>
 
-#include "platform/files/CopyChunks.h"
+#include "saving/CopyChunks.h"
 #include "platform/files/Wildcard.h"
 
 namespace kestrune {

@@ -1,6 +1,6 @@
 #pragma once
 // The file services on POSIX: errno becomes the cause code, writes are atomic and flushed.
-#include "platform/files/FileServices.h"
+#include "saving/FileServices.h"
 
 namespace kestrune {
 

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string_view>
 
-#include "charfile/NumberParsing.h"
-#include "charfile/ValueExchange.h"
+#include "editing/NumberParsing.h"
+#include "editing/ValueExchange.h"
 #include "platform/ui/CDialog.h"
 
 namespace kestrune {

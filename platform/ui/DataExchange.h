@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <string>
 
-#include "charfile/MainMessages.h"
+#include "editing/MainMessages.h"
 
 namespace kestrune {
 

@@ -2,7 +2,7 @@
 
 #include <cerrno>
 
-#include "charfile/SaveRoad.h"
+#include "saving/SaveRoad.h"
 #include "charfile/WriteCharacter.h"
 #include "platform/files/FailingFileServices.h"
 #include "platform/files/PosixFileServices.h"

@@ -2,8 +2,8 @@
 
 #include <cerrno>
 
-#include "charfile/RestoreBackup.h"
-#include "charfile/SaveRoad.h"
+#include "saving/RestoreBackup.h"
+#include "saving/SaveRoad.h"
 #include "platform/files/FailingFileServices.h"
 #include "platform/files/PosixFileServices.h"
 #include "tests/saving/SavingTestSupport.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "charfile/SaveFolder.h"
+#include "saving/SaveFolder.h"
 #include "platform/files/PosixFileServices.h"
 #include "tests/saving/SavingTestSupport.h"
 

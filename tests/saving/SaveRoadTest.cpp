@@ -5,10 +5,10 @@
 
 #include <cerrno>
 
-#include "charfile/BackupNames.h"
+#include "saving/BackupNames.h"
 #include "charfile/ReadCharacter.h"
-#include "charfile/SaveNames.h"
-#include "charfile/SaveRoad.h"
+#include "saving/SaveNames.h"
+#include "saving/SaveRoad.h"
 #include "charfile/WriteCharacter.h"
 #include "platform/files/FailingFileServices.h"
 #include "platform/files/PosixFileServices.h"

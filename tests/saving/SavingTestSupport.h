@@ -16,7 +16,7 @@
 
 #include "charfile/CharacterState.h"
 #include "charfile/ReadCharacter.h"
-#include "charfile/SaveDialogs.h"
+#include "saving/SaveDialogs.h"
 #include "tests/support/TestFiles.h"
 #include "tools/SampleCharacter.h"
 

@@ -1,0 +1,138 @@
+// The checks that run when a field of the main window is left, and the gold rules.
+#include "editing/FieldChecks.h"
+
+#include "editing/MainControls.h"
+#include "saving/SaveNames.h"
+#include "tables/ExperienceTable.h"
+#include "tables/GoldLimits.h"
+
+namespace kestrune {
+
+namespace {
+
+constexpr std::size_t kShortestName = 2;
+constexpr std::uint8_t kDeadHardcore = 12;
+
+Notice GoldRangeNotice(std::uint32_t limit, std::string_view caption) {
+    return Notice{ReplaceAll(messages::kGoldRange, "%lu", std::to_string(limit)), std::string(caption),
+                  NoticeIcon::Exclamation};
+}
+
+// The gold check that follows a level or experience change, with its focus control.
+void CheckGoldAfterChange(CharacterState& state, int focusControl, FieldCheckResult& result) {
+    if (!GoldWarningNeeded(state)) return;
+    state.m_goldOverLimit = 1;
+    result.focusControl = focusControl;
+    result.notice = GoldWarningNotice();
+    result.goldWarning = true;
+}
+
+}  // namespace
+
+std::optional<Notice> CheckName(const CharacterState& state) {
+    if (state.m_name.size() >= kShortestName) return std::nullopt;
+    return Notice{std::string(messages::kNameTooShort), std::string(captions::kError),
+                  NoticeIcon::Exclamation};
+}
+
+bool KeepExperienceWithLevel(CharacterState& state) {
+    const unsigned level = state.m_level;
+    if (level < kMinLevel || level > kMaxLevel) return false;
+    const std::uint32_t least = ExperienceThreshold(level);
+    if (level < kMaxLevel) {
+        if (state.m_experience < least || state.m_experience > ExperienceThreshold(level + 1))
+            state.m_experience = least;
+    } else if (state.m_experience < least) {
+        state.m_experience = least;
+    }
+    return true;
+}
+
+void TakeLevelFromExperience(CharacterState& state) {
+    state.m_level = LevelForExperience(state.m_experience);
+}
+
+std::optional<Notice> CheckGoldPerson(const CharacterState& state) {
+    const std::uint32_t limit = PersonGoldLimit(state.m_level);
+    if (state.m_goldPerson <= limit) return std::nullopt;
+    return GoldRangeNotice(limit, captions::kGoldPerson);
+}
+
+std::optional<Notice> CheckGoldStash(const CharacterState& state) {
+    const std::uint32_t limit = StashGoldLimit(state.m_level);
+    if (state.m_goldStash <= limit) return std::nullopt;
+    return GoldRangeNotice(limit, captions::kError);
+}
+
+bool GoldAboveLevelLimits(const CharacterState& state) {
+    return state.m_goldPerson > PersonGoldLimit(state.m_level) ||
+           state.m_goldStash > StashGoldLimit(state.m_level);
+}
+
+bool GoldWarningNeeded(const CharacterState& state) {
+    return state.m_goldOverLimit == 0 && GoldAboveLevelLimits(state);
+}
+
+Notice GoldWarningNotice() {
+    return Notice{std::string(messages::kGoldOverLevel), std::string(captions::kWarning), NoticeIcon::None};
+}
+
+void MaximizeGold(CharacterState& state) {
+    state.m_goldPerson = PersonGoldLimit(state.m_level);
+    state.m_goldStash = StashGoldLimit(state.m_level);
+}
+
+void FinishGoldCorrection(CharacterState& state) {
+    MaximizeGold(state);
+    state.m_goldOverLimit = 0;
+}
+
+std::optional<Notice> CorrectGoldAfterLoading(CharacterState& state) {
+    if (state.m_goldOverLimit == 0) return std::nullopt;
+    FinishGoldCorrection(state);
+    return GoldWarningNotice();
+}
+
+std::optional<Notice> ApplyHardcoreRestriction(CharacterState& state) {
+    if (state.m_status != kDeadHardcore || state.m_loadedStatus == kDeadHardcore) return std::nullopt;
+    state.m_status = state.m_loadedStatus;
+    return Notice{std::string(messages::kHardcoreRestriction), std::string(captions::kError),
+                  NoticeIcon::Exclamation};
+}
+
+FieldCheckResult CheckLeftField(CharacterState& state, int controlId) {
+    FieldCheckResult result;
+    switch (controlId) {
+    case controls::kName:
+        if ((result.notice = CheckName(state))) result.focusControl = controls::kName;
+        break;
+    case controls::kLevel:
+        result.showValues = true;
+        // A level the exchange refused is reported again when it is taken next; neither the
+        // experience nor the gold is changed on its account.
+        if (KeepExperienceWithLevel(state)) CheckGoldAfterChange(state, controls::kLevel, result);
+        break;
+    case controls::kExperience:
+        TakeLevelFromExperience(state);
+        result.showValues = true;
+        CheckGoldAfterChange(state, controls::kExperience, result);
+        break;
+    case controls::kGoldPerson:
+        if ((result.notice = CheckGoldPerson(state))) result.focusControl = controls::kGoldPerson;
+        break;
+    case controls::kGoldStash:
+        if ((result.notice = CheckGoldStash(state))) result.focusControl = controls::kGoldStash;
+        break;
+    case controls::kHardcoreList:
+        if ((result.notice = ApplyHardcoreRestriction(state))) {
+            result.hardcoreRestored = true;
+            result.focusControl = controls::kHardcoreList;
+        }
+        break;
+    default:
+        break;  // nothing beyond the exchange
+    }
+    return result;
+}
+
+}  // namespace kestrune

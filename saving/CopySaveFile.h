@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "saving/SaveDialogs.h"
+#include "saving/FileServices.h"
+
+namespace kestrune {
+
+// Copies `source` to `destination`, which must be new. When something of the destination's
+// name exists, says "Character file NAME already exists. ..." and returns false; when the
+// copy fails, says so with its cause and `consequence` as a last line, and returns false
+// (a failed copy leaves no destination behind).
+bool CopySaveFile(FileServices& files, SaveDialogs& dialogs, const std::string& source,
+                  const std::string& destination, std::string_view consequence);
+
+}  // namespace kestrune

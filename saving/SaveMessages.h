@@ -1,0 +1,78 @@
+#pragma once
+// The texts and captions of loading's file open, the save-folder lookup, saving, renaming
+// and restoring. Paths and names inside them are UTF-8, as file names are here.
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "saving/FileServices.h"
+
+namespace kestrune::messages {
+
+inline constexpr std::string_view kWarningCaption = "*** WARNING ***";
+inline constexpr std::string_view kErrorCaption = "*** ERROR ***";
+inline constexpr std::string_view kFileErrorCaption = "ERROR";
+
+// The save folder.
+inline constexpr std::string_view kRegistryCaption = "REGISTRY ERROR";
+inline constexpr std::string_view kRegistryKeyQuestion = "Couldn't read Diablo II registry key!\nIgnore error?";
+inline constexpr std::string_view kRegistryValueQuestion =
+    "Couldn't read Diablo II save path registry key!\nIgnore error?";
+
+// Loading (also a backup that cannot be read).
+inline constexpr std::string_view kOpenForReadingFailed = "Can't open file %s for reading!\nException error = 0x%0X";
+
+// Saving.
+inline constexpr std::string_view kSaveQuestion =
+    "About to save changes.  I hope you made a backup copy of your SAVE directory!\n"
+    "A backup of the file you chose will be created anyway.\n\n"
+    "Are you sure you want to save your changes?";
+inline constexpr std::string_view kAlreadyExists =
+    "Character file %s already exists.  Please choose a different character name.";
+inline constexpr std::string_view kBackupCreated = "Created backup of save game to %s.";
+inline constexpr std::string_view kBackupCaption = "Save Game Backup";
+
+// Renaming.
+inline constexpr std::string_view kNoMapFiles = "Error copying all save files!";
+inline constexpr std::string_view kFindFileCaption = "ERROR: Save Game FindFile()";
+inline constexpr std::string_view kCharacterCreated = "Created save game character %s from %s.";
+inline constexpr std::string_view kCreateCaption = "Save Game Create";
+
+// Restoring.
+inline constexpr std::string_view kRestoreQuestion =
+    "About to replace %s character file with backup file %s.\nAre you sure?";
+inline constexpr std::string_view kRestored = "Restored character file %s from %s.";
+inline constexpr std::string_view kRestoreCaption = "File Restore";
+
+// Failures that the file services report, and a name that cannot be a file name.
+inline constexpr std::string_view kCopyFailed = "Can't copy file %s to %s!\nException error = 0x%X (%s)";
+inline constexpr std::string_view kWriteFailed = "Can't write file %s!\nException error = 0x%X (%s)";
+inline constexpr std::string_view kSearchFailed = "Can't search folder %s!\nException error = 0x%X (%s)";
+inline constexpr std::string_view kBadCharacterName =
+    "Character name \"%s\" cannot be used as a file name.  Please choose a different character name.";
+inline constexpr std::string_view kRebuiltTooLong =
+    "The changed character file would be %s bytes long, more than the %s bytes the editor loads.  "
+    "Nothing was saved.";
+inline constexpr std::string_view kNoBackupName = "No free backup file name is left for %s.";
+
+// What a failure has left, added as a last line.
+inline constexpr std::string_view kCharacterFileUnchanged = "The character file was not changed.";
+inline constexpr std::string_view kNothingRenamed = "Nothing was saved under the new name.";
+inline constexpr std::string_view kNotRemoved = "These files could not be removed: %s";
+
+// Fills the placeholders %s, %X and %0X in order with `args` (numbers already as text).
+std::string Format(std::string_view text, std::initializer_list<std::string_view> args);
+
+// A cause code in hexadecimal without leading zeros: "2", "D".
+std::string Hex(FileCause cause);
+
+// The texts above for a failed file operation.
+std::string OpenForReadingFailed(std::string_view path, FileCause cause);
+std::string CopyFailed(std::string_view source, std::string_view destination, const FileResult& result);
+std::string WriteFailed(std::string_view path, const FileResult& result);
+std::string SearchFailed(std::string_view folder, const FileResult& result);
+
+// `text`, a line break, `line` (just `text` when `line` is empty).
+std::string WithLine(std::string text, std::string_view line);
+
+}  // namespace kestrune::messages

@@ -1,0 +1,199 @@
+// The main window's value exchange: the parsing of numbers, the order of the table, values
+// stored before their range is checked, and the way back to the controls.
+#include <gtest/gtest.h>
+
+#include "editing/MainControls.h"
+#include "editing/ValueExchange.h"
+#include "charfile/ReadCharacter.h"
+#include "tools/SampleCharacter.h"
+
+namespace kestrune {
+namespace {
+
+namespace c = controls;
+
+CharacterState Loaded() {
+    sample::SampleCharacter character;
+    character.name = "Rhea";
+    character.level = 12;
+    character.experience = 100000;
+    character.goldPerson = 5000;
+    character.statPoints = 5;
+    CharacterState state = NewCharacterState();
+    state.m_filePath = "/saves/Rhea.d2s";
+    EXPECT_FALSE(ReadCharacter(state, sample::BuildCharacterFile(character)).has_value());
+    return state;
+}
+
+TEST(MainValueExchange, ParsesUnsignedNumbers) {
+    struct Case {
+        const char* text;
+        std::optional<std::uint32_t> value;
+    };
+    const Case cases[] = {
+        {"0", 0u},
+        {"007", 7u},
+        {" \t42\t ", 42u},
+        {"4294967295", 4294967295u},
+        {"4294967296", std::nullopt},             // above 32 bits: refused, not wrapped
+        {"99999999999999999999999", std::nullopt},
+        {"", std::nullopt},
+        {" \t ", std::nullopt},
+        {"-1", std::nullopt},
+        {"+1", std::nullopt},
+        {"1 2", std::nullopt},
+        {"12a", std::nullopt},
+        {"0x10", std::nullopt},
+        {"\n5", std::nullopt},                    // only blanks and tabs are allowed around
+    };
+    for (const Case& tc : cases) EXPECT_EQ(ParseUnsigned32(tc.text), tc.value) << '"' << tc.text << '"';
+}
+
+TEST(MainValueExchange, TableHoldsTheOrderControlsAndRanges) {
+    const int order[] = {c::kFilePath, c::kName, c::kExperience, c::kStrength, c::kDexterity,
+                         c::kVitality, c::kEnergy, c::kStamina, c::kMaxStamina, c::kLife,
+                         c::kMaxLife, c::kMana, c::kMaxMana, c::kGoldPerson, c::kGoldStash,
+                         c::kSkillPointsEdit, c::kStatPointsEdit, c::kSkillPointsBox,
+                         c::kStatPointsBox, c::kLocationList, c::kLevel};
+    ASSERT_EQ(std::size(order), kMainExchange.size());
+    for (std::size_t i = 0; i < kMainExchange.size(); ++i) {
+        EXPECT_EQ(kMainExchange[i].controlId, order[i]) << i;
+        EXPECT_EQ(kMainExchange[i].order, int(i) + 1);
+    }
+    const ExchangeEntry* experience = FindExchangeEntry(c::kExperience);
+    ASSERT_NE(experience, nullptr);
+    EXPECT_EQ(experience->member, "m_experience");
+    EXPECT_EQ(experience->high, 3520485254u);
+    EXPECT_FALSE(FindExchangeEntry(c::kGoldPerson)->ranged);
+    EXPECT_EQ(FindExchangeEntry(c::kStamina)->low, 0u);
+    EXPECT_EQ(FindExchangeEntry(c::kMaxStamina)->low, 10u);
+    EXPECT_EQ(FindExchangeEntry(c::kStatPointsEdit)->high, 255u);
+    EXPECT_EQ(FindExchangeEntry(c::kName)->maxChars, 15u);
+    EXPECT_EQ(FindExchangeEntry(1019), nullptr);  // the class list is not in the exchange
+}
+
+TEST(MainValueExchange, ShownValuesComeBackUnchanged) {
+    CharacterState state = Loaded();
+    const CharacterState before = state;
+    const MainControlValues shown = ShowValues(state);
+    EXPECT_EQ(shown.texts.at(c::kName), "Rhea");
+    EXPECT_EQ(shown.texts.at(c::kLevel), "12");
+    EXPECT_EQ(shown.texts.at(c::kExperience), "100000");
+    EXPECT_EQ(shown.checks.at(c::kStatPointsBox), 1);
+    EXPECT_EQ(shown.checks.at(c::kSkillPointsBox), 0);
+    EXPECT_EQ(shown.locationEntry, 0);
+    EXPECT_FALSE(TakeValues(state, shown.Reader()).has_value());
+    EXPECT_EQ(ShowValues(state).texts, shown.texts);
+    EXPECT_EQ(state.m_statPoints, before.m_statPoints);
+    EXPECT_EQ(state.m_location, before.m_location);
+}
+
+TEST(MainValueExchange, ShowsOddCheckAndLocationValuesAsNone) {
+    CharacterState state = Loaded();
+    state.m_hasStatPoints = 7;
+    state.m_location = -1;
+    MainControlValues shown = ShowValues(state);
+    EXPECT_EQ(shown.checks.at(c::kStatPointsBox), 0);
+    EXPECT_EQ(shown.locationEntry, -1);
+    state.m_location = 9;
+    EXPECT_EQ(ShowValues(state).locationEntry, -1);
+}
+
+TEST(MainValueExchange, StopsAtTheFirstFailureAndKeepsTheRest) {
+    CharacterState state = Loaded();
+    MainControlValues controls = ShowValues(state);
+    controls.texts[c::kExperience] = "200000";   // before the failing entry: taken
+    controls.texts[c::kDexterity] = "5";          // out of range: stored, then refused
+    controls.texts[c::kVitality] = "77";          // after it: not taken
+    controls.texts[c::kLevel] = "40";
+    const auto failure = TakeValues(state, controls.Reader());
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->controlId, c::kDexterity);
+    EXPECT_EQ(failure->message, "Please enter an integer between 10 and 9000.");
+    EXPECT_TRUE(failure->selectText);
+    EXPECT_EQ(state.m_experience, 200000u);
+    EXPECT_EQ(state.m_dexterity, 5u);
+    EXPECT_EQ(state.m_vitality, 20u);
+    EXPECT_EQ(state.m_level, 12);
+
+    // Leaving any other field runs the whole exchange again: the same value is reported.
+    const auto again = TakeValues(state, controls.Reader());
+    ASSERT_TRUE(again.has_value());
+    EXPECT_EQ(again->controlId, c::kDexterity);
+}
+
+TEST(MainValueExchange, RefusesEntriesWithTheirMessages) {
+    struct Case {
+        int control;
+        const char* text;
+        const char* message;
+        bool stored;  // the member holds the refused number afterwards
+    };
+    const Case cases[] = {
+        {c::kExperience, "3520485255", "Please enter an integer between 0 and 3520485254.", true},
+        {c::kExperience, "4294967296", "Please enter a positive integer.", false},
+        {c::kStrength, "-3", "Please enter a positive integer.", false},
+        {c::kStrength, "", "Please enter a positive integer.", false},
+        {c::kStamina, "8001", "Please enter an integer between 0 and 8000.", true},
+        {c::kMaxLife, "9", "Please enter an integer between 10 and 8000.", true},
+        {c::kSkillPointsEdit, "0", "Please enter an integer between 1 and 255.", true},
+        {c::kStatPointsEdit, "256", "Please enter an integer between 1 and 255.", true},
+        {c::kLevel, "0", "Please enter an integer between 1 and 99.", true},
+        {c::kLevel, "100", "Please enter an integer between 1 and 99.", true},
+        {c::kLevel, "256", "Please enter an integer between 0 and 255.", false},
+        {c::kLevel, "x", "Please enter an integer between 0 and 255.", false},
+    };
+    for (const Case& tc : cases) {
+        CharacterState state = Loaded();
+        MainControlValues controls = ShowValues(state);
+        const std::string before = controls.texts[tc.control];
+        controls.texts[tc.control] = tc.text;
+        const auto failure = TakeValues(state, controls.Reader());
+        ASSERT_TRUE(failure.has_value()) << tc.text;
+        EXPECT_EQ(failure->controlId, tc.control);
+        EXPECT_EQ(failure->message, tc.message) << tc.text;
+        EXPECT_EQ(ShowValues(state).texts[tc.control], tc.stored ? std::string(tc.text) : before) << tc.text;
+    }
+}
+
+TEST(MainValueExchange, GoldHasNoRangeInTheExchange) {
+    CharacterState state = Loaded();
+    MainControlValues controls = ShowValues(state);
+    controls.texts[c::kGoldPerson] = "4294967295";
+    EXPECT_FALSE(TakeValues(state, controls.Reader()).has_value());
+    EXPECT_EQ(state.m_goldPerson, 4294967295u);
+}
+
+TEST(MainValueExchange, NameLongerThanFifteenIsRefused) {
+    CharacterState state = Loaded();
+    MainControlValues controls = ShowValues(state);
+    controls.texts[c::kName] = "ABCDEFGHIJKLMNOP";
+    controls.texts[c::kLevel] = "20";
+    const auto failure = TakeValues(state, controls.Reader());
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->controlId, c::kName);
+    EXPECT_EQ(failure->message, "Please enter no more than 15 characters.");
+    EXPECT_EQ(state.m_level, 12);  // the entries after the name were not taken
+
+    controls.texts[c::kName] = "ABCDEFGHIJKLMNO";
+    EXPECT_FALSE(TakeValues(state, controls.Reader()).has_value());
+    EXPECT_EQ(state.m_level, 20);
+}
+
+TEST(MainValueExchange, TakesCheckBoxesAndTheLocation) {
+    CharacterState state = Loaded();
+    MainControlValues controls = ShowValues(state);
+    controls.checks[c::kStatPointsBox] = 0;
+    controls.checks[c::kSkillPointsBox] = 1;
+    controls.locationEntry = 3;
+    EXPECT_FALSE(TakeValues(state, controls.Reader()).has_value());
+    EXPECT_EQ(state.m_hasStatPoints, 0u);
+    EXPECT_EQ(state.m_hasSkillPoints, 1u);
+    EXPECT_EQ(state.m_location, 3);
+    controls.locationEntry = -1;
+    EXPECT_FALSE(TakeValues(state, controls.Reader()).has_value());
+    EXPECT_EQ(state.m_location, -1);
+}
+
+}  // namespace
+}  // namespace kestrune

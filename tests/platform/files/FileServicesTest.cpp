@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "saving/CopyChunks.h"
+#include "platform/files/FailingFileServices.h"
+#include "platform/files/PosixFileServices.h"
+#include "platform/files/Wildcard.h"
+#include "tests/support/TempFolder.h"
+
+namespace kestrune::platformtest {
+namespace {
+
+using Files = TempFolderTest;
+
+TEST_F(Files, ReadingGivesTheWholeFileOrTheCauseOfTheFailure) {
+    PosixFileServices files;
+    const Bytes content = Pattern(70000);
+    WriteBytes(Path("a.d2s"), content);
+    Bytes read = {1, 2, 3};
+    ASSERT_TRUE(files.ReadWholeFile(Path("a.d2s"), read).ok());
+    EXPECT_EQ(read, content);
+
+    ASSERT_TRUE(files.ReadWholeFile(Path("a.d2s"), read, 100).ok());
+    EXPECT_EQ(read, Bytes(content.begin(), content.begin() + 100));
+
+    fs::create_directory(dir_ / "folder");
+    const struct {
+        std::string path;
+        FileCause cause;
+    } failures[] = {
+        {Path("missing.d2s"), FileCause::NotFound},
+        {Path("a.d2s") + "/under-a-file", FileCause::BadPath},
+        {Path(std::string(300, 'x')), FileCause::BadPath},
+        {Path("folder"), FileCause::AccessDenied},
+    };
+    for (const auto& f : failures) {
+        Bytes untouched = {9};
+        const FileResult result = files.ReadWholeFile(f.path, untouched);
+        EXPECT_EQ(result.cause, f.cause) << f.path;
+        EXPECT_FALSE(result.reason.empty());
+        EXPECT_EQ(untouched, Bytes{9}) << "bytes are replaced only on success";
+    }
+}
+
+TEST_F(Files, AtomicWriteReplacesTheFileAndKeepsItsMode) {
+    PosixFileServices files;
+    const std::string path = Path("Bob.d2s");
+    ASSERT_TRUE(files.WriteFileAtomic(path, Pattern(10)).ok());
+    EXPECT_EQ(ReadBytes(path), Pattern(10));
+
+    ::chmod(path.c_str(), 0640);
+    ASSERT_TRUE(files.WriteFileAtomic(path, Pattern(5000, 3)).ok());
+    EXPECT_EQ(ReadBytes(path), Pattern(5000, 3));
+    struct stat info;
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    EXPECT_EQ(Listing(), std::vector<std::string>{"Bob.d2s"});
+}
+
+TEST_F(Files, AtomicWriteThroughALinkReplacesTheLinkedFile) {
+    PosixFileServices files;
+    fs::create_directory(dir_ / "real");
+    WriteBytes(dir_ / "real" / "Bob.d2s", Pattern(10));
+    fs::create_symlink("real/Bob.d2s", dir_ / "Bob.d2s");
+    ASSERT_TRUE(files.WriteFileAtomic(Path("Bob.d2s"), Pattern(20, 5)).ok());
+    EXPECT_TRUE(fs::is_symlink(dir_ / "Bob.d2s"));
+    EXPECT_EQ(ReadBytes(dir_ / "real" / "Bob.d2s"), Pattern(20, 5));
+}
+
+TEST_F(Files, AFailedAtomicWriteLeavesTheOldFileAndNoTemporaryFile) {
+    const struct {
+        FileStep step;
+        int error;
+        FileCause cause;
+    } cases[] = {
+        {FileStep::OpenWrite, EACCES, FileCause::AccessDenied}, {FileStep::Write, ENOSPC, FileCause::DiskFull},
+        {FileStep::Flush, EIO, FileCause::HardwareIO},          {FileStep::Close, EIO, FileCause::HardwareIO},
+        {FileStep::Rename, EBUSY, FileCause::SharingViolation},
+    };
+    const std::string path = Path("Bob.d2s");
+    for (const auto& c : cases) {
+        WriteBytes(path, Pattern(3000));
+        FailingFileServices files(c.step, c.error);
+        const FileResult result = files.WriteFileAtomic(path, Pattern(4000, 9));
+        EXPECT_EQ(result.cause, c.cause) << int(c.step);
+        EXPECT_EQ(files.failures(), 1);
+        EXPECT_EQ(ReadBytes(path), Pattern(3000)) << int(c.step);
+        EXPECT_EQ(Listing(), std::vector<std::string>{"Bob.d2s"}) << int(c.step);
+    }
+    // A new file that fails is not left half-made either.
+    FailingFileServices files(FileStep::Write, ENOSPC);
+    EXPECT_FALSE(files.WriteFileAtomic(Path("New.d2s"), Pattern(10)).ok());
+    EXPECT_FALSE(fs::exists(dir_ / "New.d2s"));
+}
+
+TEST(CopyChunks, AFileOfTwoChunksIsReadAs4096And4096And0) {
+    const Bytes source = Pattern(8192);
+    std::size_t at = 0;
+    std::vector<long> reads;
+    Bytes copy;
+    const int error = CopyChunks(
+        [&](std::uint8_t* buffer, std::size_t size) -> long {
+            EXPECT_EQ(size, 4096u);
+            const std::size_t n = std::min(size, source.size() - at);
+            std::memcpy(buffer, source.data() + at, n);
+            at += n;
+            reads.push_back(long(n));
+            return long(n);
+        },
+        [&](const std::uint8_t* buffer, std::size_t size) {
+            copy.insert(copy.end(), buffer, buffer + size);
+            return 0;
+        });
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(reads, (std::vector<long>{4096, 4096, 0}));
+    EXPECT_EQ(copy, source);
+}
+
+TEST_F(Files, CopyMakesANewFileByteForByteAndNeverOverwrites) {
+    PosixFileServices files;
+    for (const std::size_t size : {std::size_t(0), std::size_t(100), std::size_t(4096), std::size_t(8192),
+                                   std::size_t(10000)}) {
+        const std::string source = Path("src" + std::to_string(size));
+        const std::string destination = Path("dst" + std::to_string(size));
+        WriteBytes(source, Pattern(size));
+        ASSERT_TRUE(files.CopyToNewFile(source, destination).ok()) << size;
+        EXPECT_EQ(ReadBytes(destination), Pattern(size)) << size;
+    }
+
+    WriteBytes(Path("old"), Pattern(50, 4));
+    const FileResult refused = files.CopyToNewFile(Path("src100"), Path("old"));
+    EXPECT_FALSE(refused.ok());
+    EXPECT_EQ(ReadBytes(Path("old")), Pattern(50, 4)) << "an existing destination is never overwritten";
+
+    EXPECT_EQ(files.CopyToNewFile(Path("missing"), Path("none")).cause, FileCause::NotFound);
+    EXPECT_FALSE(fs::exists(dir_ / "none"));
+}
+
+TEST_F(Files, AFailedCopyRemovesItsPartialDestination) {
+    WriteBytes(Path("src"), Pattern(10000));
+    const struct {
+        FileStep step;
+        int skip;
+        int error;
+        FileCause cause;
+    } cases[] = {
+        {FileStep::Read, 1, EIO, FileCause::HardwareIO},     // after one chunk is written
+        {FileStep::Write, 2, ENOSPC, FileCause::DiskFull},   // the third chunk
+        {FileStep::Flush, 0, ENOSPC, FileCause::DiskFull},
+        {FileStep::Close, 0, EIO, FileCause::HardwareIO},
+        {FileStep::OpenWrite, 0, EROFS, FileCause::AccessDenied},
+    };
+    for (const auto& c : cases) {
+        FailingFileServices files(c.step, c.error, {}, c.skip);
+        EXPECT_EQ(files.CopyToNewFile(Path("src"), Path("dst")).cause, c.cause) << int(c.step);
+        EXPECT_EQ(files.failures(), 1) << int(c.step);
+        EXPECT_FALSE(fs::exists(dir_ / "dst")) << int(c.step);
+    }
+}
+
+TEST_F(Files, ExistsCountsEverythingOfThatName) {
+    PosixFileServices files;
+    WriteBytes(Path("plain"), {1});
+    WriteBytes(Path("readonly"), {1});
+    ::chmod(Path("readonly").c_str(), 0444);
+    fs::create_directory(dir_ / "folder");
+    fs::create_symlink("nowhere", dir_ / "dangling");
+    for (const char* name : {"plain", "readonly", "folder", "dangling"}) EXPECT_TRUE(files.Exists(Path(name))) << name;
+    EXPECT_FALSE(files.Exists(Path("missing")));
+}
+
+TEST(Wildcard, StarAndQuestionMarkOnly) {
+    const struct {
+        const char* name;
+        const char* pattern;
+        bool matches;
+    } cases[] = {
+        {"Old.ma0", "Old.ma*", true},   {"Old.map", "Old.ma*", true},   {"Old.ma", "Old.ma*", true},
+        {"Old.key", "Old.ma*", false},  {"old.ma0", "Old.ma*", false},  {"Old.ma0.bak", "Old.ma*", true},
+        {"Bob.d2s.bak0001", "*.d2s.bak*", true}, {"Bob.d2s", "*.d2s.bak*", false},
+        {"a[1].ma0", "a[1].ma*", true}, {"a1.ma0", "a[1].ma*", false},   {"abc", "a?c", true},
+        {"ac", "a?c", false},           {"", "*", true},                 {"x", "", false},
+        {"aXbXc", "a*b*c", true},       {"aXbX", "a*b*c", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(MatchesWildcard(c.name, c.pattern), c.matches) << c.name << " " << c.pattern;
+}
+
+TEST_F(Files, FindingListsMatchingFilesSortedByName) {
+    PosixFileServices files;
+    for (const char* name : {"Old.ma3", "Old.ma0", "Old.map", "Old.ma1", "Old.key", "Old.d2s", "Older.ma0"})
+        WriteBytes(Path(name), {1});
+    fs::create_directory(dir_ / "Old.maps");  // a folder is not a file
+    std::vector<std::string> names = {"stale"};
+    ASSERT_TRUE(files.FindFiles(dir_.string(), "Old.ma*", names).ok());
+    EXPECT_EQ(names, (std::vector<std::string>{"Old.ma0", "Old.ma1", "Old.ma3", "Old.map"}));
+
+    ASSERT_TRUE(files.FindFiles(dir_.string(), "Nobody.ma*", names).ok());
+    EXPECT_TRUE(names.empty());
+    EXPECT_EQ(files.FindFiles(Path("missing"), "*", names).cause, FileCause::NotFound);
+}
+
+TEST_F(Files, DeleteAndTheCurrentFolder) {
+    PosixFileServices files;
+    WriteBytes(Path("gone"), {1});
+    EXPECT_TRUE(files.DeleteFile(Path("gone")).ok());
+    EXPECT_FALSE(fs::exists(dir_ / "gone"));
+    EXPECT_EQ(files.DeleteFile(Path("gone")).cause, FileCause::NotFound);
+
+    const std::string before = files.CurrentFolder();
+    ASSERT_TRUE(files.SetCurrentFolder(dir_.string()).ok());
+    EXPECT_EQ(fs::path(files.CurrentFolder()), fs::canonical(dir_));
+    EXPECT_EQ(files.SetCurrentFolder(Path("missing")).cause, FileCause::NotFound);
+    ASSERT_TRUE(files.SetCurrentFolder(before).ok());
+}
+
+TEST_F(Files, AReadOnlyFolderRefusesWritesAndKeepsItsFiles) {
+    if (::geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root";
+    PosixFileServices files;
+    WriteBytes(Path("Bob.d2s"), Pattern(100));
+    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_EQ(files.WriteFileAtomic(Path("Bob.d2s"), Pattern(10, 2)).cause, FileCause::AccessDenied);
+    EXPECT_EQ(files.CopyToNewFile(Path("Bob.d2s"), Path("Bob.d2s.bak0000")).cause, FileCause::AccessDenied);
+    fs::permissions(dir_, fs::perms::owner_all);
+    EXPECT_EQ(ReadBytes(Path("Bob.d2s")), Pattern(100));
+    EXPECT_EQ(Listing(), std::vector<std::string>{"Bob.d2s"});
+
+    // A read-only file in a writable folder is not replaced behind its back either.
+    fs::permissions(Path("Bob.d2s"), fs::perms::owner_read);
+    EXPECT_EQ(files.WriteFileAtomic(Path("Bob.d2s"), Pattern(10, 2)).cause, FileCause::AccessDenied);
+    EXPECT_EQ(ReadBytes(Path("Bob.d2s")), Pattern(100));
+    EXPECT_EQ(Listing(), std::vector<std::string>{"Bob.d2s"});
+}
+
+}  // namespace
+}  // namespace kestrune::platformtest
