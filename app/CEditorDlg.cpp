@@ -87,12 +87,12 @@ void CEditorDlg::RouteHandlers() {
     Route(Notification::SelectionChanged, kClassList, PlainHandler([this] { OnSelChangeClass(); }));
     Route(Notification::SelectionChanged, kTitleList, PlainHandler([this] { OnSelChangeTitle(); }));
     Route(Notification::SelectionChanged, kHardcoreList, PlainHandler([this] { OnSelChangeHardcore(); }));
-    Route(Notification::Clicked, kStatPointsCheck, PlainHandler([this] { OnStatPointsClicked(); }));
-    Route(Notification::Clicked, kSkillPointsCheck, PlainHandler([this] { OnSkillPointsClicked(); }));
+    Route(Notification::Clicked, kStatPointsBox, PlainHandler([this] { OnStatPointsClicked(); }));
+    Route(Notification::Clicked, kSkillPointsBox, PlainHandler([this] { OnSkillPointsClicked(); }));
 
     const Handler leave = [this](int id) { OnFieldKillFocus(id); };
     RouteRange(Notification::FocusLost, kName, kGoldStash, leave);
-    Route(Notification::FocusLost, {kStatPoints, kSkillPoints, kHardcoreList}, leave);
+    Route(Notification::FocusLost, {kStatPointsEdit, kSkillPointsEdit, kHardcoreList}, leave);
 }
 
 CHyperLink& CEditorDlg::Link(int id) {
@@ -219,11 +219,11 @@ void CEditorDlg::EnableCharacterControls(bool enable) {
         DrawMenuBar();
 
         const PointsEditsEnabled points = PointsEditsForMask(m_state.statMaskLow, enable);
-        EnableControl(kStatPoints, points.statPoints);
-        EnableControl(kSkillPoints, points.skillPoints);
+        EnableControl(kStatPointsEdit, points.statPoints);
+        EnableControl(kSkillPointsEdit, points.skillPoints);
     }
-    EnableControl(kStatPointsCheck, true);
-    EnableControl(kSkillPointsCheck, true);
+    EnableControl(kStatPointsBox, true);
+    EnableControl(kSkillPointsBox, true);
 }
 
 void CEditorDlg::FillTitleList() {

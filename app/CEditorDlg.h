@@ -93,11 +93,11 @@ private:
     QIcon m_minimizedIcon;
     QIcon m_windowIcon;
 
-    CHyperLink m_logoLink;      // 1096
-    CHyperLink m_fanSiteLink;   // 1097
-    CHyperLink m_homePageLink;  // 1098
-    CHyperLink m_mailLink;      // 1099
-    CHyperLink m_helpLink;      // 1100
+    CHyperLink m_logoLink;      // ids106::kLogoLink
+    CHyperLink m_fanSiteLink;   // ids106::kFanSiteLink
+    CHyperLink m_homePageLink;  // ids106::kHomePageLink
+    CHyperLink m_mailLink;      // ids106::kMailLink
+    CHyperLink m_helpLink;      // ids106::kHelpLink
 
     // Focus moves that the window makes itself and that are not a user leaving a field:
     // controls disabled while a character is loaded, and the exchange moving the focus to the

@@ -23,14 +23,14 @@ void CEditorDlg::OnSelChangeHardcore() {
 
 void CEditorDlg::OnStatPointsClicked() {
     const bool stored = ToggleStatPoints(m_state);
-    SetCheck(kStatPointsCheck, stored ? 1 : 0);
-    EnableControl(kStatPoints, stored);
+    SetCheck(kStatPointsBox, stored ? 1 : 0);
+    EnableControl(kStatPointsEdit, stored);
 }
 
 void CEditorDlg::OnSkillPointsClicked() {
     const bool stored = ToggleSkillPoints(m_state);
-    SetCheck(kSkillPointsCheck, stored ? 1 : 0);
-    EnableControl(kSkillPoints, stored);
+    SetCheck(kSkillPointsBox, stored ? 1 : 0);
+    EnableControl(kSkillPointsEdit, stored);
 }
 
 void CEditorDlg::OnMaximizeAllStats() {

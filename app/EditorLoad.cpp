@@ -66,8 +66,8 @@ void CEditorDlg::OnLoad() {
     SetSelectedIndex(kHardcoreList, LoadedHardcoreEntry(m_state.m_status));
     SetSelectedIndex(kClassList, m_state.m_classIndex);
     FillTitleList();
-    SetCheck(kStatPointsCheck, int(m_state.m_hasStatPoints));
-    SetCheck(kSkillPointsCheck, int(m_state.m_hasSkillPoints));
+    SetCheck(kStatPointsBox, int(m_state.m_hasStatPoints));
+    SetCheck(kSkillPointsBox, int(m_state.m_hasSkillPoints));
     EnableCharacterControls(true);
 }
 

@@ -7,7 +7,7 @@
 
 #include "editing/FieldChecks.h"
 #include "editing/MainCommands.h"
-#include "editing/MainControls.h"
+#include "resources/Template106Ids.h"
 #include "editing/MainMessages.h"
 #include "saving/SaveMessages.h"
 #include "saving/SaveNames.h"
@@ -18,7 +18,7 @@ namespace kestrune::cli {
 
 namespace {
 
-namespace c = controls;
+namespace c = ids106;
 
 // The labels of the main window beside each control.
 std::string_view LabelOf(int control) {

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "editing/MainControls.h"
+#include "resources/Template106Ids.h"
 #include "tables/SkillTable.h"
 
 namespace kestrune::cli {
@@ -50,7 +50,7 @@ const std::string_view kSetHelp =
 
 namespace {
 
-namespace c = controls;
+namespace c = ids106;
 
 struct KnownOption {
     std::string_view name;

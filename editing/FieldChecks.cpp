@@ -1,7 +1,7 @@
 // The checks that run when a field of the main window is left, and the gold rules.
 #include "editing/FieldChecks.h"
 
-#include "editing/MainControls.h"
+#include "resources/Template106Ids.h"
 #include "saving/SaveNames.h"
 #include "tables/ExperienceTable.h"
 #include "tables/GoldLimits.h"
@@ -103,30 +103,30 @@ std::optional<Notice> ApplyHardcoreRestriction(CharacterState& state) {
 FieldCheckResult CheckLeftField(CharacterState& state, int controlId) {
     FieldCheckResult result;
     switch (controlId) {
-    case controls::kName:
-        if ((result.notice = CheckName(state))) result.focusControl = controls::kName;
+    case ids106::kName:
+        if ((result.notice = CheckName(state))) result.focusControl = ids106::kName;
         break;
-    case controls::kLevel:
+    case ids106::kLevel:
         result.showValues = true;
         // A level the exchange refused is reported again when it is taken next; neither the
         // experience nor the gold is changed on its account.
-        if (KeepExperienceWithLevel(state)) CheckGoldAfterChange(state, controls::kLevel, result);
+        if (KeepExperienceWithLevel(state)) CheckGoldAfterChange(state, ids106::kLevel, result);
         break;
-    case controls::kExperience:
+    case ids106::kExperience:
         TakeLevelFromExperience(state);
         result.showValues = true;
-        CheckGoldAfterChange(state, controls::kExperience, result);
+        CheckGoldAfterChange(state, ids106::kExperience, result);
         break;
-    case controls::kGoldPerson:
-        if ((result.notice = CheckGoldPerson(state))) result.focusControl = controls::kGoldPerson;
+    case ids106::kGoldPerson:
+        if ((result.notice = CheckGoldPerson(state))) result.focusControl = ids106::kGoldPerson;
         break;
-    case controls::kGoldStash:
-        if ((result.notice = CheckGoldStash(state))) result.focusControl = controls::kGoldStash;
+    case ids106::kGoldStash:
+        if ((result.notice = CheckGoldStash(state))) result.focusControl = ids106::kGoldStash;
         break;
-    case controls::kHardcoreList:
+    case ids106::kHardcoreList:
         if ((result.notice = ApplyHardcoreRestriction(state))) {
             result.hardcoreRestored = true;
-            result.focusControl = controls::kHardcoreList;
+            result.focusControl = ids106::kHardcoreList;
         }
         break;
     default:

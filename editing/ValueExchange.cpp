@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "editing/MainControls.h"
+#include "resources/Template106Ids.h"
 #include "editing/NumberParsing.h"
 #include "editing/MainMessages.h"
 #include "tables/ExperienceTable.h"
@@ -61,7 +61,7 @@ constexpr std::uint32_t kAttributeLow = 10, kAttributeHigh = 9000;
 constexpr std::uint32_t kVitalLow = 10, kVitalHigh = 8000;  // maxima; current values from 0
 constexpr std::uint32_t kPointsLow = 1, kPointsHigh = 255;
 
-namespace c = controls;
+namespace c = ids106;
 
 }  // namespace
 
@@ -111,7 +111,7 @@ ControlReader MainControlValues::Reader() const {
         const auto it = checks.find(id);
         return it != checks.end() && it->second == 1;
     };
-    reader.selectedIndex = [this](int id) { return id == controls::kLocationList ? locationEntry : -1; };
+    reader.selectedIndex = [this](int id) { return id == ids106::kLocationList ? locationEntry : -1; };
     return reader;
 }
 

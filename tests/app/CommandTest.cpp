@@ -76,8 +76,8 @@ TEST_F(EditorTest, PointsBoxesSwitchTheirEditsAndKeepTheValues) {
         std::uint32_t CharacterState::*flag;
         QString value;
     } boxes[] = {
-        {kStatPointsCheck, kStatPoints, &CharacterState::m_hasStatPoints, "5"},
-        {kSkillPointsCheck, kSkillPoints, &CharacterState::m_hasSkillPoints, "3"},
+        {kStatPointsBox, kStatPointsEdit, &CharacterState::m_hasStatPoints, "5"},
+        {kSkillPointsBox, kSkillPointsEdit, &CharacterState::m_hasSkillPoints, "3"},
     };
     for (const auto& b : boxes) {
         Click(dlg.CheckBox(b.box));
@@ -94,10 +94,10 @@ TEST_F(EditorTest, PointsBoxesSwitchTheirEditsAndKeepTheValues) {
     }
     // A file without points: ticking the box brings in the edit with the value 1.
     Load(Plain("Pointless", 20));
-    EXPECT_FALSE(dlg.IsControlEnabled(kSkillPoints));
-    Click(dlg.CheckBox(kSkillPointsCheck));
-    EXPECT_TRUE(dlg.IsControlEnabled(kSkillPoints));
-    EXPECT_EQ(dlg.Text(kSkillPoints), "1");
+    EXPECT_FALSE(dlg.IsControlEnabled(kSkillPointsEdit));
+    Click(dlg.CheckBox(kSkillPointsBox));
+    EXPECT_TRUE(dlg.IsControlEnabled(kSkillPointsEdit));
+    EXPECT_EQ(dlg.Text(kSkillPointsEdit), "1");
     EXPECT_TRUE(services.messages.shown.empty()) << LastText();
 }
 
@@ -122,7 +122,7 @@ TEST_F(EditorTest, MaximizeAllStatsRevivesKeepsGoldAndPicksTheLastTitle) {
     EXPECT_EQ(State().m_title, 15);
     EXPECT_EQ(dlg.Text(kTitleList), "King (All)");
     EXPECT_EQ(dlg.Text(kGoldPerson), "1234");
-    EXPECT_EQ(dlg.Text(kStatPoints), "9");
+    EXPECT_EQ(dlg.Text(kStatPointsEdit), "9");
 
     // A character that died outside hardcore comes back as never died.
     sample::SampleCharacter softcore = Plain("Tumbled", 10);

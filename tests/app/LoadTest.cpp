@@ -36,15 +36,15 @@ TEST_F(EditorTest, LoadStartsInTheRegistrySaveFolderAndShowsTheCharacter) {
     EXPECT_EQ(dlg.Text(kMaxMana), "340");
     EXPECT_EQ(dlg.Text(kGoldPerson), "120000");
     EXPECT_EQ(dlg.Text(kGoldStash), "150000");
-    EXPECT_EQ(dlg.Check(kStatPointsCheck), 1);
-    EXPECT_EQ(dlg.Text(kStatPoints), "5");
-    EXPECT_EQ(dlg.Check(kSkillPointsCheck), 1);
+    EXPECT_EQ(dlg.Check(kStatPointsBox), 1);
+    EXPECT_EQ(dlg.Text(kStatPointsEdit), "5");
+    EXPECT_EQ(dlg.Check(kSkillPointsBox), 1);
 
     // Everything is usable now, the Edit menu and "Save character" included.
     for (int id : {kSave, kMaximizeAllStats, kMaximizeAllSkills, kMaximizeGold, kWaypointsQuests, kAlterSkills,
                    kAlterInventory, kMiscellaneous, kFilePath, kName, kTitleList, kClassList, kLocationList,
-                   kHardcoreList, kLevel, kExperience, kGoldPerson, kGoldStash, kMaxStamina, kStatPointsCheck,
-                   kStatPoints, kSkillPointsCheck, kSkillPoints})
+                   kHardcoreList, kLevel, kExperience, kGoldPerson, kGoldStash, kMaxStamina, kStatPointsBox,
+                   kStatPointsEdit, kSkillPointsBox, kSkillPointsEdit})
         EXPECT_TRUE(dlg.IsControlEnabled(id)) << id;
     EXPECT_TRUE(dlg.IsMenuItemEnabled(kSave));
     EXPECT_TRUE(dlg.IsMenuPopupEnabled(1));
@@ -68,10 +68,10 @@ TEST_F(EditorTest, PointsEditsFollowTheLoadedMaskLowByte) {
         if (test.skillPoints) c.skillPoints = 4;
         c.statMaskLow = test.lowByte;
         Load(c);
-        EXPECT_EQ(Dialog().IsControlEnabled(kStatPoints), test.statEdit) << int(State().statMaskLow);
-        EXPECT_EQ(Dialog().IsControlEnabled(kSkillPoints), test.skillEdit) << int(State().statMaskLow);
-        EXPECT_TRUE(Dialog().IsControlEnabled(kStatPointsCheck));
-        EXPECT_TRUE(Dialog().IsControlEnabled(kSkillPointsCheck));
+        EXPECT_EQ(Dialog().IsControlEnabled(kStatPointsEdit), test.statEdit) << int(State().statMaskLow);
+        EXPECT_EQ(Dialog().IsControlEnabled(kSkillPointsEdit), test.skillEdit) << int(State().statMaskLow);
+        EXPECT_TRUE(Dialog().IsControlEnabled(kStatPointsBox));
+        EXPECT_TRUE(Dialog().IsControlEnabled(kSkillPointsBox));
     }
 }
 

@@ -62,8 +62,8 @@ TEST_F(EditorTest, ExchangeMessagesByField) {
         {kStrength, "4294967296", "Please enter a positive integer.", 20},  // above 32 bits: refused
         {kLevel, "150", "Please enter an integer between 1 and 99.", 150},
         {kLevel, "256", "Please enter an integer between 0 and 255.", 20},
-        {kStatPoints, "0", "Please enter an integer between 1 and 255.", 0},
-        {kStatPoints, "256", "Please enter an integer between 1 and 255.", 256},
+        {kStatPointsEdit, "0", "Please enter an integer between 1 and 255.", 0},
+        {kStatPointsEdit, "256", "Please enter an integer between 1 and 255.", 256},
     };
     for (const auto& test : cases) {
         sample::SampleCharacter c = Plain("Typist", 20);
@@ -80,7 +80,7 @@ TEST_F(EditorTest, ExchangeMessagesByField) {
         EXPECT_EQ(Dialog().FocusedControlId(), test.id);
         const CharacterState& s = State();
         const std::uint32_t member = test.id == kLevel ? s.m_level
-                                     : test.id == kStatPoints ? s.m_statPoints
+                                     : test.id == kStatPointsEdit ? s.m_statPoints
                                      : test.id == kExperience ? s.m_experience
                                                               : s.m_strength;
         EXPECT_EQ(member, test.kept) << test.typed.toStdString();

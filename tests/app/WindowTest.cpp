@@ -93,8 +93,8 @@ TEST_F(EditorTest, BeforeLoadingOnlyLoadRestoreExitLinksAndFileAndHelpMenusWork)
     for (int id : {kSave, kMaximizeAllStats, kMaximizeAllSkills, kMaximizeGold, kWaypointsQuests, kAlterSkills,
                    kAlterInventory, kMiscellaneous, kFilePath, kName, kTitleList, kClassList, kLocationList,
                    kHardcoreList, kLevel, kExperience, kStrength, kDexterity, kVitality, kEnergy, kGoldPerson,
-                   kGoldStash, kLife, kMaxLife, kMana, kMaxMana, kStamina, kMaxStamina, kStatPointsCheck,
-                   kStatPoints, kSkillPointsCheck, kSkillPoints})
+                   kGoldStash, kLife, kMaxLife, kMana, kMaxMana, kStamina, kMaxStamina, kStatPointsBox,
+                   kStatPointsEdit, kSkillPointsBox, kSkillPointsEdit})
         EXPECT_FALSE(dlg.IsControlEnabled(id)) << id;
     EXPECT_FALSE(dlg.IsMenuItemEnabled(kSave));
     EXPECT_TRUE(dlg.IsMenuItemEnabled(kLoad));
@@ -107,10 +107,10 @@ TEST_F(EditorTest, BeforeLoadingOnlyLoadRestoreExitLinksAndFileAndHelpMenusWork)
     EXPECT_EQ(dlg.Text(kName), "");
     EXPECT_EQ(dlg.Text(kLevel), "0");
     EXPECT_EQ(dlg.Text(kStrength), "0");
-    EXPECT_EQ(dlg.Text(kStatPoints), "1");
-    EXPECT_EQ(dlg.Text(kSkillPoints), "1");
+    EXPECT_EQ(dlg.Text(kStatPointsEdit), "1");
+    EXPECT_EQ(dlg.Text(kSkillPointsEdit), "1");
     EXPECT_EQ(dlg.SelectedIndex(kLocationList), -1);
-    EXPECT_EQ(dlg.Check(kStatPointsCheck), 0);
+    EXPECT_EQ(dlg.Check(kStatPointsBox), 0);
 }
 
 TEST_F(EditorTest, LinksHaveTheirTargetsAndStyles) {

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "editing/FieldChecks.h"
-#include "editing/MainControls.h"
+#include "resources/Template106Ids.h"
 #include "editing/ValueExchange.h"
 
 namespace kestrune {
 namespace {
 
-namespace c = controls;
+namespace c = ids106;
 
 CharacterState Character(std::uint8_t level, std::uint32_t experience) {
     CharacterState state = NewCharacterState();

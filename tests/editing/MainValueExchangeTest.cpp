@@ -2,7 +2,7 @@
 // stored before their range is checked, and the way back to the controls.
 #include <gtest/gtest.h>
 
-#include "editing/MainControls.h"
+#include "resources/Template106Ids.h"
 #include "editing/ValueExchange.h"
 #include "charfile/ReadCharacter.h"
 #include "tools/SampleCharacter.h"
@@ -10,7 +10,7 @@
 namespace kestrune {
 namespace {
 
-namespace c = controls;
+namespace c = ids106;
 
 CharacterState Loaded() {
     sample::SampleCharacter character;

@@ -1,0 +1,70 @@
+#pragma once
+// The numbers of the main window: dialog template 106, its menu 105, its controls and
+// commands, and the pictures it shows. This is their one home. Template106.cpp builds the
+// window from them; the editing rules, the window, the tool and the tests name controls by
+// them.
+//
+// One such header per template, beside it in resources/ (Template109Ids.h for 109, ...):
+// plain C++ without Qt or the dialog layer, so that the core's rules may include it; one
+// namespace per template (ids106, ids109, ...); one name per number. A menu item that runs
+// the same command as a button uses the button's number.
+namespace kestrune::ids106 {
+
+inline constexpr int kTemplate = 106;
+inline constexpr int kMenu = 105;
+
+// Command buttons (the same numbers as their menu items). The hidden OK button is the dialog
+// layer's standard kIdOk.
+inline constexpr int kLoad = 1000;
+inline constexpr int kSave = 1001;
+inline constexpr int kRestoreBackup = 1018;
+inline constexpr int kMaximizeAllStats = 1089;
+inline constexpr int kMaximizeAllSkills = 1090;
+inline constexpr int kMaximizeGold = 1091;
+inline constexpr int kWaypointsQuests = 1092;
+inline constexpr int kAlterSkills = 1093;
+inline constexpr int kAlterInventory = 1180;
+inline constexpr int kMiscellaneous = 1183;
+inline constexpr int kExit = 1181;
+inline constexpr int kHtmlHelp = 1100;  // menu item; the same number as the help link
+
+// Value controls.
+inline constexpr int kFilePath = 1002;
+inline constexpr int kName = 1003;
+inline constexpr int kLevel = 1004;
+inline constexpr int kStrength = 1005;
+inline constexpr int kEnergy = 1006;
+inline constexpr int kDexterity = 1007;
+inline constexpr int kVitality = 1008;
+inline constexpr int kMaxLife = 1009;
+inline constexpr int kLife = 1010;
+inline constexpr int kMaxMana = 1011;
+inline constexpr int kMana = 1012;
+inline constexpr int kMaxStamina = 1013;
+inline constexpr int kStamina = 1014;
+inline constexpr int kExperience = 1015;
+inline constexpr int kGoldPerson = 1016;
+inline constexpr int kGoldStash = 1017;
+inline constexpr int kClassList = 1019;
+inline constexpr int kLocationList = 1020;
+inline constexpr int kStatPointsBox = 1021;  // check box "Stat points to allocate?"
+inline constexpr int kSkillPointsBox = 1022;
+inline constexpr int kStatPointsEdit = 1023;
+inline constexpr int kSkillPointsEdit = 1024;
+inline constexpr int kTitleList = 1094;
+inline constexpr int kHardcoreList = 1095;
+
+// Hyperlink labels.
+inline constexpr int kLogoLink = 1096;      // bitmap kLogoBitmap
+inline constexpr int kFanSiteLink = 1097;   // bitmap kSmallBitmap
+inline constexpr int kHomePageLink = 1098;  // the invitation sentence
+inline constexpr int kMailLink = 1099;      // the author's name
+inline constexpr int kHelpLink = 1100;      // "Read Help file"
+
+// Pictures.
+inline constexpr int kLogoBitmap = 103;
+inline constexpr int kSmallBitmap = 104;
+inline constexpr int kMinimizedIcon = 102;
+inline constexpr int kWindowIcon = 115;
+
+}  // namespace kestrune::ids106
