@@ -1,7 +1,7 @@
 #pragma once
 // The file services that loading and saving go through. The editor and the command-line tool
 // use the POSIX implementation (PosixFileServices.h); tests put one in its place that fails
-// at a chosen step (FailingFileServices.h).
+// at a chosen step (tests/support/FailingFileServices.h).
 #include <cstddef>
 #include <cstdint>
 #include <span>

@@ -1,6 +1,7 @@
 #pragma once
 // The services that dialogs reach the desktop through. By default the real Qt ones; tests
-// install scripted doubles (ScriptedServices.h) for as long as a ScopedTestServices lives.
+// install scripted doubles (tests/support/ScriptedServices.h) for as long as a
+// ScopedTestServices lives.
 #include "platform/ui/FileDialogs.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/Shell.h"

@@ -21,7 +21,7 @@
 #include <string>
 
 #include "app/CEditorDlg.h"
-#include "platform/ui/ScriptedServices.h"
+#include "tests/support/ScriptedServices.h"
 #include "resources/Template106.h"
 #include "tools/SampleCharacter.h"
 

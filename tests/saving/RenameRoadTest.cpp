@@ -4,7 +4,7 @@
 
 #include "saving/SaveRoad.h"
 #include "charfile/WriteCharacter.h"
-#include "platform/files/FailingFileServices.h"
+#include "tests/support/FailingFileServices.h"
 #include "platform/files/PosixFileServices.h"
 #include "tests/saving/SavingTestSupport.h"
 

@@ -10,7 +10,7 @@
 #include "saving/SaveNames.h"
 #include "saving/SaveRoad.h"
 #include "charfile/WriteCharacter.h"
-#include "platform/files/FailingFileServices.h"
+#include "tests/support/FailingFileServices.h"
 #include "platform/files/PosixFileServices.h"
 #include "tests/saving/SavingTestSupport.h"
 

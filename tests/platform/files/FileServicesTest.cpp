@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "saving/CopyChunks.h"
-#include "platform/files/FailingFileServices.h"
+#include "tests/support/FailingFileServices.h"
 #include "platform/files/PosixFileServices.h"
 #include "platform/files/Wildcard.h"
 #include "tests/support/TempFolder.h"

@@ -14,7 +14,7 @@
 #include "platform/ui/ComboSizing.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/ResourceImages.h"
-#include "platform/ui/ScriptedServices.h"
+#include "tests/support/ScriptedServices.h"
 
 namespace kestrune::test {
 namespace {

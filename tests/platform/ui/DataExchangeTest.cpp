@@ -6,7 +6,7 @@
 
 #include "TestDialog.h"
 #include "editing/NumberParsing.h"
-#include "platform/ui/ScriptedServices.h"
+#include "tests/support/ScriptedServices.h"
 
 namespace kestrune::test {
 namespace {

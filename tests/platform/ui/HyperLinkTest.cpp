@@ -8,7 +8,7 @@
 #include "TestDialog.h"
 #include "platform/ui/CHyperLink.h"
 #include "platform/ui/Fonts.h"
-#include "platform/ui/ScriptedServices.h"
+#include "tests/support/ScriptedServices.h"
 
 namespace kestrune::test {
 namespace {

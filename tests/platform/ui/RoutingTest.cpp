@@ -12,7 +12,7 @@
 #include <QTimer>
 
 #include "TestDialog.h"
-#include "platform/ui/ScriptedServices.h"
+#include "tests/support/ScriptedServices.h"
 
 namespace kestrune::test {
 namespace {

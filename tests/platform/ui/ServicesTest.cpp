@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "platform/ui/ScriptedServices.h"
+#include "tests/support/ScriptedServices.h"
 
 namespace kestrune {
 namespace {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "TestDialog.h"
-#include "platform/ui/ScriptedServices.h"
+#include "tests/support/ScriptedServices.h"
 
 namespace kestrune::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/ui/ScriptedServices.h"
+#include "tests/support/ScriptedServices.h"
 
 #include <QFileInfo>
 

@@ -55,7 +55,6 @@ public:
 
     // Outcome of the next Open calls; with none queued every open succeeds.
     void QueueFailure(const QString& reason) { m_outcomes.push_back({false, reason}); }
-    void QueueSuccess() { m_outcomes.push_back({true, {}}); }
     std::vector<QString> opened;  // every target asked for, successful or not
 
 private:
