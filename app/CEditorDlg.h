@@ -33,7 +33,6 @@ public:
     // The save folder the last lookup found ("." when the registry had none).
     const std::string& SaveFolder() const { return m_saveFolder; }
     const QIcon& MinimizedIcon() const { return m_minimizedIcon; }
-    const QIcon& WindowIcon() const { return m_windowIcon; }
     CHyperLink& Link(int id);
 
     // The exchange, both directions (DoDataExchange). TakeValues returns false when a value

@@ -43,6 +43,56 @@ struct Guard {
     int& m_counter;
 };
 
+// The controls that report nothing to the dialog, built from their template alone.
+QWidget* MakeLineEdit(const ControlTemplate& c, QWidget* parent) {
+    auto* edit = new QLineEdit(QString::fromStdString(c.text), parent);
+    edit->setReadOnly(c.styles & kReadOnly);
+    if (c.textLimit > 0)
+        edit->setMaxLength(c.textLimit);
+    if (c.styles & kDigitsOnly)
+        edit->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+    return edit;
+}
+
+QWidget* MakeTextEdit(const ControlTemplate& c, QWidget* parent) {
+    auto* edit = new QPlainTextEdit(parent);
+    edit->setPlainText(QString::fromStdString(c.text));
+    edit->setReadOnly(c.styles & kReadOnly);
+    edit->setTabChangesFocus(true);
+    edit->setLineWrapMode((c.styles & kHorizontalScroll) ? QPlainTextEdit::NoWrap
+                                                         : QPlainTextEdit::WidgetWidth);
+    return edit;
+}
+
+QWidget* MakeStaticText(const ControlTemplate& c, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(QString::fromStdString(c.text));
+    label->setWordWrap(true);
+    label->setAlignment(((c.styles & kCentred) ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+    return label;
+}
+
+// A picture control takes its picture's size.
+QWidget* MakeStaticBitmap(const ControlTemplate& c, QRect& rect, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const QPixmap picture = LoadBitmap(c.bitmap);
+    if (!picture.isNull()) {
+        label->setPixmap(picture);
+        rect.setSize(picture.size());
+    }
+    return label;
+}
+
+QWidget* MakeGroupBox(const ControlTemplate& c, QWidget* parent) {
+    auto* box = new QGroupBox(QString::fromStdString(c.text), parent);
+    box->setAttribute(Qt::WA_TransparentForMouseEvents);
+    box->setFocusPolicy(Qt::NoFocus);
+    return box;
+}
+
 }  // namespace
 
 // Watches the focus of every control, and keeps the wheel off drop-down lists the user is
@@ -322,123 +372,10 @@ void CDialog::Build() {
     layout->activate();  // fixes the window's size now
 }
 
+// Every control: its widget by kind, then what all of them share.
 void CDialog::BuildControl(const ControlTemplate& c) {
-    const QString text = QString::fromStdString(c.text);
     QRect rect = DluToPixels(c.x, c.y, c.w, c.h, m_units);
-    QWidget* widget = nullptr;
-    switch (c.kind) {
-    case ControlKind::PushButton:
-    case ControlKind::DefPushButton: {
-        auto* button = new QPushButton(text, m_client);
-        button->setAutoDefault(false);
-        button->setDefault(c.kind == ControlKind::DefPushButton);
-        const int id = c.id;
-        QObject::connect(button, &QPushButton::clicked, button,
-                         [this, id] { Notify(Notification::Command, id); });
-        widget = button;
-        break;
-    }
-    case ControlKind::Edit:
-        if (c.styles & kMultiline) {
-            auto* edit = new QPlainTextEdit(m_client);
-            edit->setPlainText(text);
-            edit->setReadOnly(c.styles & kReadOnly);
-            edit->setTabChangesFocus(true);
-            edit->setLineWrapMode((c.styles & kHorizontalScroll) ? QPlainTextEdit::NoWrap
-                                                                 : QPlainTextEdit::WidgetWidth);
-            widget = edit;
-        } else {
-            auto* edit = new QLineEdit(text, m_client);
-            edit->setReadOnly(c.styles & kReadOnly);
-            if (c.textLimit > 0)
-                edit->setMaxLength(c.textLimit);
-            if (c.styles & kDigitsOnly)
-                edit->setValidator(new QRegularExpressionValidator(
-                    QRegularExpression(QStringLiteral("[0-9]*")), edit));
-            widget = edit;
-        }
-        break;
-    case ControlKind::StaticText: {
-        auto* label = new QLabel(m_client);
-        label->setTextFormat(Qt::PlainText);
-        label->setText(text);
-        label->setWordWrap(true);
-        label->setAlignment(((c.styles & kCentred) ? Qt::AlignHCenter : Qt::AlignLeft) |
-                            Qt::AlignTop);
-        widget = label;
-        break;
-    }
-    case ControlKind::StaticBitmap: {
-        auto* label = new QLabel(m_client);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        const QPixmap picture = LoadBitmap(c.bitmap);
-        if (!picture.isNull()) {
-            label->setPixmap(picture);
-            rect.setSize(picture.size());  // a picture control takes its picture's size
-        }
-        widget = label;
-        break;
-    }
-    case ControlKind::GroupBox: {
-        auto* box = new QGroupBox(text, m_client);
-        box->setAttribute(Qt::WA_TransparentForMouseEvents);
-        box->setFocusPolicy(Qt::NoFocus);
-        widget = box;
-        break;
-    }
-    case ControlKind::CheckBox: {
-        auto* box = new QCheckBox(text, m_client);
-        const int id = c.id;
-        QObject::connect(box, &QCheckBox::clicked, box,
-                         [this, id] { Notify(Notification::Clicked, id); });
-        widget = box;
-        break;
-    }
-    case ControlKind::DropDownList: {
-        auto* combo = new QComboBox(m_client);
-        combo->setEditable(false);
-        combo->setFocusPolicy(Qt::StrongFocus);  // a wheel turn does not take the focus
-        combo->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
-        {
-            Guard guard(m_selectingGuard);
-            for (const std::string& item : c.items)
-                combo->addItem(QString::fromStdString(item));
-            combo->setCurrentIndex(-1);
-        }
-        const int itemHeight = QFontMetrics(m_font).height();
-        const int fieldHeight = itemHeight + 8;
-        const int lines = std::max(1, (rect.height() - fieldHeight - 4 * kEdge) / itemHeight);
-        combo->setMaxVisibleItems(lines);
-        rect.setHeight(fieldHeight);  // the template's height includes the dropped list
-        const int id = c.id;
-        QObject::connect(combo, &QComboBox::currentIndexChanged, combo, [this, id] {
-            if (m_selectingGuard == 0)
-                Notify(Notification::SelectionChanged, id);
-        });
-        widget = combo;
-        break;
-    }
-    case ControlKind::ListBox: {
-        auto* list = new QListWidget(m_client);
-        list->setSelectionMode(QAbstractItemView::SingleSelection);
-        list->setSortingEnabled(false);
-        {
-            Guard guard(m_selectingGuard);
-            for (const std::string& item : c.items)
-                list->addItem(QString::fromStdString(item));
-            list->setCurrentRow(-1);
-        }
-        if (c.styles & kNotify) {
-            const int id = c.id;
-            QObject::connect(list, &QListWidget::currentRowChanged, list, [this, id] {
-                if (m_selectingGuard == 0)
-                    Notify(Notification::SelectionChanged, id);
-            });
-        }
-        widget = list;
-        break;
-    }
-    }
+    QWidget* widget = MakeControlWidget(c, rect);
     widget->setProperty(kIdProperty, c.id);
     widget->setGeometry(rect);
     if (c.styles & kDisabled)
@@ -447,6 +384,86 @@ void CDialog::BuildControl(const ControlTemplate& c) {
         widget->hide();
     widget->installEventFilter(m_focusFilter.get());
     m_controls.push_back({c.id, c.kind, widget});
+}
+
+QWidget* CDialog::MakeControlWidget(const ControlTemplate& c, QRect& rect) {
+    switch (c.kind) {
+    case ControlKind::PushButton:
+    case ControlKind::DefPushButton: return MakeButton(c);
+    case ControlKind::Edit:
+        return (c.styles & kMultiline) ? MakeTextEdit(c, m_client) : MakeLineEdit(c, m_client);
+    case ControlKind::StaticText: return MakeStaticText(c, m_client);
+    case ControlKind::StaticBitmap: return MakeStaticBitmap(c, rect, m_client);
+    case ControlKind::GroupBox: return MakeGroupBox(c, m_client);
+    case ControlKind::CheckBox: return MakeCheckBox(c);
+    case ControlKind::DropDownList: return MakeDropDown(c, rect);
+    case ControlKind::ListBox: return MakeListBox(c);
+    }
+    return MakeStaticText(c, m_client);  // not reached: every kind is handled above
+}
+
+QWidget* CDialog::MakeButton(const ControlTemplate& c) {
+    auto* button = new QPushButton(QString::fromStdString(c.text), m_client);
+    button->setAutoDefault(false);
+    button->setDefault(c.kind == ControlKind::DefPushButton);
+    const int id = c.id;
+    QObject::connect(button, &QPushButton::clicked, button,
+                     [this, id] { Notify(Notification::Command, id); });
+    return button;
+}
+
+QWidget* CDialog::MakeCheckBox(const ControlTemplate& c) {
+    auto* box = new QCheckBox(QString::fromStdString(c.text), m_client);
+    const int id = c.id;
+    QObject::connect(box, &QCheckBox::clicked, box,
+                     [this, id] { Notify(Notification::Clicked, id); });
+    return box;
+}
+
+// The template's height includes the dropped list: the field gets one line's height, and the
+// list as many lines as fit into the rest.
+QWidget* CDialog::MakeDropDown(const ControlTemplate& c, QRect& rect) {
+    auto* combo = new QComboBox(m_client);
+    combo->setEditable(false);
+    combo->setFocusPolicy(Qt::StrongFocus);  // a wheel turn does not take the focus
+    combo->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+    {
+        Guard guard(m_selectingGuard);
+        for (const std::string& item : c.items)
+            combo->addItem(QString::fromStdString(item));
+        combo->setCurrentIndex(-1);
+    }
+    const int itemHeight = QFontMetrics(m_font).height();
+    const int fieldHeight = itemHeight + 8;
+    const int lines = std::max(1, (rect.height() - fieldHeight - 4 * kEdge) / itemHeight);
+    combo->setMaxVisibleItems(lines);
+    rect.setHeight(fieldHeight);
+    const int id = c.id;
+    QObject::connect(combo, &QComboBox::currentIndexChanged, combo, [this, id] {
+        if (m_selectingGuard == 0)
+            Notify(Notification::SelectionChanged, id);
+    });
+    return combo;
+}
+
+QWidget* CDialog::MakeListBox(const ControlTemplate& c) {
+    auto* list = new QListWidget(m_client);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setSortingEnabled(false);
+    {
+        Guard guard(m_selectingGuard);
+        for (const std::string& item : c.items)
+            list->addItem(QString::fromStdString(item));
+        list->setCurrentRow(-1);
+    }
+    if (c.styles & kNotify) {
+        const int id = c.id;
+        QObject::connect(list, &QListWidget::currentRowChanged, list, [this, id] {
+            if (m_selectingGuard == 0)
+                Notify(Notification::SelectionChanged, id);
+        });
+    }
+    return list;
 }
 
 void CDialog::BuildMenu() {

@@ -122,8 +122,6 @@ public:
     QWidget* Client() const { return m_client; }  // the area the controls stand on
     QMenuBar* MenuBar() const { return m_menuBar; }
     const DialogTemplate& Template() const { return m_template; }
-    DialogBaseUnits BaseUnits() const { return m_units; }
-    QFont DialogFont() const { return m_font; }
     void SetWindowTitle(const QString& title);
     QString WindowTitle() const;
     // The large and the small icon; the window shows the large one, else the small one.
@@ -200,6 +198,12 @@ private:
 
     void Build();
     void BuildControl(const ControlTemplate& control);
+    // The widget of one control; `rect` (pixels) is adjusted where the kind sizes itself.
+    QWidget* MakeControlWidget(const ControlTemplate& control, QRect& rect);
+    QWidget* MakeButton(const ControlTemplate& control);
+    QWidget* MakeCheckBox(const ControlTemplate& control);
+    QWidget* MakeDropDown(const ControlTemplate& control, QRect& rect);
+    QWidget* MakeListBox(const ControlTemplate& control);
     void BuildMenu();
     const ControlEntry* Find(int id) const;
     void Dispatch(Notification notification, int id);
