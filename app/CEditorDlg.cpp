@@ -13,6 +13,7 @@
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/ResourceImages.h"
 #include "resources/Template106.h"
+#include "resources/Version.h"
 #include "tables/TitleTable.h"
 
 namespace kestrune {
@@ -21,7 +22,6 @@ namespace {
 
 using namespace ids106;
 
-constexpr char kWindowTitle[] = "Kestrune v1.70";
 
 // The controls that loading switches, in the order they are switched.
 constexpr int kSwitchedControls[] = {
@@ -117,7 +117,7 @@ bool CEditorDlg::OnInitDialog() {
     SetIcon(m_windowIcon, false);
 
     ReduceSystemMenu();
-    SetWindowTitle(QString::fromLatin1(kWindowTitle));
+    SetWindowTitle(QStringLiteral("Kestrune v") + QString::fromLatin1(kVersion));
     SizeDropDowns();
     SetUpLinks();
     // The experience and skill tables were built with the working state (NewCharacterState).

@@ -4,6 +4,7 @@
 
 #include "cli/CliText.h"
 #include "cli/Commands.h"
+#include "resources/Version.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (command == "--version") {
-        std::cout << "kestrune-cli 1.70\n";
+        std::cout << "kestrune-cli " << kestrune::kVersion << '\n';
         return 0;
     }
     if (command == "show") return RunShow(args);
