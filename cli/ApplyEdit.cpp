@@ -9,10 +9,12 @@
 #include "editing/MainCommands.h"
 #include "resources/Template106Ids.h"
 #include "editing/MainMessages.h"
+#include "editing/SkillRules.h"
 #include "saving/SaveMessages.h"
 #include "saving/SaveNames.h"
 #include "editing/ValueExchange.h"
 #include "cli/CliText.h"
+#include "tables/CharacterNames.h"
 
 namespace kestrune::cli {
 
@@ -85,8 +87,21 @@ bool SetPoints(CharacterState& state, const Edit& edit, std::uint32_t& flag, boo
     return LeaveField(state, edit, editControl, &edit.text);
 }
 
-// The skills dialog's rule for one level edit: 0..20.
+// The skills dialog's rule for one level edit: 0..20. A skill given by name is looked up in
+// the character's class as it is now.
 bool SetSkill(CharacterState& state, const Edit& edit) {
+    int fileIndex = edit.number;
+    std::string skill = std::to_string(edit.number);
+    if (!edit.skillName.empty()) {
+        const auto found = FindSkillByName(state.m_skillTable[state.m_classIndex % kClassCount], edit.skillName);
+        if (!found) {
+            PrintError(edit.shown + ": the " + std::string(kClassNames[state.m_classIndex % kClassCount]) +
+                       " has no skill called \"" + edit.skillName + "\"");
+            return false;
+        }
+        fileIndex = *found;
+        skill = edit.skillName;
+    }
     const auto level = ParseUnsigned32(edit.text);
     std::string refused;
     if (!level || *level > 0xFF)
@@ -94,10 +109,10 @@ bool SetSkill(CharacterState& state, const Edit& edit) {
     else if (*level > kMaxSkillLevel)
         refused = RangeMessage(0, kMaxSkillLevel);
     if (!refused.empty()) {
-        PrintError(edit.shown + ": skill " + std::to_string(edit.number) + ": " + refused);
+        PrintError(edit.shown + ": skill " + skill + ": " + refused);
         return false;
     }
-    return SetSkillLevel(state, edit.number, std::uint8_t(*level));
+    return SetSkillLevel(state, fileIndex, std::uint8_t(*level));
 }
 
 }  // namespace

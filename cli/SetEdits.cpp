@@ -38,6 +38,8 @@ const std::string_view kSetHelp =
     "  --stat-points N|off      unspent stat points 1-255 stored in the file, or not stored\n"
     "  --skill-points N|off     unspent skill points 1-255 stored in the file, or not stored\n"
     "  --skill INDEX=LEVEL      skill INDEX (0-29, file order) of the current class to 0-20\n"
+    "  --skill NAME=LEVEL       the skill of the current class called NAME (case does not\n"
+    "                           matter, e.g. \"Multiple Shot=5\") to 0-20\n"
     "  --maximize-stats         stats, life, mana, stamina, level 99, title; revives the dead\n"
     "  --maximize-gold          both gold values to the limits of the level\n"
     "  --maximize-skills        all 30 skills of the current class to 20\n"
@@ -145,12 +147,18 @@ bool JudgeValue(Edit& edit, std::string_view option, const std::string& value, s
             edit.text = value;
         return true;
     case EditKind::Skill: {
-        const std::size_t equals = value.find('=');
-        const auto index = equals == std::string::npos
-                               ? std::nullopt
-                               : SmallNumber(std::string_view(value).substr(0, equals), kSkillsPerClass - 1);
-        if (!index) return refuse("INDEX=LEVEL with INDEX 0-29");
-        edit.number = *index;
+        // INDEX=LEVEL or NAME=LEVEL; a skill's name holds no '='. The name is looked up in the
+        // class the character has when the edit is applied.
+        const std::size_t equals = value.rfind('=');
+        const std::string_view skill = std::string_view(value).substr(0, std::min(equals, value.size()));
+        if (equals == std::string::npos || skill.empty()) return refuse("INDEX=LEVEL or NAME=LEVEL");
+        if (std::all_of(skill.begin(), skill.end(), [](char ch) { return ch >= '0' && ch <= '9'; })) {
+            const auto index = SmallNumber(skill, kSkillsPerClass - 1);
+            if (!index) return refuse("INDEX=LEVEL with INDEX 0-29, or NAME=LEVEL");
+            edit.number = *index;
+        } else {
+            edit.skillName = std::string(skill);
+        }
         edit.text = value.substr(equals + 1);
         return true;
     }

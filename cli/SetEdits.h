@@ -29,6 +29,7 @@ struct Edit {
     std::string text;     // Field and Skill: the text typed; StatPoints, SkillPoints: the number
     int control = 0;      // Field: the edit typed into
     int number = 0;       // Class, Title, Location: entry; Status: the status value; Skill: index
+    std::string skillName;  // Skill: the name given instead of an index (found when applied)
     bool off = false;     // StatPoints, SkillPoints: not stored in the file
 };
 

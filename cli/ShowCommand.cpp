@@ -6,10 +6,12 @@
 #include <sstream>
 
 #include "editing/MainCommands.h"
+#include "editing/SkillRules.h"
 #include "cli/CliLoad.h"
 #include "cli/CliText.h"
 #include "cli/Commands.h"
 #include "inventory/ItemList.h"
+#include "tables/CharacterNames.h"
 #include "tables/GoldLimits.h"
 #include "tables/TitleTable.h"
 
@@ -20,21 +22,22 @@ namespace {
 constexpr std::string_view kShowHelp =
     "Usage: kestrune-cli show [--json] FILE\n"
     "Prints the character held in FILE (a .d2s file of file version 71) as it is loaded,\n"
-    "before any correction.\n"
+    "before any correction, with the skills of its class tree by tree: each skill's name,\n"
+    "the character level it requires and its level.\n"
     "\n"
     "  --json      one JSON object whose keys are the loaded values: name, status, classIndex,\n"
     "              title, titleItemData, level, location, strength, energy, dexterity,\n"
     "              vitality, statMask, hasStatPoints, statPoints, hasSkillPoints, skillPoints,\n"
     "              life, maxLife, mana, maxMana, stamina, maxStamina, experience, goldPerson,\n"
     "              goldStash, goldOverLimit, skillLevels, itemList, itemCount, socketedCount,\n"
-    "              itemListEnd, vitalsPos, fileLength, groups\n"
+    "              itemListEnd, vitalsPos, fileLength, groups, and skills: the class's 30\n"
+    "              skills in the order of the skills dialog (each tree's positions 1-10, tree\n"
+    "              by tree), each with tree, position, name, requiredLevel, prerequisites\n"
+    "              (names), fileIndex (0-29, file order) and level\n"
     "  -h, --help  this text\n"
     "\n"
     "Exit status: 0 shown, 1 the file cannot be read or is refused, 2 usage error.\n";
 
-constexpr std::string_view kClassNames[] = {"Amazon", "Sorceress", "Necromancer", "Paladin", "Barbarian"};
-constexpr std::string_view kLocationNames[] = {"Rogue Encampment", "Lut Gholein", "Kurast Docks",
-                                               "Pandemonium Fortress"};
 constexpr std::string_view kHardcoreNames[] = {"Non-Hardcore, never died", "Living Hardcore",
                                                "Non-Hardcore, has died", "Dead Hardcore"};
 
@@ -69,6 +72,25 @@ std::span<const std::uint8_t> ItemRecords(const CharacterState& state) {
 
 GroupCounts Groups(const CharacterState& state) {
     return CountGroups(ItemRecords(state), state.m_itemCount & 0xFFu);
+}
+
+// The class's 30 skills in display order, each with its place, rule and level.
+void PrintSkillsJson(std::ostream& out, const CharacterState& s) {
+    const std::size_t c = std::min<std::size_t>(s.m_classIndex, kClassCount - 1);
+    const ClassSkills& skills = s.m_skillTable[c];
+    out << '[';
+    for (int k = 0; k < kDisplaySkills; ++k) {
+        const DisplayPlace place = PlaceOfDisplayIndex(k);
+        const SkillSlot& slot = SlotAt(skills, k);
+        out << (k ? ", " : "") << "{\"tree\": " << JsonString(skills.trees[std::size_t(place.tree)].name)
+            << ", \"position\": " << place.position << ", \"name\": " << JsonString(slot.name)
+            << ", \"requiredLevel\": " << +slot.requiredLevel << ", \"prerequisites\": [";
+        const std::vector<std::string_view> names = PrerequisiteNames(skills, k);
+        for (std::size_t i = 0; i < names.size(); ++i) out << (i ? ", " : "") << JsonString(names[i]);
+        out << "], \"fileIndex\": " << +slot.fileIndex
+            << ", \"level\": " << +s.m_skillLevels[c][slot.fileIndex % kSkillsPerClass] << '}';
+    }
+    out << ']';
 }
 
 void PrintJson(const CharacterState& s) {
@@ -127,6 +149,8 @@ void PrintJson(const CharacterState& s) {
     out << "{\"equipped\": " << groups.equipped << ", \"backpack\": " << groups.backpack
         << ", \"belt\": " << groups.belt << ", \"stash\": " << groups.stash << ", \"cube\": " << groups.cube
         << ", \"total\": " << groups.total << '}';
+    key("skills");
+    PrintSkillsJson(out, s);
     out << "}\n";
     std::cout << out.str();
 }
@@ -176,14 +200,14 @@ void PrintReadable(const CharacterState& s) {
 
     if (s.m_classIndex < kClassCount) {
         out << "Skills:\n";
-        for (const SkillTree& tree : s.m_skillTable[s.m_classIndex].trees) {
-            out << "  " << tree.name << ":";
-            const char* separator = " ";
-            for (const SkillSlot& slot : tree.skills) {
-                out << separator << slot.name << ' ' << +s.m_skillLevels[s.m_classIndex][slot.fileIndex % kSkillsPerClass];
-                separator = ", ";
-            }
-            out << '\n';
+        const ClassSkills& skills = s.m_skillTable[s.m_classIndex];
+        for (int k = 0; k < kDisplaySkills; ++k) {
+            const DisplayPlace place = PlaceOfDisplayIndex(k);
+            if (place.position == 1) out << "  " << skills.trees[std::size_t(place.tree)].name << '\n';
+            const SkillSlot& slot = SlotAt(skills, k);
+            out << "    " << std::left << std::setw(20) << slot.name << " required level " << std::right
+                << std::setw(2) << +slot.requiredLevel << ", level "
+                << +s.m_skillLevels[s.m_classIndex][slot.fileIndex % kSkillsPerClass] << '\n';
         }
     }
     const GroupCounts groups = Groups(s);

@@ -231,5 +231,50 @@ TEST_F(SetCommand, SavesInPlaceAfterABackup) {
     EXPECT_EQ(JsonNumber(show.out, "experience"), 90180);
 }
 
+// A skill by its name in the character's class as it is when the edit comes, levels 0 to 20.
+TEST_F(SetCommand, SkillByName) {
+    struct Case {
+        std::vector<std::string> edits;
+        int status;
+        int fileIndex;  // where the level lands
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"--skill", "Multiple Shot=5"}, 0, 6, ""},
+        {{"--skill=mULTIPLE sHOT=20"}, 0, 6, ""},
+        {{"--skill", "lightning fury=0"}, 0, 29, ""},
+        {{"--class", "Necromancer", "--skill", "Teeth=3"}, 0, 1, ""},
+        {{"--skill", "Teeth=3"}, 2, 0, "--skill Teeth=3: the Amazon has no skill called \"Teeth\""},
+        {{"--skill", "Multiple=3"}, 2, 0, "the Amazon has no skill called \"Multiple\""},
+        {{"--skill", "Multiple Shot=21"}, 2, 0, "skill Multiple Shot: Please enter an integer between 0 and 20."},
+        {{"--skill", "Multiple Shot=-1"}, 2, 0, "Please enter an integer between 0 and 255."},
+        {{"--skill", "=3"}, 2, 0, "--skill takes INDEX=LEVEL or NAME=LEVEL"},
+    };
+    for (const Case& tc : cases) {
+        SCOPED_TRACE(tc.edits.back());
+        SampleCharacter c = Base();
+        c.skills.fill(1);
+        const fs::path file = Write(c);
+        const fs::path out = Path("out.d2s");
+        std::vector<std::string> args = {"set", file.string()};
+        args.insert(args.end(), tc.edits.begin(), tc.edits.end());
+        args.insert(args.end(), {"--out", out.string()});
+        const RunResult run = Run(args);
+        EXPECT_EQ(run.status, tc.status) << run.err;
+        if (tc.status != 0) {
+            EXPECT_NE(run.err.find(tc.message), std::string::npos) << run.err;
+            EXPECT_FALSE(fs::exists(out));
+            continue;
+        }
+        const std::vector<long long> levels = JsonArray(Run({"show", "--json", out.string()}).out, "skillLevels");
+        ASSERT_EQ(levels.size(), 30u);
+        const std::string& edit = tc.edits.back();
+        const long long level = std::stoll(edit.substr(edit.rfind('=') + 1));
+        for (int i = 0; i < 30; ++i)
+            EXPECT_EQ(levels[i], i == tc.fileIndex ? level : (tc.edits.size() > 2 ? 0 : 1)) << i;
+        fs::remove(out);
+    }
+}
+
 }  // namespace
 }  // namespace kestrune::clitest

@@ -134,5 +134,56 @@ TEST_F(ShowCommand, RefusedAndUnreadableFiles) {
     EXPECT_EQ(Run({"show", dir_.string()}).status, 1);
 }
 
+// The skills of the class in the dialog's order, with exactly their keys, and the same tree by
+// tree in the readable listing.
+TEST_F(ShowCommand, SkillsAreListedTreeByTree) {
+    SampleCharacter amazon;
+    amazon.name = "Bowgirl";
+    amazon.skills[6] = 5;  // Multiple Shot
+    SampleCharacter necromancer;
+    necromancer.name = "Bones";
+    necromancer.classIndex = 2;
+    necromancer.skills[25] = 20;  // Lower Resist
+
+    const RunResult run = Run({"show", "--json", Write(amazon).string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string skills = run.out.substr(run.out.find("\"skills\": ["));
+    // Tree 0 positions 1 to 10, then tree 1, then tree 2: each object found after the one before.
+    std::size_t at = 0;
+    for (const char* tree : {"Javelin and Spear", "Passive and Magic", "Bow and Crossbow"})
+        for (int position = 1; position <= 10; ++position) {
+            at = skills.find("{\"tree\": \"" + std::string(tree) + "\", \"position\": " + std::to_string(position) +
+                                 ", \"name\": ",
+                             at);
+            ASSERT_NE(at, std::string::npos) << tree << " " << position << "\n" << skills;
+        }
+    std::size_t objects = 0;
+    for (std::size_t i = skills.find("{\""); i != std::string::npos; i = skills.find("{\"", i + 1)) ++objects;
+    EXPECT_EQ(objects, 30u);
+    EXPECT_EQ(skills.find("{\"tree\": \"Javelin and Spear\", \"position\": 1, \"name\": \"Jab\", \"requiredLevel\": 1, "
+                          "\"prerequisites\": [], \"fileIndex\": 4, \"level\": 0}"),
+              std::string("\"skills\": [").size());
+    EXPECT_NE(skills.find("{\"tree\": \"Bow and Crossbow\", \"position\": 4, \"name\": \"Multiple Shot\", "
+                          "\"requiredLevel\": 6, \"prerequisites\": [\"Magic Arrow\"], \"fileIndex\": 6, \"level\": 5}"),
+              std::string::npos) << skills;
+    EXPECT_EQ(skills.substr(skills.size() - 4), "}]}\n");  // the last key of the object
+
+    const RunResult bones = Run({"show", "--json", Write(necromancer).string()});
+    EXPECT_NE(bones.out.find("{\"tree\": \"Curses\", \"position\": 10, \"name\": \"Lower Resist\", \"requiredLevel\": 30, "
+                             "\"prerequisites\": [\"Amplify Damage\", \"Weaken\", \"Iron Maiden\", \"Terror\", "
+                             "\"Life Tap\", \"Decrepify\"], \"fileIndex\": 25, \"level\": 20}]}\n"),
+              std::string::npos) << bones.out;
+
+    const RunResult readable = Run({"show", Write(amazon).string()});
+    const std::size_t trees[] = {readable.out.find("\n  Javelin and Spear\n    Jab "),
+                                 readable.out.find("\n  Passive and Magic\n    Inner Sight "),
+                                 readable.out.find("\n  Bow and Crossbow\n    Magic Arrow ")};
+    EXPECT_NE(trees[0], std::string::npos) << readable.out;
+    EXPECT_LT(trees[0], trees[1]);
+    EXPECT_LT(trees[1], trees[2]);
+    EXPECT_NE(readable.out.find("\n    Multiple Shot        required level  6, level 5\n"), std::string::npos)
+        << readable.out;
+}
+
 }  // namespace
 }  // namespace kestrune::clitest
