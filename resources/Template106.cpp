@@ -1,6 +1,8 @@
 // Dialog template 106 (the main window) and menu 105. Positions and sizes in dialog units.
 #include "resources/Template106.h"
 
+#include <string_view>
+
 namespace kestrune {
 namespace {
 
@@ -25,6 +27,27 @@ ControlTemplate MiddleLabel(const char* text, int y) {
 ControlTemplate DigitsEdit(int id, int x, int y, int w) {
     return {.id = id, .kind = K::Edit, .x = x, .y = y, .w = w, .h = 12,
             .styles = kDigitsOnly | kDisabled};
+}
+
+// The column heads over the life, mana and stamina pairs.
+constexpr char kCurrentHead[] = "Current";
+constexpr char kMaxHead[] = "Max";
+constexpr char kStatPointsText[] = "Stat points to allocate?";
+constexpr char kSkillPointsText[] = "Skill points to allocate?";
+
+// A control whose label is not just before it carries its name itself.
+ControlTemplate Named(ControlTemplate control, std::string name) {
+    control.name = std::move(name);
+    return control;
+}
+
+// "Life, Current": the row's label and the column head.
+std::string PairName(const char* row, const char* head) { return std::string(row) + ", " + head; }
+
+// The points edit beside its check box: the box's question as a plain name.
+std::string PointsName(std::string_view question) {
+    if (question.ends_with('?')) question.remove_suffix(1);
+    return std::string(question);
 }
 
 ControlTemplate DropDown(int id, int y, std::vector<std::string> items) {
@@ -98,32 +121,33 @@ DialogTemplate Make106() {
         DigitsEdit(kGoldPerson, 246, 125, 80),
         MiddleLabel("Gold in stash", 140),
         DigitsEdit(kGoldStash, 246, 140, 80),
-        {.kind = K::StaticText, .text = "Current", .x = 246, .y = 160, .w = 37, .h = 8,
+        {.kind = K::StaticText, .text = kCurrentHead, .x = 246, .y = 160, .w = 37, .h = 8,
          .styles = kCentred},
-        {.kind = K::StaticText, .text = "Max", .x = 289, .y = 160, .w = 37, .h = 8,
+        {.kind = K::StaticText, .text = kMaxHead, .x = 289, .y = 160, .w = 37, .h = 8,
          .styles = kCentred},
         MiddleLabel("Life", 172),
-        DigitsEdit(kLife, 246, 172, 37),
-        DigitsEdit(kMaxLife, 289, 172, 37),
+        Named(DigitsEdit(kLife, 246, 172, 37), PairName("Life", kCurrentHead)),
+        Named(DigitsEdit(kMaxLife, 289, 172, 37), PairName("Life", kMaxHead)),
         MiddleLabel("Mana", 188),
-        DigitsEdit(kMana, 246, 188, 37),
-        DigitsEdit(kMaxMana, 289, 188, 37),
+        Named(DigitsEdit(kMana, 246, 188, 37), PairName("Mana", kCurrentHead)),
+        Named(DigitsEdit(kMaxMana, 289, 188, 37), PairName("Mana", kMaxHead)),
         MiddleLabel("Stamina", 205),
-        DigitsEdit(kStamina, 246, 205, 37),
-        DigitsEdit(kMaxStamina, 289, 205, 37),
-        {.id = kStatPointsBox, .kind = K::CheckBox, .text = "Stat points to allocate?", .x = 181, .y = 221,
+        Named(DigitsEdit(kStamina, 246, 205, 37), PairName("Stamina", kCurrentHead)),
+        Named(DigitsEdit(kMaxStamina, 289, 205, 37), PairName("Stamina", kMaxHead)),
+        {.id = kStatPointsBox, .kind = K::CheckBox, .text = kStatPointsText, .x = 181, .y = 221,
          .w = 101, .h = 8, .styles = kDisabled},
-        DigitsEdit(kStatPointsEdit, 289, 221, 37),
-        {.id = kSkillPointsBox, .kind = K::CheckBox, .text = "Skill points to allocate?", .x = 181,
+        Named(DigitsEdit(kStatPointsEdit, 289, 221, 37), PointsName(kStatPointsText)),
+        {.id = kSkillPointsBox, .kind = K::CheckBox, .text = kSkillPointsText, .x = 181,
          .y = 237, .w = 101, .h = 8, .styles = kDisabled},
-        DigitsEdit(kSkillPointsEdit, 289, 237, 37),
+        Named(DigitsEdit(kSkillPointsEdit, 289, 237, 37), PointsName(kSkillPointsText)),
 
         // Upper area: logo, credits and links.
-        {.id = kLogoLink, .kind = K::StaticBitmap, .x = 7, .y = 7, .w = 94, .h = 41, .bitmap = kLogoBitmap},
+        {.id = kLogoLink, .kind = K::StaticBitmap, .x = 7, .y = 7, .w = 94, .h = 41, .bitmap = kLogoBitmap,
+         .name = "Kestrune web page"},
         {.kind = K::StaticText, .text = "Pictures drawn for Kestrune by its developers.",
          .x = 7, .y = 54, .w = 96, .h = 22},
         {.id = kFanSiteLink, .kind = K::StaticBitmap, .x = 113, .y = 75, .w = 21, .h = 20,
-         .bitmap = kSmallBitmap},
+         .bitmap = kSmallBitmap, .name = "Kestrune fan site"},
         {.id = kHomePageLink, .kind = K::StaticText, .text = "Visit the Kestrune web page for news!",
          .x = 143, .y = 81, .w = 176, .h = 8},
         Credit("Programming:", 7),

@@ -1,5 +1,6 @@
 #include "platform/ui/CDialog.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -365,6 +366,7 @@ void CDialog::Build() {
 
     for (const ControlTemplate& control : m_template.controls)
         BuildControl(control);
+    NameControls();
     // Frames stand behind the controls they surround and let clicks through.
     for (const ControlEntry& control : m_controls)
         if (control.kind == ControlKind::GroupBox)
@@ -464,6 +466,30 @@ QWidget* CDialog::MakeListBox(const ControlTemplate& c) {
         });
     }
     return list;
+}
+
+// Edits and lists have no text of their own: the label just before them in the template names
+// them (as its buddy, which is also how assistive tools on Linux find a control's label).
+void CDialog::NameControls() {
+    const auto needsLabel = [](ControlKind kind) {
+        return kind == ControlKind::Edit || kind == ControlKind::DropDownList || kind == ControlKind::ListBox;
+    };
+    for (std::size_t i = 0; i < m_controls.size(); ++i) {
+        const ControlTemplate& control = m_template.controls[i];
+        QWidget* widget = m_controls[i].widget;
+        QString name = QString::fromStdString(control.name);
+        if (i > 0 && needsLabel(control.kind)) {
+            const ControlTemplate& before = m_template.controls[i - 1];
+            if (before.kind == ControlKind::StaticText && !before.text.empty()) {
+                static_cast<QLabel*>(m_controls[i - 1].widget)->setBuddy(widget);
+                if (name.isEmpty()) name = QString::fromStdString(before.text).remove(QLatin1Char('&'));
+            }
+        }
+        if (name.isEmpty()) continue;
+        widget->setAccessibleName(name);
+        // The dropped list of a drop-down takes the focus while it is open.
+        if (auto* combo = qobject_cast<QComboBox*>(widget)) combo->view()->setAccessibleName(name);
+    }
 }
 
 void CDialog::BuildMenu() {

@@ -205,6 +205,7 @@ private:
     QWidget* MakeDropDown(const ControlTemplate& control, QRect& rect);
     QWidget* MakeListBox(const ControlTemplate& control);
     void BuildMenu();
+    void NameControls();
     const ControlEntry* Find(int id) const;
     void Dispatch(Notification notification, int id);
     // From DialogWindow and the control filter.

@@ -37,6 +37,7 @@ bool CHyperLink::Attach(QLabel* label) {
     label->setCursor(Qt::PointingHandCursor);
     label->setFocusPolicy(Qt::ClickFocus);
     label->setToolTip(m_target);
+    label->setAccessibleDescription(m_target);
     label->installEventFilter(this);
     Apply();
     return true;
@@ -44,8 +45,10 @@ bool CHyperLink::Attach(QLabel* label) {
 
 void CHyperLink::SetURL(const QString& target) {
     m_target = target;
-    if (m_label)
+    if (m_label) {
         m_label->setToolTip(target);
+        m_label->setAccessibleDescription(target);
+    }
 }
 
 void CHyperLink::ModifyLinkStyle(unsigned remove, unsigned add, bool apply) {

@@ -1,7 +1,7 @@
 #pragma once
 // CHyperLink: turns a static text or bitmap control into a link that opens its target (a URL, a
 // mailto: link or a local file) through the Shell service. The pointer over it is a hand, its
-// tool tip shows the target, its text is drawn in the link colour and, once opened, in the
+// tool tip and its accessible description show the target, its text is drawn in the link colour and, once opened, in the
 // visited colour for as long as the link lives. Clicking it takes the focus and opens the
 // target (on release, or on press with kDownClick); the space bar opens it while it has the
 // focus. When the target cannot be opened, a warning box "Can't open link: ..." with the reason

@@ -48,6 +48,11 @@ struct ControlTemplate {
     int textLimit = 0;               // edit: at most this many characters (0 = no limit)
     std::vector<std::string> items;  // drop-down list / list box: initial entries, in order
     int bitmap = 0;                  // static bitmap: resource number of the picture
+    // What a screen reader calls the control. Empty: an edit or list is named after the static
+    // text just before it (its label, which also becomes its buddy); buttons, check boxes and
+    // texts after their own text. Needed for a picture that can be clicked and for a control
+    // whose label is not just before it.
+    std::string name;
 };
 
 // Dialog style flags.

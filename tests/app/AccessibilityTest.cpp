@@ -1,0 +1,92 @@
+// What a screen reader finds in the main window: every control that can take the focus has a
+// name, edits and lists are named after their labels, the links say where they lead.
+#include <QAccessible>
+#include <QLabel>
+
+#include "EditorTestSupport.h"
+#include "resources/LinkTargets.h"
+
+namespace kestrune::test {
+namespace {
+
+QString AccessibleText(QWidget* widget, QAccessible::Text kind) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(kind) : QString();
+}
+
+// The label a screen reader on Linux announces with the control: its "labelled by" relation.
+QString LabelledBy(QWidget* widget) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    if (!face) return {};
+    for (const auto& [other, relation] : face->relations(QAccessible::Label))
+        if (other) return other->text(QAccessible::Name);
+    return {};
+}
+
+TEST_F(EditorTest, EveryFocusableControlHasAName) {
+    // Loaded, so that every control is enabled and the lists hold values that must not be
+    // mistaken for names.
+    Load(Plain("Walker", 10));
+    const QList<QWidget*> widgets = Dialog().Window()->findChildren<QWidget*>();
+    int focusable = 0;
+    for (QWidget* widget : widgets) {
+        if (widget->focusPolicy() == Qt::NoFocus || widget->isHidden()) continue;
+        ++focusable;
+        EXPECT_FALSE(AccessibleText(widget, QAccessible::Name).isEmpty())
+            << widget->metaObject()->className() << " " << Dialog().ControlId(widget);
+    }
+    EXPECT_GT(focusable, 0);
+}
+
+TEST_F(EditorTest, EditsListsAndBoxesCarryTheirLabelsNames) {
+    CEditorDlg& dlg = Open();
+    const std::pair<int, const char*> names[] = {
+        {kFilePath, "Filename"},       {kName, "Name"},
+        {kTitleList, "Title"},         {kClassList, "Class"},
+        {kLocationList, "Location"},   {kHardcoreList, "Hardcore Mode"},
+        {kLevel, "Level"},             {kExperience, "Experience"},
+        {kStrength, "Strength"},       {kDexterity, "Dexterity"},
+        {kVitality, "Vitality"},       {kEnergy, "Energy"},
+        {kGoldPerson, "Gold on person"}, {kGoldStash, "Gold in stash"},
+        {kLife, "Life, Current"},      {kMaxLife, "Life, Max"},
+        {kMana, "Mana, Current"},      {kMaxMana, "Mana, Max"},
+        {kStamina, "Stamina, Current"}, {kMaxStamina, "Stamina, Max"},
+        {kStatPointsBox, "Stat points to allocate?"}, {kStatPointsEdit, "Stat points to allocate"},
+        {kSkillPointsBox, "Skill points to allocate?"}, {kSkillPointsEdit, "Skill points to allocate"},
+    };
+    for (const auto& [id, name] : names) {
+        QWidget* control = dlg.Control(id);
+        ASSERT_NE(control, nullptr) << id;
+        EXPECT_EQ(AccessibleText(control, QAccessible::Name).toStdString(), name) << id;
+    }
+    // The labels beside the controls are their buddies, the relation assistive tools follow.
+    for (const auto& [id, label] : {std::pair{kName, "Name"}, {kClassList, "Class"}, {kLevel, "Level"},
+                                    {kLife, "Life"}, {kGoldStash, "Gold in stash"}}) {
+        EXPECT_EQ(LabelledBy(dlg.Control(id)).toStdString(), label) << id;
+    }
+    // The texts on screen stay as they were.
+    EXPECT_EQ(dlg.Text(kStatPointsBox), "Stat points to allocate?");
+}
+
+TEST_F(EditorTest, LinksAreNamedByPurposeAndDescribedByTarget) {
+    CEditorDlg& dlg = Open();
+    const struct {
+        int id;
+        const char* name;
+    } links[] = {
+        {kLogoLink, "Kestrune web page"},
+        {kFanSiteLink, "Kestrune fan site"},
+        {kHomePageLink, "Visit the Kestrune web page for news!"},
+        {kMailLink, "The Kestrune developers"},
+        {kHelpLink, "Read Help file"},
+    };
+    for (const auto& link : links) {
+        QLabel* label = dlg.Static(link.id);
+        EXPECT_EQ(AccessibleText(label, QAccessible::Name).toStdString(), link.name) << link.id;
+        EXPECT_EQ(AccessibleText(label, QAccessible::Description), dlg.Link(link.id).URL()) << link.id;
+    }
+    EXPECT_EQ(dlg.Link(kLogoLink).URL(), kLogoLinkTarget);
+}
+
+}  // namespace
+}  // namespace kestrune::test
