@@ -5,6 +5,7 @@
 #include <span>
 #include <sstream>
 
+#include "charfile/CharacterLayout.h"
 #include "editing/MainCommands.h"
 #include "editing/SkillRules.h"
 #include "cli/CliLoad.h"
@@ -30,10 +31,12 @@ constexpr std::string_view kShowHelp =
     "              vitality, statMask, hasStatPoints, statPoints, hasSkillPoints, skillPoints,\n"
     "              life, maxLife, mana, maxMana, stamina, maxStamina, experience, goldPerson,\n"
     "              goldStash, goldOverLimit, skillLevels, itemList, itemCount, socketedCount,\n"
-    "              itemListEnd, vitalsPos, fileLength, groups, and skills: the class's 30\n"
-    "              skills in the order of the skills dialog (each tree's positions 1-10, tree\n"
-    "              by tree), each with tree, position, name, requiredLevel, prerequisites\n"
-    "              (names), fileIndex (0-29, file order) and level\n"
+    "              itemListEnd, vitalsPos, fileLength, formatVersion (the file version),\n"
+    "              groups, and skills: the class's 30 skills in the order of the skills\n"
+    "              dialog (each tree's positions 1-10, tree by tree), each with tree,\n"
+    "              position, name, requiredLevel, prerequisites (names), fileIndex (0-29,\n"
+    "              file order) and level. hasStatPoints, hasSkillPoints and goldOverLimit\n"
+    "              are true or false\n"
     "  -h, --help  this text\n"
     "\n"
     "Exit status: 0 shown, 1 the file cannot be read or is refused, 2 usage error.\n";
@@ -104,6 +107,10 @@ void PrintJson(const CharacterState& s) {
         key(name);
         out << +value;
     };
+    const auto yesNo = [&](std::string_view name, auto value) {
+        key(name);
+        out << (value ? "true" : "false");
+    };
     key("name");
     out << JsonString(s.m_name);
     number("status", s.m_status);
@@ -119,9 +126,9 @@ void PrintJson(const CharacterState& s) {
     number("dexterity", s.m_dexterity);
     number("vitality", s.m_vitality);
     number("statMask", s.statMask());
-    number("hasStatPoints", s.m_hasStatPoints);
+    yesNo("hasStatPoints", s.m_hasStatPoints);
     number("statPoints", s.m_statPoints);
-    number("hasSkillPoints", s.m_hasSkillPoints);
+    yesNo("hasSkillPoints", s.m_hasSkillPoints);
     number("skillPoints", s.m_skillPoints);
     number("life", s.m_life);
     number("maxLife", s.m_maxLife);
@@ -132,7 +139,7 @@ void PrintJson(const CharacterState& s) {
     number("experience", s.m_experience);
     number("goldPerson", s.m_goldPerson);
     number("goldStash", s.m_goldStash);
-    number("goldOverLimit", s.m_goldOverLimit ? 1 : 0);
+    yesNo("goldOverLimit", s.m_goldOverLimit);
     key("skillLevels");
     out << '[';
     const auto& row = s.m_skillLevels[std::min<std::size_t>(s.m_classIndex, kClassCount - 1)];
@@ -144,6 +151,7 @@ void PrintJson(const CharacterState& s) {
     number("itemListEnd", s.m_itemListEnd);
     number("vitalsPos", s.m_vitalsPos);
     number("fileLength", s.m_fileLength);
+    number("formatVersion", layout::kSupportedVersion);
     const GroupCounts groups = Groups(s);
     key("groups");
     out << "{\"equipped\": " << groups.equipped << ", \"backpack\": " << groups.backpack

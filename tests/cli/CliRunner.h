@@ -8,6 +8,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/support/RunCli.h"
@@ -55,6 +56,17 @@ inline std::optional<long long> JsonNumber(const std::string& json, const std::s
     const long long value = std::strtoll(begin, &end, 10);
     if (end == begin) return std::nullopt;
     return value;
+}
+
+// The true or false after "key": (nothing when it is neither).
+inline std::optional<bool> JsonBool(const std::string& json, const std::string& key) {
+    const std::string marker = "\"" + key + "\": ";
+    const std::size_t at = json.find(marker);
+    if (at == std::string::npos) return std::nullopt;
+    const std::string_view rest = std::string_view(json).substr(at + marker.size());
+    if (rest.starts_with("true")) return true;
+    if (rest.starts_with("false")) return false;
+    return std::nullopt;
 }
 
 // The numbers of the array after "key":.

@@ -117,7 +117,10 @@ TEST_F(SetCommand, EditsLoadBackWithTheRightValues) {
     for (const Case& tc : cases) {
         SCOPED_TRACE(tc.what);
         const std::string json = SetAndShow(tc.base, tc.edits);
-        for (const auto& [key, value] : tc.expected) EXPECT_EQ(JsonNumber(json, key), value) << key << "\n" << json;
+        for (const auto& [key, value] : tc.expected) {
+            if (const auto flag = JsonBool(json, key)) EXPECT_EQ(*flag, value != 0) << key << "\n" << json;
+            else EXPECT_EQ(JsonNumber(json, key), value) << key << "\n" << json;
+        }
     }
 }
 

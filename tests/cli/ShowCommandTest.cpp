@@ -1,5 +1,6 @@
 // kestrune-cli show: the loaded values, readable and as JSON.
 #include "CliRunner.h"
+#include "charfile/CharacterLayout.h"
 
 namespace kestrune::clitest {
 namespace {
@@ -66,14 +67,17 @@ TEST_F(ShowCommand, JsonHoldsEveryLoadedValue) {
     const Expected expected[] = {
         {"status", 36}, {"classIndex", 3}, {"title", 9}, {"level", 99}, {"location", 2},
         {"strength", 10}, {"energy", 9000}, {"statMask", 0xDE + 256 * file.bytes[563]},
-        {"hasStatPoints", 0}, {"statPoints", 1}, {"hasSkillPoints", 0}, {"skillPoints", 1},
+        {"statPoints", 1}, {"skillPoints", 1},
         {"maxMana", 8000}, {"mana", 8000}, {"experience", 123456}, {"goldPerson", 0},
-        {"goldStash", 900000}, {"goldOverLimit", 1}, {"itemList", long(file.layout.itemList)},
+        {"goldStash", 900000}, {"itemList", long(file.layout.itemList)},
         {"itemCount", 6}, {"socketedCount", 2}, {"itemListEnd", long(file.layout.itemListEnd)},
-        {"vitalsPos", long(file.layout.vitalsPos)}, {"fileLength", long(file.bytes.size())},
+        {"vitalsPos", long(file.layout.vitalsPos)}, {"fileLength", long(file.bytes.size())}, {"formatVersion", layout::kSupportedVersion},
         {"equipped", 2}, {"backpack", 1}, {"belt", 1}, {"stash", 1}, {"cube", 1}, {"total", 6},
     };
     for (const Expected& e : expected) EXPECT_EQ(JsonNumber(json, e.key), e.value) << e.key;
+    EXPECT_EQ(JsonBool(json, "hasStatPoints"), false);
+    EXPECT_EQ(JsonBool(json, "hasSkillPoints"), false);
+    EXPECT_EQ(JsonBool(json, "goldOverLimit"), true);
     EXPECT_EQ(JsonArray(json, "titleItemData"), (std::vector<long long>{0, 4, 9, 12}));
     const std::vector<long long> skills = JsonArray(json, "skillLevels");
     ASSERT_EQ(skills.size(), 30u);
@@ -111,7 +115,11 @@ TEST_F(ShowCommand, ReadableShowsTheCharacterAsLoaded) {
     rich.goldPerson = 999999;
     const RunResult richRun = Run({"show", "--json", Write(rich).string()});
     EXPECT_EQ(JsonNumber(richRun.out, "goldPerson"), 999999);
-    EXPECT_EQ(JsonNumber(richRun.out, "goldOverLimit"), 1);
+    EXPECT_EQ(JsonBool(richRun.out, "goldOverLimit"), true);
+    // The other way round: points stored, gold within its limits.
+    const RunResult typical = Run({"show", "--json", path.string()});
+    EXPECT_EQ(JsonBool(typical.out, "hasStatPoints"), true);
+    EXPECT_EQ(JsonBool(typical.out, "goldOverLimit"), false);
 }
 
 TEST_F(ShowCommand, RefusedAndUnreadableFiles) {
