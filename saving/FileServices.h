@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/files/FileCause.h"
+#include "saving/FileCause.h"
 
 namespace kestrune {
 

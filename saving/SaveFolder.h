@@ -6,7 +6,7 @@
 
 #include "saving/SaveDialogs.h"
 #include "saving/FileServices.h"
-#include "platform/files/WineRegistry.h"
+#include "saving/SavePathLookup.h"
 
 namespace kestrune {
 

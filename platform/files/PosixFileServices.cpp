@@ -15,8 +15,9 @@
 #include <filesystem>
 #include <utility>
 
-#include "saving/CopyChunks.h"
+#include "platform/files/FileCause.h"
 #include "platform/files/Wildcard.h"
+#include "saving/CopyChunks.h"
 
 namespace kestrune {
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "saving/SavePathLookup.h"
+
 namespace kestrune {
 
 // The key and value the save folder is read from. The key's Wow6432Node twin is where a
@@ -16,13 +18,6 @@ inline constexpr std::string_view kSavePathValue = "Save Path";
 // A text value is read into a buffer of 256 bytes with its terminating zero: a longer one
 // cannot be read.
 inline constexpr std::size_t kRegistryValueLimit = 255;
-
-struct SavePathLookup {
-    bool keyReadable = false;    // the prefix's system.reg has one of the two keys
-    bool valueReadable = false;  // ... and it holds "Save Path" as text of at most 255 characters
-    std::string value;           // the value as stored (Windows form, UTF-8)
-    std::string folder;          // the value as a path of this system (empty when unreadable)
-};
 
 // The prefix: $WINEPREFIX when set and not empty, else $HOME/.wine.
 std::string WinePrefix();

@@ -1,0 +1,62 @@
+# The core (tables/, inventory/, charfile/, editing/, saving/ and the Qt-free ID headers
+# resources/*Ids.h) is plain C++: no Qt, no platform adapter, nothing of the windows or the
+# tool. A core file may include the standard library, other core folders and resources/*Ids.h.
+#
+# Configuring runs the check (include() and kestrune_check_core_boundary) and stops on a
+# breach; the test core_boundary runs it again as a script on every test run:
+#   cmake -DROOT=<source folder> -P cmake/CoreBoundary.cmake
+# Every breach is printed as "core boundary: <file>: <included header>".
+
+set(KESTRUNE_CORE_FOLDERS tables inventory charfile editing saving)
+
+# Sets `out` to the list of breaches found under `root`.
+function(kestrune_core_breaches root out)
+  get_filename_component(root "${root}" ABSOLUTE)
+  set(files)
+  foreach(folder IN LISTS KESTRUNE_CORE_FOLDERS)
+    file(GLOB_RECURSE found "${root}/${folder}/*.h" "${root}/${folder}/*.cpp")
+    list(APPEND files ${found})
+  endforeach()
+  file(GLOB ids "${root}/resources/*Ids.h")
+  list(APPEND files ${ids})
+  list(JOIN KESTRUNE_CORE_FOLDERS "|" core)
+
+  set(breaches)
+  foreach(path IN LISTS files)
+    file(STRINGS "${path}" lines REGEX "^[ \t]*#[ \t]*include")
+    file(RELATIVE_PATH name "${root}" "${path}")
+    foreach(line IN LISTS lines)
+      string(REGEX MATCH "include[ \t]*([<\"])([^>\"]*)" _ "${line}")
+      set(bracket "${CMAKE_MATCH_1}")
+      set(header "${CMAKE_MATCH_2}")
+      set(bad FALSE)
+      if(header MATCHES "^(Q|qt|platform/|app/|cli/)")
+        set(bad TRUE)  # Qt, the adapters, the windows, the tool: in either form
+      elseif(bracket STREQUAL "\"" AND NOT header MATCHES "^(${core})/"
+             AND NOT header MATCHES "^resources/[A-Za-z0-9_]+Ids\\.h$")
+        set(bad TRUE)  # a project header from outside the core
+      endif()
+      if(bad)
+        list(APPEND breaches "${name}: ${header}")
+      endif()
+    endforeach()
+  endforeach()
+  set(${out} "${breaches}" PARENT_SCOPE)
+endfunction()
+
+function(kestrune_check_core_boundary root)
+  kestrune_core_breaches("${root}" breaches)
+  if(breaches)
+    foreach(breach IN LISTS breaches)
+      message(NOTICE "core boundary: ${breach}")
+    endforeach()
+    message(FATAL_ERROR "The core includes Qt, a platform adapter or another outside header (above).")
+  endif()
+endfunction()
+
+if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
+  if(NOT ROOT)
+    message(FATAL_ERROR "usage: cmake -DROOT=<source folder> -P CoreBoundary.cmake")
+  endif()
+  kestrune_check_core_boundary("${ROOT}")
+endif()

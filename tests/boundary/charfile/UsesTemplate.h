@@ -1,0 +1,2 @@
+#pragma once
+#include "resources/Template106.h"

@@ -1,0 +1,4 @@
+#pragma once
+#include <vector>
+#include "charfile/CharacterState.h"
+#include "resources/Template106Ids.h"
