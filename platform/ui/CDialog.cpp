@@ -20,6 +20,7 @@
 
 #include "platform/ui/ComboSizing.h"
 #include "platform/ui/DataExchange.h"
+#include "platform/ui/DialogCheckBox.h"
 #include "platform/ui/DialogWindow.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/ResourceImages.h"
@@ -116,13 +117,19 @@ bool FocusFilter::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
-    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
-        auto* widget = qobject_cast<QWidget*>(watched);
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget && event->type() == QEvent::FocusIn) {
+        m_owner->ControlFocusIn(widget, static_cast<QFocusEvent*>(event)->reason());
+    } else if (widget && event->type() == QEvent::FocusOut) {
+        // The control first handles losing the focus itself (an edit drops its selection), and
+        // only then is the loss reported: a check that refuses the value and selects the text
+        // again keeps it selected, so that what the user types next replaces it.
         const int reason = static_cast<QFocusEvent*>(event)->reason();
-        if (widget && event->type() == QEvent::FocusIn)
-            m_owner->ControlFocusIn(widget, reason);
-        else if (widget)
+        const QPointer<QWidget> alive = widget;
+        watched->event(event);
+        if (alive)
             m_owner->ControlFocusOut(widget, reason);
+        return true;
     }
     return false;
 }
@@ -415,7 +422,7 @@ QWidget* CDialog::MakeButton(const ControlTemplate& c) {
 }
 
 QWidget* CDialog::MakeCheckBox(const ControlTemplate& c) {
-    auto* box = new QCheckBox(QString::fromStdString(c.text), m_client);
+    auto* box = new DialogCheckBox(QString::fromStdString(c.text), m_client);
     const int id = c.id;
     QObject::connect(box, &QCheckBox::clicked, box,
                      [this, id] { Notify(Notification::Clicked, id); });
@@ -590,9 +597,15 @@ QGroupBox* CDialog::GroupBox(int id) const { return qobject_cast<QGroupBox*>(Con
 
 void CDialog::SetText(int id, const QString& text) {
     QWidget* w = Control(id);
-    if (auto* edit = qobject_cast<QLineEdit*>(w))
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+        // An edit whose whole text is selected keeps it so when the program puts a text in:
+        // a value just refused stays ready to be typed over when a handler shows the values
+        // again after the exchange refused it.
+        const bool wholeSelected = edit->hasSelectedText() && edit->selectedText() == edit->text();
         edit->setText(text);
-    else if (auto* multi = qobject_cast<QPlainTextEdit*>(w))
+        if (wholeSelected)
+            edit->selectAll();
+    } else if (auto* multi = qobject_cast<QPlainTextEdit*>(w))
         multi->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     else if (auto* label = qobject_cast<QLabel*>(w))
         label->setText(text);

@@ -78,6 +78,11 @@ TEST_F(EditorTest, ExchangeMessagesByField) {
         EXPECT_EQ(services.messages.shown[0].text, test.message) << test.typed.toStdString();
         EXPECT_EQ(services.messages.shown[0].caption, "kestrune");
         EXPECT_EQ(Dialog().FocusedControlId(), test.id);
+        // All of the text is selected (the refused one, or the kept value shown again): what
+        // the user types next replaces it.
+        const QLineEdit* edit = Dialog().Edit(test.id);
+        EXPECT_EQ(edit->selectedText(), edit->text()) << test.typed.toStdString();
+        EXPECT_EQ(edit->text(), test.id == kLevel && test.typed == "256" ? "20" : test.typed);
         const CharacterState& s = State();
         const std::uint32_t member = test.id == kLevel ? s.m_level
                                      : test.id == kStatPointsEdit ? s.m_statPoints
@@ -85,6 +90,19 @@ TEST_F(EditorTest, ExchangeMessagesByField) {
                                                               : s.m_strength;
         EXPECT_EQ(member, test.kept) << test.typed.toStdString();
     }
+}
+
+TEST_F(EditorTest, TypingAfterARefusalReplacesTheRefusedValue) {
+    Load(Plain("Typist", 20));
+    TypeInto(Dialog(), kStrength, "9001");
+    PressTab();
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    ASSERT_EQ(Dialog().FocusedControlId(), kStrength);
+    for (const char* key : {"7", "7"}) SendKey(Dialog().Edit(kStrength), 0, Qt::NoModifier, key);
+    EXPECT_EQ(Shown(kStrength), "77");
+    PressTab();
+    EXPECT_EQ(services.messages.shown.size(), 1u) << LastText();
+    EXPECT_EQ(State().m_strength, 77u);
 }
 
 TEST_F(EditorTest, NameIsTakenAndCheckedWhenLeft) {

@@ -117,6 +117,36 @@ TEST_F(DataExchangeTest, ARefusalShowsTheBoxThenSelectsTheControlAndStops) {
     EXPECT_EQ(after, 99u);  // not reached
 }
 
+// A check that runs when the user leaves an edit and refuses it: once the box is gone the edit
+// has the focus with all its text selected, so what the user types next replaces it. Leaving
+// by Tab, Backtab or a click, the edit's own handling of the lost focus comes before the check.
+TEST_F(DataExchangeTest, ARefusalOnLeavingLeavesTheWholeTextSelected) {
+    std::uint8_t level = 0;
+    dialog.onLost = [&](int id) {
+        if (id != 100) return;
+        dialog.exchange = [&](DataExchange& dx) { dx.Unsigned8Range(100, level, 0, 20); };
+        dialog.UpdateData(true);
+    };
+    const auto leave = [&](const char* how) {
+        if (std::string_view(how) == "tab") SendKeyToFocus(Qt::Key_Tab);
+        else if (std::string_view(how) == "backtab") SendKeyToFocus(Qt::Key_Backtab, Qt::ShiftModifier);
+        else dialog.Edit(102)->setFocus(Qt::MouseFocusReason);
+    };
+    for (const char* how : {"tab", "backtab", "click"}) {
+        SCOPED_TRACE(how);
+        services.messages.shown.clear();
+        dialog.SetText(100, "9001");
+        dialog.SetFocusTo(100);
+        leave(how);
+        ASSERT_EQ(services.messages.shown.size(), 1u);
+        EXPECT_EQ(services.messages.shown[0].text, "Please enter an integer between 0 and 255.");
+        EXPECT_EQ(dialog.FocusedControlId(), 100);
+        EXPECT_EQ(dialog.Edit(100)->selectedText(), "9001");
+        for (const char* key : {"7", "7"}) SendKey(dialog.Edit(100), 0, Qt::NoModifier, key);
+        EXPECT_EQ(dialog.Text(100), "77");
+    }
+}
+
 TEST_F(DataExchangeTest, ShowingSetsControlsAndLimits) {
     QString name = "Bob";
     std::string bytes = "Caf\xe9";

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -13,6 +15,7 @@
 #include <QValidator>
 
 #include "platform/ui/CDialog.h"
+#include "platform/ui/DialogCheckBox.h"
 #include "resources/Template106.h"
 
 namespace kestrune {
@@ -125,6 +128,30 @@ TEST_F(Template106Test, DropDownsAndCheckBoxes) {
         EXPECT_EQ(check->geometry(), QRect(Px(181), Py(box.y), Px(101), Py(8)));
         EXPECT_FALSE(check->isEnabled());
         EXPECT_EQ(dialog.Check(box.id), 0);
+    }
+}
+
+// A check box is the whole rectangle of its template, 101 x 8 dialog units = 152 x 13 pixels:
+// a click anywhere in it toggles it, and its box is drawn inside it.
+TEST_F(Template106Test, CheckBoxesAreTheirWholeRectangle) {
+    dialog.Show();
+    for (int id : {1021, 1022}) {
+        SCOPED_TRACE(id);
+        dialog.EnableControl(id, true);
+        auto* box = dynamic_cast<DialogCheckBox*>(dialog.CheckBox(id));
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->size(), QSize(152, 13));
+        EXPECT_TRUE(box->rect().contains(box->IndicatorRect()));
+        EXPECT_EQ(box->IndicatorRect().height(), 13);
+        for (const QPoint at : {QPoint(150, 11), QPoint(1, 1), QPoint(140, 6)}) {
+            const int before = dialog.Check(id);
+            for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+                QMouseEvent event(type, QPointF(at), QPointF(box->mapToGlobal(at)), Qt::LeftButton,
+                                  type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+                QApplication::sendEvent(box, &event);
+            }
+            EXPECT_NE(dialog.Check(id), before) << at.x() << "," << at.y();
+        }
     }
 }
 
