@@ -1,10 +1,19 @@
-// Loading with all checks and rebuilding a typical 2 KB character, against a plain copy of
-// its bytes. The program ends by printing (load + rebuild) / copy; the goal is within 10x.
+// Loading with all checks and rebuilding character files, against the physical limit: a
+// memcpy of the same bytes into a buffer that exists before the timing starts. Cases: the
+// typical 2 KB character, 0, 50 and 255 items, and a 1 MiB and an 8 MiB tail after the items.
+// The program ends with a table of (load + rebuild) / memcpy per case; the goals are within
+// 10x for the typical character and within 1.2x for the 8 MiB file.
+//
+// Without options it runs every benchmark 9 times in random order and compares medians, so
+// that a burst of load on a shared machine moves single runs, not the figures.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "charfile/ReadCharacter.h"
 #include "charfile/WriteCharacter.h"
@@ -14,26 +23,64 @@ namespace {
 
 using namespace kestrune;
 
-const std::vector<std::uint8_t>& TypicalFile() {
-    static const std::vector<std::uint8_t> bytes = sample::BuildCharacterFile(sample::TypicalCharacter());
-    return bytes;
+struct Case {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+    double goal;  // 0: reported without a goal
+};
+
+sample::SampleCharacter WithItems(int count) {
+    sample::SampleCharacter c = sample::TypicalCharacter();
+    c.items.clear();
+    for (int i = 0; i < count; ++i) c.items.push_back(sample::BackpackItem(std::uint16_t(i % 2 ? 338 : 0x1A0)));
+    return c;
 }
 
-// The baseline: the bytes copied into a new buffer of their length.
-void BM_CopyBytes(benchmark::State& run) {
-    const auto& bytes = TypicalFile();
+// The typical character with a tail that brings the file to `fileSize` bytes.
+std::vector<std::uint8_t> WithTail(std::size_t fileSize) {
+    sample::SampleCharacter c = sample::TypicalCharacter();
+    const std::size_t base = sample::BuildCharacterFile(c).size() - c.tail.size();
+    c.tail.resize(fileSize - base);
+    for (std::size_t i = 0; i < c.tail.size(); ++i) c.tail[i] = std::uint8_t(i * 131 + 7);
+    return sample::BuildCharacterFile(c);
+}
+
+const std::vector<Case>& Cases() {
+    static const std::vector<Case> cases = {
+        {"typical", sample::BuildCharacterFile(sample::TypicalCharacter()), 10.0},
+        {"0 items", sample::BuildCharacterFile(WithItems(0)), 0},
+        {"50 items", sample::BuildCharacterFile(WithItems(50)), 0},
+        {"255 items", sample::BuildCharacterFile(WithItems(255)), 0},
+        {"1 MiB tail", WithTail(1024 * 1024), 0},
+        {"8 MiB file", WithTail(kMaxFileSize), 1.2},
+    };
+    return cases;
+}
+
+// The baseline: the file's bytes copied into a buffer allocated before the loop.
+void Memcpy(benchmark::State& run, const Case* c) {
+    std::vector<std::uint8_t> target(c->bytes.size());
     for (auto _ : run) {
-        std::vector<std::uint8_t> copy(bytes);
+        std::memcpy(target.data(), c->bytes.data(), c->bytes.size());
+        benchmark::DoNotOptimize(target.data());
+        benchmark::ClobberMemory();
+    }
+    run.SetBytesProcessed(std::int64_t(run.iterations() * c->bytes.size()));
+}
+
+// A second line: the bytes copied into a new vector, allocation included.
+void CopyToNewVector(benchmark::State& run, const Case* c) {
+    for (auto _ : run) {
+        std::vector<std::uint8_t> copy(c->bytes);
         benchmark::DoNotOptimize(copy.data());
         benchmark::ClobberMemory();
     }
-    run.SetBytesProcessed(std::int64_t(run.iterations() * bytes.size()));
 }
 
 // Loading takes the image over; each round hands it back for the next, so no copy is timed.
-void BM_Load(benchmark::State& run) {
+void Load(benchmark::State& run, const Case* c) {
     CharacterState state = NewCharacterState();
-    std::vector<std::uint8_t> image = TypicalFile();
+    std::vector<std::uint8_t> image = c->bytes;
     for (auto _ : run) {
         if (ReadCharacter(state, std::move(image))) run.SkipWithError("refused");
         image = std::move(state.m_fileImage);
@@ -41,9 +88,9 @@ void BM_Load(benchmark::State& run) {
     }
 }
 
-void BM_Rebuild(benchmark::State& run) {
+void Rebuild(benchmark::State& run, const Case* c) {
     CharacterState state = NewCharacterState();
-    if (ReadCharacter(state, TypicalFile())) run.SkipWithError("refused");
+    if (ReadCharacter(state, c->bytes)) run.SkipWithError("refused");
     for (auto _ : run) {
         std::vector<std::uint8_t> rebuilt = WriteCharacter(state);
         benchmark::DoNotOptimize(rebuilt.data());
@@ -51,9 +98,9 @@ void BM_Rebuild(benchmark::State& run) {
     }
 }
 
-void BM_LoadAndRebuild(benchmark::State& run) {
+void LoadAndRebuild(benchmark::State& run, const Case* c) {
     CharacterState state = NewCharacterState();
-    std::vector<std::uint8_t> image = TypicalFile();
+    std::vector<std::uint8_t> image = c->bytes;
     for (auto _ : run) {
         if (ReadCharacter(state, std::move(image))) run.SkipWithError("refused");
         std::vector<std::uint8_t> rebuilt = WriteCharacter(state);
@@ -62,50 +109,93 @@ void BM_LoadAndRebuild(benchmark::State& run) {
     }
 }
 
-// The part of loading that rebuilds the decoded skill table, for the breakdown.
-void BM_DecodeSkillTable(benchmark::State& run) {
+// The whole skill table decoded, as a dialog or command that needs it asks for it.
+void DecodeAllSkills(benchmark::State& run) {
     CharacterState state = NewCharacterState();
-    if (ReadCharacter(state, TypicalFile())) run.SkipWithError("refused");
+    if (ReadCharacter(state, Cases().front().bytes)) run.SkipWithError("refused");
     for (auto _ : run) {
         DecodeSkillTable(state.m_skillTable, state.m_skillLevels);
         benchmark::ClobberMemory();
     }
 }
 
-BENCHMARK(BM_CopyBytes);
-BENCHMARK(BM_Load);
-BENCHMARK(BM_Rebuild);
-BENCHMARK(BM_LoadAndRebuild);
-BENCHMARK(BM_DecodeSkillTable);
+constexpr const char* kMemcpy = "memcpy";
+constexpr const char* kLoadAndRebuild = "load+rebuild";
 
-// Keeps the time per iteration of each benchmark for the ratio at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
+void RegisterAll() {
+    for (const Case& c : Cases()) {
+        const std::string suffix = std::string("/") + c.name;
+        benchmark::RegisterBenchmark((kMemcpy + suffix).c_str(), Memcpy, &c);
+        benchmark::RegisterBenchmark(("vector copy" + suffix).c_str(), CopyToNewVector, &c);
+        benchmark::RegisterBenchmark(("load" + suffix).c_str(), Load, &c);
+        benchmark::RegisterBenchmark(("rebuild" + suffix).c_str(), Rebuild, &c);
+        benchmark::RegisterBenchmark((kLoadAndRebuild + suffix).c_str(), LoadAndRebuild, &c);
+    }
+    benchmark::RegisterBenchmark("decode whole skill table", DecodeAllSkills);
+}
+
+// Keeps every repetition's time per iteration, for the medians at the end.
+class MedianReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration) m_nanoseconds[r.benchmark_name()] = r.GetAdjustedRealTime();
+        for (const Run& r : runs) {
+            if (r.error_occurred) continue;
+            if (r.run_type == Run::RT_Iteration)
+                m_times[r.run_name.function_name].push_back(r.GetAdjustedRealTime());
+            else if (r.aggregate_name == "median")
+                m_medians[r.run_name.function_name] = r.GetAdjustedRealTime();
+        }
         ConsoleReporter::ReportRuns(runs);
     }
-    std::map<std::string, double> m_nanoseconds;
+    // The median in nanoseconds, or 0 when the benchmark did not run.
+    double Median(const std::string& name) const {
+        if (const auto median = m_medians.find(name); median != m_medians.end()) return median->second;
+        const auto found = m_times.find(name);
+        if (found == m_times.end() || found->second.empty()) return 0;
+        std::vector<double> times = found->second;
+        std::sort(times.begin(), times.end());
+        const std::size_t n = times.size();
+        return n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
+    }
+
+private:
+    std::map<std::string, std::vector<double>> m_times;
+    std::map<std::string, double> m_medians;
 };
+
+void PrintRatios(const MedianReporter& reporter) {
+    std::printf("\n%-12s %10s %14s %14s %9s  %s\n", "file", "bytes", "memcpy ns", "load+rebuild", "ratio",
+                "goal");
+    for (const Case& c : Cases()) {
+        const std::string suffix = std::string("/") + c.name;
+        const double copy = reporter.Median(kMemcpy + suffix);
+        const double both = reporter.Median(kLoadAndRebuild + suffix);
+        if (copy <= 0 || both <= 0) continue;
+        const double ratio = both / copy;
+        char goal[48] = "";
+        if (c.goal > 0)
+            std::snprintf(goal, sizeof goal, "within %.1fx: %s", c.goal, ratio <= c.goal ? "met" : "NOT MET");
+        std::printf("%-12s %10zu %14.1f %14.1f %8.2fx  %s\n", c.name, c.bytes.size(), copy, both, ratio, goal);
+    }
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
+    // Defaults that the command line may override: repetitions in random order.
+    std::vector<char*> args(argv, argv + argc);
+    std::string repetitions = "--benchmark_repetitions=9";
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    std::string quiet = "--benchmark_report_aggregates_only=true";
+    std::string minTime = "--benchmark_min_time=0.05";
+    args.insert(args.begin() + 1, {repetitions.data(), interleave.data(), quiet.data(), minTime.data()});
+    int count = int(args.size());
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
+    RegisterAll();
+    MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    const auto copy = reporter.m_nanoseconds.find("BM_CopyBytes");
-    const auto both = reporter.m_nanoseconds.find("BM_LoadAndRebuild");
-    if (copy != reporter.m_nanoseconds.end() && both != reporter.m_nanoseconds.end() && copy->second > 0) {
-        const double ratio = both->second / copy->second;
-        std::printf("\n(load + rebuild) / copy of a %zu-byte character: %.1fx (goal: within 10x) %s\n",
-                    TypicalFile().size(), ratio, ratio <= 10.0 ? "met" : "NOT MET");
-        if (const auto decode = reporter.m_nanoseconds.find("BM_DecodeSkillTable"); decode != reporter.m_nanoseconds.end())
-            std::printf("of which DecodeSkillTable: %.0f ns; the rest: %.1fx the copy\n", decode->second,
-                        (both->second - decode->second) / copy->second);
-    }
+    PrintRatios(reporter);
     return 0;
 }

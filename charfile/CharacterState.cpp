@@ -9,6 +9,28 @@ CharacterState NewCharacterState() {
     return state;
 }
 
+SkillTable& EnsureSkillTable(CharacterState& state) {
+    for (int c = 0; c < kClassCount && state.m_skillClassesToDecode; ++c) {
+        const std::uint8_t bit = std::uint8_t(1u << c);
+        if (!(state.m_skillClassesToDecode & bit)) continue;
+        DecodeClassSkills(state.m_skillTable[std::size_t(c)], state.m_skillLevels[std::size_t(c)]);
+        state.m_skillClassesToDecode = std::uint8_t(state.m_skillClassesToDecode & ~bit);
+    }
+    return state.m_skillTable;
+}
+
+void DecodeLoadedSkills(CharacterState& state) {
+    constexpr std::uint8_t kAllClasses = (1u << kClassCount) - 1;
+    const unsigned c = state.m_classIndex;
+    if (c >= unsigned(kClassCount)) {  // the check refuses such files; decode all to be safe
+        state.m_skillClassesToDecode = kAllClasses;
+        EnsureSkillTable(state);
+        return;
+    }
+    DecodeClassSkills(state.m_skillTable[c], state.m_skillLevels[c]);
+    state.m_skillClassesToDecode = std::uint8_t(kAllClasses & ~(1u << c));
+}
+
 void ResetWorkingState(CharacterState& state) {
     state.m_name.clear();
     state.m_level = 0;

@@ -54,7 +54,11 @@ struct CharacterState {
     std::uint8_t statMaskLow = 0;   // file offset 562
     std::uint8_t statMaskHigh = 0;  // file offset 563
     SkillLevels m_skillLevels = {};
-    SkillTable m_skillTable = {};   // InitSkillTable fills the names and entries once
+    // InitSkillTable fills the names and entries once. A load decodes only the loaded class's
+    // slots; read or change the others through EnsureSkillTable (below).
+    SkillTable m_skillTable = {};
+    // Bit c: class c's slots do not follow row c of m_skillLevels yet (set by a load).
+    std::uint8_t m_skillClassesToDecode = 0;
 
     // Gold above the level's limits waits to be corrected (also guards the gold warning).
     int m_goldOverLimit = 0;
@@ -80,6 +84,16 @@ struct CharacterState {
 
 // A state as the main window has it when it opens: values at construction, tables built.
 CharacterState NewCharacterState();
+
+// The skill table with every class decoded, as a decode of the whole table at load would
+// have left it: call it before anything reads or changes the slots of a class other than the
+// one loaded (the skills dialog, "Maximize all skills", anything after a class change).
+// Cheap when nothing is left to decode.
+SkillTable& EnsureSkillTable(CharacterState& state);
+
+// The load's part of the skill table: decodes the loaded class's slots from its row of
+// m_skillLevels and leaves the other classes to EnsureSkillTable.
+void DecodeLoadedSkills(CharacterState& state);
 
 // Clears the working values at the start of every load (names, numbers, points, flags).
 // Leaves m_filePath, m_status, m_loadedStatus, m_titleItemData, m_skillLevels and the image.

@@ -133,7 +133,7 @@ std::optional<Refusal> ReadCharacter(CharacterState& state, std::vector<std::uin
     auto& levels = state.m_skillLevels[state.m_classIndex];
     const std::uint8_t* stored = file + kSkillLevelsFrom + shift;
     for (std::size_t i = 0; i < levels.size(); ++i) levels[i] = std::min(stored[i], kMaxSkillLevel);
-    DecodeSkillTable(state.m_skillTable, state.m_skillLevels);
+    DecodeLoadedSkills(state);
 
     state.m_itemList = kItemListFrom + shift;
     state.m_itemCount = Load16(file + kItemCountFrom + shift);

@@ -63,7 +63,7 @@ void MaximizeAllStats(CharacterState& state) {
 void MaximizeAllSkills(CharacterState& state) {
     const unsigned c = state.m_classIndex;
     if (c >= unsigned(kClassCount)) return;
-    for (SkillTree& tree : state.m_skillTable[c].trees)
+    for (SkillTree& tree : EnsureSkillTable(state)[c].trees)
         for (SkillSlot& slot : tree.skills) {
             slot.level = kMaxSkillLevel;
             if (slot.fileIndex < kSkillsPerClass) state.m_skillLevels[c][slot.fileIndex] = kMaxSkillLevel;
@@ -74,7 +74,7 @@ bool SetSkillLevel(CharacterState& state, int fileIndex, std::uint8_t level) {
     const unsigned c = state.m_classIndex;
     if (c >= unsigned(kClassCount) || fileIndex < 0 || fileIndex >= kSkillsPerClass || level > kMaxSkillLevel)
         return false;
-    for (SkillTree& tree : state.m_skillTable[c].trees)
+    for (SkillTree& tree : EnsureSkillTable(state)[c].trees)
         for (SkillSlot& slot : tree.skills)
             if (slot.fileIndex == fileIndex) slot.level = level;
     state.m_skillLevels[c][std::size_t(fileIndex)] = level;

@@ -170,7 +170,7 @@ void InitSkillTable(SkillTable& table) {
 
 namespace {
 
-void DecodeClass(ClassSkills& skills, const std::array<std::uint8_t, kSkillsPerClass>& row) {
+void DecodeClass(ClassSkills& skills, const SkillRow& row) {
     // A skill's position in its tree is its rank among the tree's entries in file order.
     int filled[kTreesPerClass] = {};
     for (int i = 0; i < kSkillsPerClass; ++i) {
@@ -202,26 +202,29 @@ void DecodeClass(ClassSkills& skills, const std::array<std::uint8_t, kSkillsPerC
 }
 
 // The decoded fields follow from the entries alone: when they were decoded from these very
-// entries, only the levels can differ. This keeps every load cheap.
-void RefreshLevels(ClassSkills& skills, const std::array<std::uint8_t, kSkillsPerClass>& row) {
+// entries, only the levels can differ.
+void RefreshLevels(ClassSkills& skills, const SkillRow& row) {
+    // Copies first: stores into the slots (bytes) could otherwise alias the map and the row.
+    const std::array<std::uint8_t, kSkillsPerClass> slotOf = skills.slotOf;
+    const SkillRow levels = row;
     for (int i = 0; i < kSkillsPerClass; ++i) {
-        const std::uint8_t at = skills.slotOf[std::size_t(i)];
+        const std::uint8_t at = slotOf[std::size_t(i)];
         if (at == 0xFF) continue;
-        skills.trees[at / kSkillsPerTree].skills[at % kSkillsPerTree].level = row[std::size_t(i)];
+        skills.trees[at / kSkillsPerTree].skills[at % kSkillsPerTree].level = levels[std::size_t(i)];
     }
 }
 
 }  // namespace
 
+void DecodeClassSkills(ClassSkills& skills, const SkillRow& row) {
+    if (skills.decoded && skills.decodedFrom == skills.entries)
+        RefreshLevels(skills, row);
+    else
+        DecodeClass(skills, row);
+}
+
 void DecodeSkillTable(SkillTable& table, const SkillLevels& levels) {
-    for (int c = 0; c < kClassCount; ++c) {
-        ClassSkills& skills = table[std::size_t(c)];
-        const auto& row = levels[std::size_t(c)];
-        if (skills.decoded && skills.decodedFrom == skills.entries)
-            RefreshLevels(skills, row);
-        else
-            DecodeClass(skills, row);
-    }
+    for (int c = 0; c < kClassCount; ++c) DecodeClassSkills(table[std::size_t(c)], levels[std::size_t(c)]);
 }
 
 }  // namespace kestrune

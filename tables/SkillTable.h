@@ -42,13 +42,18 @@ struct ClassSkills {
 
 using SkillTable = std::array<ClassSkills, kClassCount>;
 
-// Five rows of 30 levels, one row per class, each row in file order.
-using SkillLevels = std::array<std::array<std::uint8_t, kSkillsPerClass>, kClassCount>;
+// One class's 30 levels in file order; five rows, one per class.
+using SkillRow = std::array<std::uint8_t, kSkillsPerClass>;
+using SkillLevels = std::array<SkillRow, kClassCount>;
 
 // Writes the tree names, the skill names in display order and the packed entries.
 void InitSkillTable(SkillTable& table);
 
 // Fills every slot's decoded fields from the packed entries and its level from `levels`.
 void DecodeSkillTable(SkillTable& table, const SkillLevels& levels);
+
+// The same for one class: what DecodeSkillTable does to element c with row c. Decoding the
+// entries a class was last decoded from again only refreshes its levels.
+void DecodeClassSkills(ClassSkills& skills, const SkillRow& row);
 
 }  // namespace kestrune
