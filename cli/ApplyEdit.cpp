@@ -93,7 +93,7 @@ bool SetSkill(CharacterState& state, const Edit& edit) {
     int fileIndex = edit.number;
     std::string skill = std::to_string(edit.number);
     if (!edit.skillName.empty()) {
-        const auto found = FindSkillByName(state.m_skillTable[state.m_classIndex % kClassCount], edit.skillName);
+        const auto found = FindSkillByName(EnsureSkillTable(state)[state.m_classIndex % kClassCount], edit.skillName);
         if (!found) {
             PrintError(edit.shown + ": the " + std::string(kClassNames[state.m_classIndex % kClassCount]) +
                        " has no skill called \"" + edit.skillName + "\"");
