@@ -7,7 +7,7 @@
 #include "app/QuietFocus.h"
 #include "editing/FieldChecks.h"
 #include "editing/MainCommands.h"
-#include "editing/ValueExchange.h"
+#include "editing/MainExchange.h"
 #include "platform/files/PosixFileServices.h"
 #include "platform/ui/ComboSizing.h"
 #include "platform/ui/DataExchange.h"
@@ -39,17 +39,6 @@ constexpr int kEditMenuPosition = 1;
 constexpr int kRestorePosition = 0;
 constexpr int kMovePosition = 1;
 constexpr int kMinimizePosition = 2;
-
-// The stored name is 8-bit text; file paths are UTF-8 here.
-QString ControlText(const ExchangeEntry& entry, const std::string& value) {
-    if (entry.controlId == kFilePath) return QString::fromStdString(value);
-    return QString::fromLatin1(value.data(), qsizetype(value.size()));
-}
-
-std::string MemberText(int controlId, const QString& text) {
-    const QByteArray bytes = controlId == kFilePath ? text.toUtf8() : text.toLatin1();
-    return std::string(bytes.constData(), std::size_t(bytes.size()));
-}
 
 MessageIcon BoxIcon(NoticeIcon icon) {
     return icon == NoticeIcon::Exclamation ? MessageIcon::Exclamation : MessageIcon::None;
@@ -160,42 +149,9 @@ QPoint CEditorDlg::MinimizedIconOrigin(QSize client, QSize icon) {
 // ---- The value exchange -------------------------------------------------------------------
 
 void CEditorDlg::DoDataExchange(DataExchange& dx) {
-    if (!dx.Saving()) {
-        const MainControlValues shown = kestrune::ShowValues(m_state);
-        for (const ExchangeEntry& entry : kMainExchange) {
-            switch (entry.kind) {
-            case ExchangeKind::Text: {
-                const std::string& value = m_state.*entry.text;
-                // A longer name loaded from a file is shown whole, so that the exchange reports it.
-                if (entry.maxChars != 0)
-                    SetTextLimit(entry.controlId, value.size() > entry.maxChars ? 0 : int(entry.maxChars));
-                SetText(entry.controlId, ControlText(entry, value));
-                break;
-            }
-            case ExchangeKind::Unsigned32:
-            case ExchangeKind::Level:
-                SetText(entry.controlId, QString::fromStdString(shown.texts.at(entry.controlId)));
-                break;
-            case ExchangeKind::CheckBox:
-                SetCheck(entry.controlId, shown.checks.at(entry.controlId));
-                break;
-            case ExchangeKind::ListIndex:
-                SetSelectedIndex(entry.controlId, shown.locationEntry);
-                break;
-            }
-        }
-        return;
-    }
-
-    ControlReader controls;
-    controls.text = [this](int id) { return MemberText(id, Text(id)); };
-    controls.checked = [this](int id) { return Check(id) == 1; };
-    controls.selectedIndex = [this](int id) { return SelectedIndex(id); };
-    if (const auto failure = kestrune::TakeValues(m_state, controls)) {
-        // The focus goes to the refused control: the field it leaves is not being left by the user.
-        QuietFocus quiet(*this);
-        dx.Fail(failure->controlId, QString::fromStdString(failure->message));
-    }
+    // The focus goes to a refused control: the field it leaves is not being left by the user.
+    QuietFocus quiet(*this);
+    dx.Exchange(MainExchange(m_state));
 }
 
 // ---- Switching the controls for a loaded character ----------------------------------------

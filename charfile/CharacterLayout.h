@@ -5,6 +5,9 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "tables/HardcoreModes.h"
+#include "tables/StatLimits.h"
+
 namespace kestrune::layout {
 
 // The game's own header: signature and file version.
@@ -48,14 +51,6 @@ inline constexpr std::size_t kVitalityOffset = 577;
 inline constexpr std::size_t kFixedPartSize = 581;  // bytes 0-580 are copied as a whole
 inline constexpr std::size_t kPointsOffset = 581;   // the first point value, when present
 inline constexpr std::size_t kValueSize = 4;
-
-// The status byte of a dead hardcore character: the file stores no current life.
-inline constexpr std::uint8_t kDeadHardcoreStatus = 12;
-
-// Load-time limits.
-inline constexpr std::uint16_t kMinAttribute = 10;
-inline constexpr std::uint16_t kMaxAttribute = 9000;
-inline constexpr std::uint16_t kMaxVital = 8000;
 
 // Checks of a file before it is interpreted.
 inline constexpr std::uint8_t kMaxClassIndex = 4;

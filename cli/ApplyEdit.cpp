@@ -7,12 +7,13 @@
 
 #include "editing/FieldChecks.h"
 #include "editing/MainCommands.h"
+#include "editing/MainExchange.h"
 #include "resources/Template106Ids.h"
 #include "editing/MainMessages.h"
+#include "editing/SkillLevelField.h"
 #include "editing/SkillRules.h"
 #include "saving/SaveMessages.h"
 #include "saving/SaveNames.h"
-#include "editing/ValueExchange.h"
 #include "cli/CliText.h"
 #include "tables/CharacterNames.h"
 
@@ -46,7 +47,7 @@ bool Refuse(const Edit& edit, int control, std::string_view message) {
 // The exchange over every control, with `typed` in `control` when given.
 std::optional<ExchangeFailure> Exchange(CharacterState& state, int control = 0,
                                         const std::string* typed = nullptr) {
-    MainControlValues controls = ShowValues(state);
+    ControlValues controls = ShowValues(state);
     if (typed) controls.texts[control] = *typed;
     return TakeValues(state, controls.Reader());
 }
@@ -87,8 +88,8 @@ bool SetPoints(CharacterState& state, const Edit& edit, std::uint32_t& flag, boo
     return LeaveField(state, edit, editControl, &edit.text);
 }
 
-// The skills dialog's rule for one level edit: 0..20. A skill given by name is looked up in
-// the character's class as it is now.
+// One level typed into a level edit of the skills dialog. A skill given by name is looked up
+// in the character's class as it is now.
 bool SetSkill(CharacterState& state, const Edit& edit) {
     int fileIndex = edit.number;
     std::string skill = std::to_string(edit.number);
@@ -102,17 +103,14 @@ bool SetSkill(CharacterState& state, const Edit& edit) {
         fileIndex = *found;
         skill = edit.skillName;
     }
-    const auto level = ParseUnsigned32(edit.text);
-    std::string refused;
-    if (!level || *level > 0xFF)
-        refused = messages::kByteRange;
-    else if (*level > kMaxSkillLevel)
-        refused = RangeMessage(0, kMaxSkillLevel);
-    if (!refused.empty()) {
-        PrintError(edit.shown + ": skill " + skill + ": " + refused);
+    std::uint8_t level = 0;
+    ControlValues typed;
+    typed.texts[0] = edit.text;
+    if (const auto failure = TakeField(SkillLevelField(0, level), typed.Reader())) {
+        PrintError(edit.shown + ": skill " + skill + ": " + failure->message);
         return false;
     }
-    return SetSkillLevel(state, fileIndex, std::uint8_t(*level));
+    return SetSkillLevel(state, fileIndex, level);
 }
 
 }  // namespace

@@ -5,13 +5,13 @@
 #include "saving/SaveNames.h"
 #include "tables/ExperienceTable.h"
 #include "tables/GoldLimits.h"
+#include "tables/HardcoreModes.h"
 
 namespace kestrune {
 
 namespace {
 
 constexpr std::size_t kShortestName = 2;
-constexpr std::uint8_t kDeadHardcore = 12;
 
 Notice GoldRangeNotice(std::uint32_t limit, std::string_view caption) {
     return Notice{ReplaceAll(messages::kGoldRange, "%lu", std::to_string(limit)), std::string(caption),
@@ -94,7 +94,7 @@ std::optional<Notice> CorrectGoldAfterLoading(CharacterState& state) {
 }
 
 std::optional<Notice> ApplyHardcoreRestriction(CharacterState& state) {
-    if (state.m_status != kDeadHardcore || state.m_loadedStatus == kDeadHardcore) return std::nullopt;
+    if (state.m_status != kDeadHardcoreStatus || state.m_loadedStatus == kDeadHardcoreStatus) return std::nullopt;
     state.m_status = state.m_loadedStatus;
     return Notice{std::string(messages::kHardcoreRestriction), std::string(captions::kError),
                   NoticeIcon::Exclamation};

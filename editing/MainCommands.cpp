@@ -2,15 +2,14 @@
 #include "editing/MainCommands.h"
 
 #include "tables/ExperienceTable.h"
+#include "tables/StatLimits.h"
+#include "tables/TitleTable.h"
 
 namespace kestrune {
 
 namespace {
 
-constexpr std::uint32_t kMaxAttribute = 9000;
-constexpr std::uint32_t kMaxVital = 8000;
 constexpr std::uint8_t kMaxTitle = 15;
-constexpr int kEntryCount = 4;  // title and hardcore lists
 
 // Low bytes of the stats mask for which the file holds the point values.
 bool StoresStatPoints(std::uint8_t low) { return low == 0x9F || low == 0xDF || low == 0xBF || low == 0xFF; }
@@ -31,13 +30,13 @@ bool ChangeClass(CharacterState& state, int selected, const std::function<void()
 }
 
 void ChooseTitle(CharacterState& state, int entry) {
-    if (entry < 0 || entry >= kEntryCount) return;
+    if (entry < 0 || entry >= kTitleSteps) return;
     state.m_title = state.m_titleItemData[std::size_t(entry)];
 }
 
 void ChooseHardcoreEntry(CharacterState& state, int entry) {
-    if (entry < 0 || entry >= kEntryCount) return;
-    state.m_status = std::uint8_t(entry * 4);
+    if (entry < 0 || entry >= kHardcoreModeCount) return;
+    state.m_status = HardcoreModeStatus(entry);
 }
 
 bool ToggleStatPoints(CharacterState& state) { return Toggle(state.m_hasStatPoints); }
@@ -56,8 +55,8 @@ void MaximizeAllStats(CharacterState& state) {
     state.m_level = kMaxLevel;
     state.m_experience = ExperienceThreshold(kMaxLevel);
     state.m_title = kMaxTitle;
-    if (state.m_status == 8) state.m_status = 0;        // has died -> never died
-    else if (state.m_status == 12) state.m_status = 4;  // dead hardcore -> living hardcore
+    if (state.m_status == kHasDiedStatus) state.m_status = kNeverDiedStatus;
+    else if (state.m_status == kDeadHardcoreStatus) state.m_status = kLivingHardcoreStatus;
 }
 
 void MaximizeAllSkills(CharacterState& state) {

@@ -6,14 +6,9 @@
 
 #include "charfile/CharacterState.h"
 #include "editing/MainMessages.h"
+#include "tables/HardcoreModes.h"
 
 namespace kestrune {
-
-// The entry of the hardcore list (1095) for a status byte: bits 2-3.
-constexpr int HardcoreEntry(std::uint8_t status) { return (status >> 2) & 3; }
-
-// The entry that loading selects: status / 4, or -1 (none) when that is above 3.
-constexpr int LoadedHardcoreEntry(std::uint8_t status) { return status / 4 <= 3 ? status / 4 : -1; }
 
 // The title entry that "Maximize all stats" selects.
 inline constexpr int kMaximizedTitleEntry = 3;
@@ -26,7 +21,7 @@ bool ChangeClass(CharacterState& state, int selected, const std::function<void()
 // OnSelChangeTitle: m_title = m_titleItemData[entry] (entries 0..3; others change nothing).
 void ChooseTitle(CharacterState& state, int entry);
 
-// OnSelChangeHardcore: m_status = entry x 4 as one byte, dropping any other bits it had
+// OnSelChangeHardcore: m_status = HardcoreModeStatus(entry), dropping any other bits it had
 // (entries 0..3; others change nothing). Refill the title list afterwards.
 void ChooseHardcoreEntry(CharacterState& state, int entry);
 
@@ -46,8 +41,9 @@ struct PointsEditsEnabled {
 };
 PointsEditsEnabled PointsEditsForMask(std::uint8_t loadedLowByte, bool enable);
 
-// OnMaximizeAllStats: attributes 9000, life, mana and stamina 8000 (current and maximum),
-// level 99 with its experience, title 15, a dead character revived (8 -> 0, 12 -> 4). Select
+// OnMaximizeAllStats: attributes kMaxAttribute, life, mana and stamina kMaxVital (current and
+// maximum), level kMaxLevel with its experience, title 15, a dead character revived (has died
+// -> never died, dead hardcore -> living hardcore). Select
 // title entry kMaximizedTitleEntry and hardcore entry HardcoreEntry(m_status), then show the
 // values. Gold, points, class and skills stay.
 void MaximizeAllStats(CharacterState& state);

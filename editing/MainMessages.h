@@ -1,6 +1,7 @@
 #pragma once
 // Every message and caption of the main window's value rules, word for word, and the notice
-// the rules hand to whoever shows it (always with an OK button).
+// the rules hand to whoever shows it (always with an OK button). The exchange's standard
+// messages are in ExchangeMessages.h.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -8,13 +9,6 @@
 namespace kestrune {
 
 namespace messages {
-
-// The value exchange; shown with the application's name as caption and the exclamation icon.
-inline constexpr std::string_view kInteger = "Please enter an integer.";
-inline constexpr std::string_view kPositiveInteger = "Please enter a positive integer.";
-inline constexpr std::string_view kByteRange = "Please enter an integer between 0 and 255.";
-inline constexpr std::string_view kRange = "Please enter an integer between %1 and %2.";
-inline constexpr std::string_view kTooManyCharacters = "Please enter no more than %1 characters.";
 
 // Leaving a field.
 inline constexpr std::string_view kNameTooShort = "Character name must be at least 2 letters long.";
@@ -50,11 +44,5 @@ struct Notice {
 
     bool operator==(const Notice&) const = default;
 };
-
-// "Please enter an integer between %1 and %2." with the bounds in decimal.
-std::string RangeMessage(std::uint32_t low, std::uint32_t high);
-
-// "Please enter no more than %1 characters."
-std::string TooManyCharactersMessage(std::size_t limit);
 
 }  // namespace kestrune

@@ -32,6 +32,18 @@ std::optional<std::uint64_t> ParseUnsignedNumber(std::string_view text) {
     return value;
 }
 
+std::optional<std::uint32_t> ParseUnsigned32(std::string_view text) {
+    const auto value = ParseUnsignedNumber(text);
+    if (!value || *value > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
+    return std::uint32_t(*value);
+}
+
+std::optional<std::uint8_t> ParseByte(std::string_view text) {
+    const auto value = ParseUnsignedNumber(text);
+    if (!value || *value > std::numeric_limits<std::uint8_t>::max()) return std::nullopt;
+    return std::uint8_t(*value);
+}
+
 std::optional<int> ParseSignedInt(std::string_view text) {
     text = Trim(text);
     bool negative = false;

@@ -1,6 +1,8 @@
 // The titles a character earns per difficulty step, and the title list built from them.
 #include "tables/TitleTable.h"
 
+#include "tables/HardcoreModes.h"
+
 namespace kestrune {
 
 namespace {
@@ -37,14 +39,14 @@ int TitleGroup(std::uint8_t classIndex, std::uint8_t status) {
         group = kMaleGroups;    // Necromancer, Paladin, Barbarian
     else
         return -1;
-    // Only 0 (never died) and 8 (has died) are non-hardcore; every other byte is hardcore.
-    const bool hardcore = !(status == 0 || status == 8);
+    // Only "never died" and "has died" are non-hardcore; every other byte is hardcore.
+    const bool hardcore = !(status == kNeverDiedStatus || status == kHasDiedStatus);
     return group + (hardcore ? 1 : 0);
 }
 
 std::array<std::uint8_t, 4> TitleItemDataFor(std::uint8_t title) {
     std::array<std::uint8_t, 4> data = {0, 4, 8, 12};
-    data[(title >> 2) & 3] = std::uint8_t(data[(title >> 2) & 3] + (title & 3));
+    data[TitleStep(title)] = std::uint8_t(data[TitleStep(title)] + (title & 3));
     return data;
 }
 
@@ -55,7 +57,7 @@ TitleList FillTitleList(std::uint8_t classIndex, std::uint8_t status, std::uint8
     if (group < 0) return list;  // no entries to select or give data to
     list.entryCount = 4;
     list.texts = TitleTable[std::size_t(group)];
-    list.selected = (title >> 2) & 3;
+    list.selected = TitleStep(title);
     list.itemData = itemData;
     return list;
 }

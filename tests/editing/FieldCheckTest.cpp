@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "editing/FieldChecks.h"
+#include "editing/MainExchange.h"
 #include "resources/Template106Ids.h"
-#include "editing/ValueExchange.h"
 
 namespace kestrune {
 namespace {
@@ -212,7 +212,7 @@ TEST(FieldCheck, LeavingTheLevelFieldAfterTheExchange) {
     state.m_strength = state.m_dexterity = state.m_vitality = state.m_energy = 20;
     state.m_maxLife = state.m_maxMana = state.m_maxStamina = 50;
     state.m_location = 0;
-    MainControlValues controls = ShowValues(state);
+    ControlValues controls = ShowValues(state);
     controls.texts[c::kLevel] = "5";
     controls.texts[c::kExperience] = "0";
     EXPECT_FALSE(TakeValues(state, controls.Reader()).has_value());

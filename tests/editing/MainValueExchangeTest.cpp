@@ -1,9 +1,9 @@
-// The main window's value exchange: the parsing of numbers, the order of the table, values
-// stored before their range is checked, and the way back to the controls.
+// The main window's value exchange: the order of the table, its ranges, values stored before
+// their range is checked, and the way back to the controls.
 #include <gtest/gtest.h>
 
+#include "editing/MainExchange.h"
 #include "resources/Template106Ids.h"
-#include "editing/ValueExchange.h"
 #include "charfile/ReadCharacter.h"
 #include "tools/SampleCharacter.h"
 
@@ -25,63 +25,38 @@ CharacterState Loaded() {
     return state;
 }
 
-TEST(MainValueExchange, ParsesUnsignedNumbers) {
-    struct Case {
-        const char* text;
-        std::optional<std::uint32_t> value;
-    };
-    const Case cases[] = {
-        {"0", 0u},
-        {"007", 7u},
-        {" \t42\t ", 42u},
-        {"4294967295", 4294967295u},
-        {"4294967296", std::nullopt},             // above 32 bits: refused, not wrapped
-        {"99999999999999999999999", std::nullopt},
-        {"", std::nullopt},
-        {" \t ", std::nullopt},
-        {"-1", std::nullopt},
-        {"+1", std::nullopt},
-        {"1 2", std::nullopt},
-        {"12a", std::nullopt},
-        {"0x10", std::nullopt},
-        {"\n5", std::nullopt},                    // only blanks and tabs are allowed around
-    };
-    for (const Case& tc : cases) EXPECT_EQ(ParseUnsigned32(tc.text), tc.value) << '"' << tc.text << '"';
-}
-
 TEST(MainValueExchange, TableHoldsTheOrderControlsAndRanges) {
     const int order[] = {c::kFilePath, c::kName, c::kExperience, c::kStrength, c::kDexterity,
                          c::kVitality, c::kEnergy, c::kStamina, c::kMaxStamina, c::kLife,
                          c::kMaxLife, c::kMana, c::kMaxMana, c::kGoldPerson, c::kGoldStash,
                          c::kSkillPointsEdit, c::kStatPointsEdit, c::kSkillPointsBox,
                          c::kStatPointsBox, c::kLocationList, c::kLevel};
-    ASSERT_EQ(std::size(order), kMainExchange.size());
-    for (std::size_t i = 0; i < kMainExchange.size(); ++i) {
-        EXPECT_EQ(kMainExchange[i].controlId, order[i]) << i;
-        EXPECT_EQ(kMainExchange[i].order, int(i) + 1);
-    }
-    const ExchangeEntry* experience = FindExchangeEntry(c::kExperience);
+    CharacterState state;
+    const ExchangeTable table = MainExchange(state);
+    ASSERT_EQ(std::size(order), table.size());
+    for (std::size_t i = 0; i < table.size(); ++i) EXPECT_EQ(table[i].controlId, order[i]) << i;
+    const ExchangeField* experience = FieldOf(table, c::kExperience);
     ASSERT_NE(experience, nullptr);
-    EXPECT_EQ(experience->member, "m_experience");
-    EXPECT_EQ(experience->high, 3520485254u);
-    EXPECT_FALSE(FindExchangeEntry(c::kGoldPerson)->ranged);
-    EXPECT_EQ(FindExchangeEntry(c::kStamina)->low, 0u);
-    EXPECT_EQ(FindExchangeEntry(c::kMaxStamina)->low, 10u);
-    EXPECT_EQ(FindExchangeEntry(c::kStatPointsEdit)->high, 255u);
-    EXPECT_EQ(FindExchangeEntry(c::kName)->maxChars, 15u);
-    EXPECT_EQ(FindExchangeEntry(1019), nullptr);  // the class list is not in the exchange
+    EXPECT_EQ(std::get<std::uint32_t*>(experience->member), &state.m_experience);
+    EXPECT_EQ(experience->range->high, 3520485254);
+    EXPECT_FALSE(FieldOf(table, c::kGoldPerson)->range.has_value());
+    EXPECT_EQ(FieldOf(table, c::kStamina)->range->low, 0);
+    EXPECT_EQ(FieldOf(table, c::kMaxStamina)->range->low, 10);
+    EXPECT_EQ(FieldOf(table, c::kStatPointsEdit)->range->high, 255);
+    EXPECT_EQ(FieldOf(table, c::kName)->maxChars, 15u);
+    EXPECT_EQ(FieldOf(table, 1019), nullptr);  // the class list is not in the exchange
 }
 
 TEST(MainValueExchange, ShownValuesComeBackUnchanged) {
     CharacterState state = Loaded();
     const CharacterState before = state;
-    const MainControlValues shown = ShowValues(state);
+    const ControlValues shown = ShowValues(state);
     EXPECT_EQ(shown.texts.at(c::kName), "Rhea");
     EXPECT_EQ(shown.texts.at(c::kLevel), "12");
     EXPECT_EQ(shown.texts.at(c::kExperience), "100000");
     EXPECT_EQ(shown.checks.at(c::kStatPointsBox), 1);
     EXPECT_EQ(shown.checks.at(c::kSkillPointsBox), 0);
-    EXPECT_EQ(shown.locationEntry, 0);
+    EXPECT_EQ(shown.lists.at(c::kLocationList), 0);
     EXPECT_FALSE(TakeValues(state, shown.Reader()).has_value());
     EXPECT_EQ(ShowValues(state).texts, shown.texts);
     EXPECT_EQ(state.m_statPoints, before.m_statPoints);
@@ -92,16 +67,16 @@ TEST(MainValueExchange, ShowsOddCheckAndLocationValuesAsNone) {
     CharacterState state = Loaded();
     state.m_hasStatPoints = 7;
     state.m_location = -1;
-    MainControlValues shown = ShowValues(state);
+    ControlValues shown = ShowValues(state);
     EXPECT_EQ(shown.checks.at(c::kStatPointsBox), 0);
-    EXPECT_EQ(shown.locationEntry, -1);
+    EXPECT_EQ(shown.lists.at(c::kLocationList), -1);
     state.m_location = 9;
-    EXPECT_EQ(ShowValues(state).locationEntry, -1);
+    EXPECT_EQ(ShowValues(state).lists.at(c::kLocationList), -1);
 }
 
 TEST(MainValueExchange, StopsAtTheFirstFailureAndKeepsTheRest) {
     CharacterState state = Loaded();
-    MainControlValues controls = ShowValues(state);
+    ControlValues controls = ShowValues(state);
     controls.texts[c::kExperience] = "200000";   // before the failing entry: taken
     controls.texts[c::kDexterity] = "5";          // out of range: stored, then refused
     controls.texts[c::kVitality] = "77";          // after it: not taken
@@ -145,7 +120,7 @@ TEST(MainValueExchange, RefusesEntriesWithTheirMessages) {
     };
     for (const Case& tc : cases) {
         CharacterState state = Loaded();
-        MainControlValues controls = ShowValues(state);
+        ControlValues controls = ShowValues(state);
         const std::string before = controls.texts[tc.control];
         controls.texts[tc.control] = tc.text;
         const auto failure = TakeValues(state, controls.Reader());
@@ -158,7 +133,7 @@ TEST(MainValueExchange, RefusesEntriesWithTheirMessages) {
 
 TEST(MainValueExchange, GoldHasNoRangeInTheExchange) {
     CharacterState state = Loaded();
-    MainControlValues controls = ShowValues(state);
+    ControlValues controls = ShowValues(state);
     controls.texts[c::kGoldPerson] = "4294967295";
     EXPECT_FALSE(TakeValues(state, controls.Reader()).has_value());
     EXPECT_EQ(state.m_goldPerson, 4294967295u);
@@ -166,7 +141,7 @@ TEST(MainValueExchange, GoldHasNoRangeInTheExchange) {
 
 TEST(MainValueExchange, NameLongerThanFifteenIsRefused) {
     CharacterState state = Loaded();
-    MainControlValues controls = ShowValues(state);
+    ControlValues controls = ShowValues(state);
     controls.texts[c::kName] = "ABCDEFGHIJKLMNOP";
     controls.texts[c::kLevel] = "20";
     const auto failure = TakeValues(state, controls.Reader());
@@ -182,15 +157,15 @@ TEST(MainValueExchange, NameLongerThanFifteenIsRefused) {
 
 TEST(MainValueExchange, TakesCheckBoxesAndTheLocation) {
     CharacterState state = Loaded();
-    MainControlValues controls = ShowValues(state);
+    ControlValues controls = ShowValues(state);
     controls.checks[c::kStatPointsBox] = 0;
     controls.checks[c::kSkillPointsBox] = 1;
-    controls.locationEntry = 3;
+    controls.lists[c::kLocationList] = 3;
     EXPECT_FALSE(TakeValues(state, controls.Reader()).has_value());
     EXPECT_EQ(state.m_hasStatPoints, 0u);
     EXPECT_EQ(state.m_hasSkillPoints, 1u);
     EXPECT_EQ(state.m_location, 3);
-    controls.locationEntry = -1;
+    controls.lists[c::kLocationList] = -1;
     EXPECT_FALSE(TakeValues(state, controls.Reader()).has_value());
     EXPECT_EQ(state.m_location, -1);
 }

@@ -182,8 +182,10 @@ TEST(DialogRunTest, DoModalReturnsTheEndResultAndDropsTheWindow) {
     // Unrouted command 1 runs the default OnOK: the exchange must succeed before it ends.
     struct CCheckedDlg : CDialog {
         CCheckedDlg() : CDialog(SmallTemplate()) {}
-        void DoDataExchange(DataExchange& dx) override { dx.IntRange(101, value, 1, 5); }
-        int value = 0;
+        void DoDataExchange(DataExchange& dx) override {
+            dx.Exchange({SignedField(101, value, ExchangeRange{1, 5})});
+        }
+        std::int32_t value = 0;
     } checked;
     QTimer::singleShot(0, [&] {
         checked.SetText(101, "9");

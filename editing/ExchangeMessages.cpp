@@ -1,11 +1,11 @@
-// Filling the numbers into the main window's message patterns.
-#include "editing/MainMessages.h"
+// Filling the numbers into the exchange's message patterns.
+#include "editing/ExchangeMessages.h"
 
 #include "saving/SaveNames.h"
 
 namespace kestrune {
 
-std::string RangeMessage(std::uint32_t low, std::uint32_t high) {
+std::string RangeMessage(std::int64_t low, std::int64_t high) {
     return ReplaceAll(ReplaceAll(messages::kRange, "%1", std::to_string(low)), "%2", std::to_string(high));
 }
 
