@@ -133,7 +133,7 @@ bool ApplyEdit(CharacterState& state, const Edit& edit) {
         state.m_location = edit.number;  // the list's selection; the next exchange takes it
         return true;
     case EditKind::Status:
-        ChooseHardcoreEntry(state, edit.number / 4);
+        ChooseHardcoreEntry(state, edit.number);
         return LeaveField(state, edit, c::kHardcoreList, nullptr);
     case EditKind::StatPoints:
         return SetPoints(state, edit, state.m_hasStatPoints, ToggleStatPoints, c::kStatPointsEdit);

@@ -20,7 +20,7 @@ int RunSet(const Args& args) {
         return 2;
     }
     if (parsed->help) {
-        std::cout << kSetHelp;
+        std::cout << SetHelp();
         return 0;
     }
     CharacterState state = NewCharacterState();

@@ -1,54 +1,26 @@
-// Parsing the edits of kestrune-cli set. Values of the main window's edits are taken as typed
-// text and judged later by the main window's own rules; only list entries, the skill index
-// and the shape of the arguments are judged here.
+// Parsing the edits of kestrune-cli set, and its help. Values of the main window's edits are
+// taken as typed text and judged later by the main window's own rules; only list entries, the
+// skill index and the shape of the arguments are judged here. The help takes every range and
+// name from the core.
 #include "cli/SetEdits.h"
 
 #include <algorithm>
 #include <cctype>
+#include <vector>
 
+#include "charfile/CharacterState.h"
+#include "editing/FieldChecks.h"
+#include "editing/MainExchange.h"
+#include "editing/SkillLevelField.h"
+#include "tables/CharacterNames.h"
+#include "tables/ExperienceTable.h"
+#include "tables/GoldLimits.h"
+#include "tables/HardcoreModes.h"
 #include "resources/Template106Ids.h"
 #include "tables/SkillTable.h"
+#include "tables/TitleTable.h"
 
 namespace kestrune::cli {
-
-const std::string_view kSetHelp =
-    "Usage: kestrune-cli set FILE [EDIT...] [--out OUT]\n"
-    "Loads FILE as the editor does, applies the edits in the order given, each as if that\n"
-    "field of the main window had been changed and left (same ranges, corrections and\n"
-    "messages), and saves: a numbered backup FILE.bakNNNN is made first and FILE is rewritten\n"
-    "(or, after --name, the character's files are copied under the new name). With --out the\n"
-    "rebuilt file goes to OUT instead and no backup is made. With no edits the file is saved\n"
-    "as loaded. Gold above the level's limits is lowered to them, with a warning.\n"
-    "\n"
-    "Edits (--level 10 and --level=10 both work):\n"
-    "  --name NAME              2 to 15 characters\n"
-    "  --class CLASS            0-4 or Amazon, Sorceress, Necromancer, Paladin, Barbarian\n"
-    "  --title STEP             title step 0-3\n"
-    "  --location ACT           0 Rogue Encampment, 1 Lut Gholein, 2 Kurast Docks,\n"
-    "                           3 Pandemonium Fortress\n"
-    "  --status STATUS          0 non-hardcore never died, 4 living hardcore,\n"
-    "                           8 non-hardcore has died, 12 dead hardcore\n"
-    "  --level N                1-99; the experience follows the level\n"
-    "  --experience N           0-3520485254; the level follows the experience\n"
-    "  --strength N, --dexterity N, --vitality N, --energy N            10-9000\n"
-    "  --life N, --mana N, --stamina N                                   0-8000\n"
-    "  --max-life N, --max-mana N, --max-stamina N                       10-8000\n"
-    "  --gold N                 gold on person, at most level x 10000\n"
-    "  --stash-gold N           gold in stash, at most (level / 10) x 50000 + 50000\n"
-    "  --stat-points N|off      unspent stat points 1-255 stored in the file, or not stored\n"
-    "  --skill-points N|off     unspent skill points 1-255 stored in the file, or not stored\n"
-    "  --skill INDEX=LEVEL      skill INDEX (0-29, file order) of the current class to 0-20\n"
-    "  --skill NAME=LEVEL       the skill of the current class called NAME (case does not\n"
-    "                           matter, e.g. \"Multiple Shot=5\") to 0-20\n"
-    "  --maximize-stats         stats, life, mana, stamina, level 99, title; revives the dead\n"
-    "  --maximize-gold          both gold values to the limits of the level\n"
-    "  --maximize-skills        all 30 skills of the current class to 20\n"
-    "\n"
-    "  --out OUT                write the rebuilt file to OUT\n"
-    "  -h, --help               this text\n"
-    "\n"
-    "Exit status: 0 saved, 1 the file cannot be read or is refused or nothing could be written,\n"
-    "2 usage error or refused edit (nothing is written).\n";
 
 namespace {
 
@@ -89,7 +61,44 @@ constexpr KnownOption kOptions[] = {
     {"--maximize-skills", EditKind::MaximizeSkills, false, 0},
 };
 
-constexpr std::string_view kClassNames[] = {"amazon", "sorceress", "necromancer", "paladin", "barbarian"};
+// "low-high" of the main window's field for `control`.
+std::string RangeOf(int control) {
+    CharacterState scratch;
+    const ExchangeTable table = MainExchange(scratch);
+    const ExchangeRange range = *FieldOf(table, control)->range;
+    return std::to_string(range.low) + "-" + std::to_string(range.high);
+}
+
+std::string RangeText(const ExchangeRange& range) {
+    return std::to_string(range.low) + "-" + std::to_string(range.high);
+}
+
+// "0-4 or Amazon, Sorceress, Necromancer, Paladin, Barbarian"
+std::string ClassChoices() {
+    std::string text = "0-" + std::to_string(kClassCount - 1) + " or ";
+    for (std::size_t i = 0; i < kClassNames.size(); ++i) text += (i ? ", " : "") + std::string(kClassNames[i]);
+    return text;
+}
+
+// "0, 1, 2 or 3"
+std::string NumberChoices(const std::vector<int>& numbers) {
+    std::string text;
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == numbers.size() ? " or " : ", ") + std::to_string(numbers[i]);
+    return text;
+}
+
+std::vector<int> EntryNumbers(int count) {
+    std::vector<int> numbers;
+    for (int entry = 0; entry < count; ++entry) numbers.push_back(entry);
+    return numbers;
+}
+
+std::vector<int> StatusNumbers() {
+    std::vector<int> numbers;
+    for (int entry = 0; entry < kHardcoreModeCount; ++entry) numbers.push_back(HardcoreModeStatus(entry));
+    return numbers;
+}
 
 // A small number written with digits only.
 std::optional<int> SmallNumber(std::string_view text, int high) {
@@ -108,36 +117,34 @@ std::string Lower(std::string_view text) {
     return out;
 }
 
+std::optional<int> ClassEntry(const std::string& value) {
+    if (const auto number = SmallNumber(value, kClassCount - 1)) return number;
+    for (std::size_t i = 0; i < kClassNames.size(); ++i)
+        if (Lower(kClassNames[i]) == Lower(value)) return int(i);
+    return std::nullopt;
+}
+
 // Fills the entry numbers of the list edits; false with `error` for a value that is no entry.
 bool JudgeValue(Edit& edit, std::string_view option, const std::string& value, std::string& error) {
     const auto refuse = [&](std::string_view expected) {
         error = "set: " + std::string(option) + " takes " + std::string(expected) + ", not \"" + value + "\"";
         return false;
     };
+    const auto entry = [&](std::optional<int> number, const std::string& expected) {
+        if (!number) return refuse(expected);
+        edit.number = *number;
+        return true;
+    };
     switch (edit.kind) {
-    case EditKind::Class: {
-        if (const auto number = SmallNumber(value, kClassCount - 1)) {
-            edit.number = *number;
-            return true;
-        }
-        const auto it = std::find(std::begin(kClassNames), std::end(kClassNames), Lower(value));
-        if (it == std::end(kClassNames))
-            return refuse("0-4 or Amazon, Sorceress, Necromancer, Paladin, Barbarian");
-        edit.number = int(it - std::begin(kClassNames));
-        return true;
-    }
+    case EditKind::Class:
+        return entry(ClassEntry(value), ClassChoices());
     case EditKind::Title:
-    case EditKind::Location: {
-        const auto number = SmallNumber(value, 3);
-        if (!number) return refuse("0, 1, 2 or 3");
-        edit.number = *number;
-        return true;
-    }
+        return entry(SmallNumber(value, kTitleSteps - 1), NumberChoices(EntryNumbers(kTitleSteps)));
+    case EditKind::Location:
+        return entry(SmallNumber(value, kLocationCount - 1), NumberChoices(EntryNumbers(kLocationCount)));
     case EditKind::Status: {
-        const auto number = SmallNumber(value, 12);
-        if (!number || *number % 4 != 0) return refuse("0, 4, 8 or 12");
-        edit.number = *number;
-        return true;
+        const auto number = SmallNumber(value, 999);
+        return entry(number ? HardcoreModeOf(*number) : std::nullopt, NumberChoices(StatusNumbers()));
     }
     case EditKind::StatPoints:
     case EditKind::SkillPoints:
@@ -154,7 +161,7 @@ bool JudgeValue(Edit& edit, std::string_view option, const std::string& value, s
         if (equals == std::string::npos || skill.empty()) return refuse("INDEX=LEVEL or NAME=LEVEL");
         if (std::all_of(skill.begin(), skill.end(), [](char ch) { return ch >= '0' && ch <= '9'; })) {
             const auto index = SmallNumber(skill, kSkillsPerClass - 1);
-            if (!index) return refuse("INDEX=LEVEL with INDEX 0-29, or NAME=LEVEL");
+            if (!index) return refuse("INDEX=LEVEL with INDEX " + RangeText({0, kSkillsPerClass - 1}) + ", or NAME=LEVEL");
             edit.number = *index;
         } else {
             edit.skillName = std::string(skill);
@@ -168,16 +175,132 @@ bool JudgeValue(Edit& edit, std::string_view option, const std::string& value, s
     }
 }
 
+// The value of option `name`: after '=' in the same argument, or the next argument (args[i]
+// then moves on to it). Nothing when there is none.
+std::optional<std::string> OptionValue(const Args& args, std::size_t& i, const std::optional<std::string>& attached) {
+    if (attached) return attached;
+    if (i + 1 == args.size()) return std::nullopt;
+    return args[++i];
+}
+
+bool TakeOut(SetArguments& parsed, const Args& args, std::size_t& i, const std::optional<std::string>& attached,
+             std::string& error) {
+    const auto value = OptionValue(args, i, attached);
+    if (value && parsed.out) {
+        error = "set: --out can be given only once";
+        return false;
+    }
+    if (!value || value->empty()) {
+        error = "set: --out needs a file name";
+        return false;
+    }
+    parsed.out = *value;
+    return true;
+}
+
+bool TakeEdit(SetArguments& parsed, const Args& args, std::size_t& i, const std::string& name,
+              const std::optional<std::string>& attached, std::string& error) {
+    const auto known = std::find_if(std::begin(kOptions), std::end(kOptions),
+                                    [&](const KnownOption& o) { return o.name == name; });
+    if (known == std::end(kOptions)) {
+        error = "set: unknown option " + name + " (see kestrune-cli set --help)";
+        return false;
+    }
+    Edit edit;
+    edit.kind = known->kind;
+    edit.control = known->control;
+    if (!known->takesValue) {
+        if (attached) {
+            error = "set: " + name + " takes no value";
+            return false;
+        }
+        edit.shown = name;
+    } else {
+        const auto value = OptionValue(args, i, attached);
+        if (!value) {
+            error = "set: " + name + " needs a value";
+            return false;
+        }
+        edit.shown = name + " " + *value;
+        if (!JudgeValue(edit, name, *value, error)) return false;
+    }
+    parsed.edits.push_back(std::move(edit));
+    return true;
+}
+
+bool HelpAsked(const Args& args) {
+    for (const std::string& arg : args) {
+        if (arg == "--") return false;
+        if (arg == "--help" || arg == "-h") return true;
+    }
+    return false;
+}
+
 }  // namespace
+
+std::string SetHelp() {
+    namespace c = ids106;
+    std::string statuses;
+    const char* const statusWords[] = {"non-hardcore never died", "living hardcore", "non-hardcore has died",
+                                       "dead hardcore"};
+    static_assert(std::size(statusWords) == kHardcoreModeCount);
+    for (int entry = 0; entry < kHardcoreModeCount; ++entry)
+        statuses += std::to_string(HardcoreModeStatus(entry)) + " " + statusWords[entry] +
+                    (entry == 1 ? ",\n                           " : entry + 1 < kHardcoreModeCount ? ", " : "\n");
+    std::string locations;
+    for (int entry = 0; entry < kLocationCount; ++entry)
+        locations += std::to_string(entry) + " " + std::string(kLocationNames[std::size_t(entry)]) +
+                     (entry == 2 ? ",\n                           " : entry + 1 < kLocationCount ? ", " : "\n");
+    const std::string attributes = RangeOf(c::kStrength), current = RangeOf(c::kLife), maxima = RangeOf(c::kMaxLife);
+    const auto n = [](auto value) { return std::to_string(+value); };
+    return "Usage: kestrune-cli set FILE [EDIT...] [--out OUT]\n"
+           "Loads FILE as the editor does, applies the edits in the order given, each as if that\n"
+           "field of the main window had been changed and left (same ranges, corrections and\n"
+           "messages), and saves: a numbered backup FILE.bakNNNN is made first and FILE is rewritten\n"
+           "(or, after --name, the character's files are copied under the new name). With --out the\n"
+           "rebuilt file goes to OUT instead and no backup is made. With no edits the file is saved\n"
+           "as loaded. Gold above the level's limits is lowered to them, with a warning.\n"
+           "\n"
+           "Edits (--level 10 and --level=10 both work):\n"
+           "  --name NAME              " + n(kShortestName) + " to " + n(kNameLimit) + " characters\n"
+           "  --class CLASS            " + ClassChoices() + "\n"
+           "  --title STEP             title step " + RangeText({0, kTitleSteps - 1}) + "\n"
+           "  --location ACT           " + locations +
+           "  --status STATUS          " + statuses +
+           "  --level N                " + RangeOf(c::kLevel) + "; the experience follows the level\n"
+           "  --experience N           " + RangeOf(c::kExperience) + "; the level follows the experience\n"
+           "  --strength N, --dexterity N, --vitality N, --energy N            " + attributes + "\n"
+           "  --life N, --mana N, --stamina N                                   " + current + "\n"
+           "  --max-life N, --max-mana N, --max-stamina N                       " + maxima + "\n"
+           "  --gold N                 gold on person, at most level x " + n(kPersonGoldPerLevel) + "\n"
+           "  --stash-gold N           gold in stash, at most (level / 10) x " + n(kStashGoldPerTenLevels) +
+           " + " + n(kStashGoldBase) + "\n"
+           "  --stat-points N|off      unspent stat points " + RangeOf(c::kStatPointsEdit) +
+           " stored in the file, or not stored\n"
+           "  --skill-points N|off     unspent skill points " + RangeOf(c::kSkillPointsEdit) +
+           " stored in the file, or not stored\n"
+           "  --skill INDEX=LEVEL      skill INDEX (" + RangeText({0, kSkillsPerClass - 1}) +
+           ", file order) of the current class to " + RangeText(kSkillLevelRange) + "\n"
+           "  --skill NAME=LEVEL       the skill of the current class called NAME (case does not\n"
+           "                           matter, e.g. \"Multiple Shot=5\") to " + RangeText(kSkillLevelRange) + "\n"
+           "  --maximize-stats         stats, life, mana, stamina, level " + n(kMaxLevel) +
+           ", title; revives the dead\n"
+           "  --maximize-gold          both gold values to the limits of the level\n"
+           "  --maximize-skills        all " + n(kSkillsPerClass) + " skills of the current class to " +
+           n(kMaxSkillLevel) + "\n"
+           "\n"
+           "  --out OUT                write the rebuilt file to OUT\n"
+           "  -h, --help               this text\n"
+           "\n"
+           "Exit status: 0 saved, 1 the file cannot be read or is refused or nothing could be written,\n"
+           "2 usage error or refused edit (nothing is written).\n";
+}
 
 std::optional<SetArguments> ParseSetArguments(const Args& args, std::string& error) {
     SetArguments parsed;
-    for (const std::string& arg : args) {
-        if (arg == "--") break;
-        if (arg == "--help" || arg == "-h") {
-            parsed.help = true;
-            return parsed;
-        }
+    if (HelpAsked(args)) {
+        parsed.help = true;
+        return parsed;
     }
     bool haveFile = false;
     bool optionsEnd = false;
@@ -190,64 +313,16 @@ std::optional<SetArguments> ParseSetArguments(const Args& args, std::string& err
             }
             parsed.file = arg;
             haveFile = true;
-            continue;
-        }
-        if (arg == "--") {
+        } else if (arg == "--") {
             optionsEnd = true;
-            continue;
-        }
-        const std::size_t equals = arg.find('=');
-        const std::string name = arg.substr(0, equals);
-        std::optional<std::string> value;
-        if (equals != std::string::npos) value = arg.substr(equals + 1);
-
-        if (name == "--out") {
-            if (!value) {
-                if (i + 1 == args.size()) {
-                    error = "set: --out needs a file name";
-                    return std::nullopt;
-                }
-                value = args[++i];
-            }
-            if (parsed.out) {
-                error = "set: --out can be given only once";
-                return std::nullopt;
-            }
-            if (value->empty()) {
-                error = "set: --out needs a file name";
-                return std::nullopt;
-            }
-            parsed.out = *value;
-            continue;
-        }
-
-        const auto known = std::find_if(std::begin(kOptions), std::end(kOptions),
-                                       [&](const KnownOption& o) { return o.name == name; });
-        if (known == std::end(kOptions)) {
-            error = "set: unknown option " + name + " (see kestrune-cli set --help)";
-            return std::nullopt;
-        }
-        Edit edit;
-        edit.kind = known->kind;
-        edit.control = known->control;
-        if (known->takesValue) {
-            if (!value) {
-                if (i + 1 == args.size()) {
-                    error = "set: " + name + " needs a value";
-                    return std::nullopt;
-                }
-                value = args[++i];
-            }
-            edit.shown = name + " " + *value;
-            if (!JudgeValue(edit, name, *value, error)) return std::nullopt;
         } else {
-            if (value) {
-                error = "set: " + name + " takes no value";
-                return std::nullopt;
-            }
-            edit.shown = name;
+            const std::size_t equals = arg.find('=');
+            const std::string name = arg.substr(0, equals);
+            const auto attached = equals == std::string::npos ? std::nullopt : std::optional(arg.substr(equals + 1));
+            const bool taken = name == "--out" ? TakeOut(parsed, args, i, attached, error)
+                                               : TakeEdit(parsed, args, i, name, attached, error);
+            if (!taken) return std::nullopt;
         }
-        parsed.edits.push_back(std::move(edit));
     }
     if (!haveFile) {
         error = "set: no FILE given (usage: kestrune-cli set FILE [EDIT...] [--out OUT])";

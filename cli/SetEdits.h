@@ -28,7 +28,7 @@ struct Edit {
     std::string shown;    // the edit as given, for messages ("--level 150")
     std::string text;     // Field and Skill: the text typed; StatPoints, SkillPoints: the number
     int control = 0;      // Field: the edit typed into
-    int number = 0;       // Class, Title, Location: entry; Status: the status value; Skill: index
+    int number = 0;       // Class, Title, Location, Status: list entry; Skill: index
     std::string skillName;  // Skill: the name given instead of an index (found when applied)
     bool off = false;     // StatPoints, SkillPoints: not stored in the file
 };
@@ -43,6 +43,7 @@ struct SetArguments {
 // Parses the arguments after "set". On a usage error returns nothing and sets `error`.
 std::optional<SetArguments> ParseSetArguments(const Args& args, std::string& error);
 
-extern const std::string_view kSetHelp;
+// The text of kestrune-cli set --help.
+std::string SetHelp();
 
 }  // namespace kestrune::cli

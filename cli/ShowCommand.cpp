@@ -13,7 +13,9 @@
 #include "cli/Commands.h"
 #include "inventory/ItemList.h"
 #include "tables/CharacterNames.h"
+#include "tables/ExperienceTable.h"
 #include "tables/GoldLimits.h"
+#include "tables/HardcoreModes.h"
 #include "tables/TitleTable.h"
 
 namespace kestrune::cli {
@@ -40,9 +42,6 @@ constexpr std::string_view kShowHelp =
     "  -h, --help  this text\n"
     "\n"
     "Exit status: 0 shown, 1 the file cannot be read or is refused, 2 usage error.\n";
-
-constexpr std::string_view kHardcoreNames[] = {"Non-Hardcore, never died", "Living Hardcore",
-                                               "Non-Hardcore, has died", "Dead Hardcore"};
 
 // A JSON string of 8-bit characters: bytes from 0x7F on as \u00XX of their Latin-1 value.
 std::string JsonString(std::string_view text) {
@@ -74,7 +73,7 @@ std::span<const std::uint8_t> ItemRecords(const CharacterState& state) {
 }
 
 GroupCounts Groups(const CharacterState& state) {
-    return CountGroups(ItemRecords(state), state.m_itemCount & 0xFFu);
+    return CountGroups(ItemRecords(state), state.topLevelCount());
 }
 
 // The class's 30 skills in display order, each with its place, rule and level.
@@ -180,12 +179,13 @@ void PrintReadable(const CharacterState& s) {
     line("Class", (s.m_classIndex < kClassCount ? std::string(kClassNames[s.m_classIndex]) : "unknown") +
                       " (" + n(s.m_classIndex) + ")");
     const int group = TitleGroup(s.m_classIndex, s.m_status);
-    line("Title", (group >= 0 ? std::string(TitleTable[std::size_t(group)][(s.m_title >> 2) & 3]) : "none") +
+    line("Title", (group >= 0 ? std::string(TitleTable[std::size_t(group)][std::size_t(TitleStep(s.m_title))]) : "none") +
                       " (title byte " + n(s.m_title) + ")");
     const int entry = LoadedHardcoreEntry(s.m_status);
-    line("Hardcore Mode", (entry >= 0 ? std::string(kHardcoreNames[entry]) : "no entry of the list") +
+    line("Hardcore Mode", (entry >= 0 ? std::string(kHardcoreModeNames[std::size_t(entry)]) : "no entry of the list") +
                               " (status " + n(s.m_status) + ")");
-    line("Location", (s.m_location >= 0 && s.m_location <= 3 ? std::string(kLocationNames[s.m_location]) : "none") +
+    const bool atTown = s.m_location >= 0 && s.m_location < kLocationCount;
+    line("Location", (atTown ? std::string(kLocationNames[std::size_t(s.m_location)]) : "none") +
                          " (" + n(s.m_location) + ")");
     line("Level", n(s.m_level));
     line("Experience", n(s.m_experience));
@@ -196,7 +196,7 @@ void PrintReadable(const CharacterState& s) {
     line("Life", n(s.m_life) + " / " + n(s.m_maxLife));
     line("Mana", n(s.m_mana) + " / " + n(s.m_maxMana));
     line("Stamina", n(s.m_stamina) + " / " + n(s.m_maxStamina));
-    const bool levelKnown = s.m_level >= 1 && s.m_level <= 99;
+    const bool levelKnown = s.m_level >= kMinLevel && s.m_level <= kMaxLevel;
     line("Gold on person", n(s.m_goldPerson) + (levelKnown ? " (limit " + n(PersonGoldLimit(s.m_level)) + ")" : ""));
     line("Gold in stash", n(s.m_goldStash) + (levelKnown ? " (limit " + n(StashGoldLimit(s.m_level)) + ")" : ""));
     if (s.m_goldOverLimit) line("Gold over limit", "yes: the editor lowers both gold values to the limits when it loads");
@@ -219,7 +219,7 @@ void PrintReadable(const CharacterState& s) {
         }
     }
     const GroupCounts groups = Groups(s);
-    line("Items", n(s.m_itemCount & 0xFFu) + " top-level records, " + n(s.m_socketedCount) + " socketed records");
+    line("Items", n(s.topLevelCount()) + " top-level records, " + n(s.m_socketedCount) + " socketed records");
     out << "  equipped " << groups.equipped << ", backpack " << groups.backpack << ", belt " << groups.belt
         << ", stash " << groups.stash << ", cube " << groups.cube << ", total " << groups.total << '\n';
     std::cout << out.str();

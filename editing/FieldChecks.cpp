@@ -11,7 +11,6 @@ namespace kestrune {
 
 namespace {
 
-constexpr std::size_t kShortestName = 2;
 
 Notice GoldRangeNotice(std::uint32_t limit, std::string_view caption) {
     return Notice{ReplaceAll(messages::kGoldRange, "%lu", std::to_string(limit)), std::string(caption),

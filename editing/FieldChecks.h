@@ -10,6 +10,9 @@
 
 namespace kestrune {
 
+// The shortest name a character may have.
+inline constexpr std::size_t kShortestName = 2;
+
 // The verdict for one field that lost the focus, to be carried out in this order:
 // 1. showValues: members changed, show them (ShowValues);
 // 2. hardcoreRestored: m_status went back to m_loadedStatus; select entry HardcoreEntry(m_status)

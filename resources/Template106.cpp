@@ -2,6 +2,8 @@
 #include "resources/Template106.h"
 
 #include <string_view>
+#include "tables/CharacterNames.h"
+#include "tables/HardcoreModes.h"
 
 namespace kestrune {
 namespace {
@@ -55,6 +57,12 @@ ControlTemplate DropDown(int id, int y, std::vector<std::string> items) {
             .styles = kDisabled, .items = std::move(items)};
 }
 
+// A list's entries from a table of names.
+template <std::size_t N>
+std::vector<std::string> Entries(const std::array<std::string_view, N>& names) {
+    return std::vector<std::string>(names.begin(), names.end());
+}
+
 ControlTemplate Credit(const char* caption, int y) {
     return {.kind = K::StaticText, .text = caption, .x = 113, .y = y, .w = 77, .h = 8};
 }
@@ -97,13 +105,11 @@ DialogTemplate Make106() {
         LeftLabel("Title", 140),
         DropDown(kTitleList, 140, {"1", "2", "3", "4"}),
         LeftLabel("Class", 156),
-        DropDown(kClassList, 156, {"Amazon", "Sorceress", "Necromancer", "Paladin", "Barbarian"}),
+        DropDown(kClassList, 156, Entries(kClassNames)),
         LeftLabel("Location", 172),
-        DropDown(kLocationList, 172,
-                 {"Rogue Encampment", "Lut Gholein", "Kurast Docks", "Pandemonium Fortress"}),
+        DropDown(kLocationList, 172, Entries(kLocationNames)),
         LeftLabel("Hardcore Mode", 188),
-        DropDown(kHardcoreList, 188, {"Non-Hardcore, never died", "Living Hardcore",
-                             "Non-Hardcore, has died", "Dead Hardcore"}),
+        DropDown(kHardcoreList, 188, Entries(kHardcoreModeNames)),
         LeftLabel("Level", 205),
         DigitsEdit(kLevel, 134, 205, 37),
         LeftLabel("Experience", 221),

@@ -3,10 +3,16 @@
 
 namespace kestrune {
 
-// The most gold a character of `level` may carry: level x 10000 on person.
-constexpr std::uint32_t PersonGoldLimit(std::uint8_t level) { return std::uint32_t(level) * 10000u; }
+inline constexpr std::uint32_t kPersonGoldPerLevel = 10000;
+inline constexpr std::uint32_t kStashGoldPerTenLevels = 50000;
+inline constexpr std::uint32_t kStashGoldBase = 50000;
 
-// In the stash: (level / 10) x 50000 + 50000.
-constexpr std::uint32_t StashGoldLimit(std::uint8_t level) { return std::uint32_t(level / 10) * 50000u + 50000u; }
+// The most gold a character of `level` may carry on person: level x kPersonGoldPerLevel.
+constexpr std::uint32_t PersonGoldLimit(std::uint8_t level) { return std::uint32_t(level) * kPersonGoldPerLevel; }
+
+// In the stash: (level / 10) x kStashGoldPerTenLevels + kStashGoldBase.
+constexpr std::uint32_t StashGoldLimit(std::uint8_t level) {
+    return std::uint32_t(level / 10) * kStashGoldPerTenLevels + kStashGoldBase;
+}
 
 }  // namespace kestrune
