@@ -61,7 +61,7 @@ TEST_F(DataExchangeTest, ARefusalOnLeavingLeavesTheWholeTextSelected) {
     std::uint8_t level = 0;
     dialog.onLost = [&](int id) {
         if (id != 100) return;
-        dialog.exchange = [&](DataExchange& dx) { dx.Unsigned8Range(100, level, 0, 20); };
+        dialog.exchange = [&](DataExchange& dx) { dx.Exchange({ByteField(100, level, ExchangeRange{0, 20})}); };
         dialog.UpdateData(true);
     };
     const auto leave = [&](const char* how) {
