@@ -22,9 +22,13 @@ namespace kestrune::cli {
 
 namespace {
 
-constexpr std::string_view kShowHelp =
+// The help, with the file version and the skill counts from the core.
+std::string ShowHelp() {
+    const auto n = [](auto value) { return std::to_string(+value); };
+    return
     "Usage: kestrune-cli show [--json] FILE\n"
-    "Prints the character held in FILE (a .d2s file of file version 71) as it is loaded,\n"
+    "Prints the character held in FILE (a .d2s file of file version " + n(layout::kSupportedVersion) +
+    ") as it is loaded,\n"
     "before any correction, with the skills of its class tree by tree: each skill's name,\n"
     "the character level it requires and its level.\n"
     "\n"
@@ -34,14 +38,16 @@ constexpr std::string_view kShowHelp =
     "              life, maxLife, mana, maxMana, stamina, maxStamina, experience, goldPerson,\n"
     "              goldStash, goldOverLimit, skillLevels, itemList, itemCount, socketedCount,\n"
     "              itemListEnd, vitalsPos, fileLength, formatVersion (the file version),\n"
-    "              groups, and skills: the class's 30 skills in the order of the skills\n"
-    "              dialog (each tree's positions 1-10, tree by tree), each with tree,\n"
-    "              position, name, requiredLevel, prerequisites (names), fileIndex (0-29,\n"
+    "              groups, and skills: the class's " + n(kSkillsPerClass) + " skills in the order of the skills\n"
+    "              dialog (each tree's positions 1-" + n(kSkillsPerTree) + ", tree by tree), each with tree,\n"
+    "              position, name, requiredLevel, prerequisites (names), fileIndex (0-" +
+    n(kSkillsPerClass - 1) + ",\n"
     "              file order) and level. hasStatPoints, hasSkillPoints and goldOverLimit\n"
     "              are true or false\n"
     "  -h, --help  this text\n"
     "\n"
     "Exit status: 0 shown, 1 the file cannot be read or is refused, 2 usage error.\n";
+}
 
 // A JSON string of 8-bit characters: bytes from 0x7F on as \u00XX of their Latin-1 value.
 std::string JsonString(std::string_view text) {
@@ -234,7 +240,7 @@ int RunShow(const Args& args) {
     for (const std::string& arg : args) {
         if (arg == "--") break;
         if (arg == "--help" || arg == "-h") {
-            std::cout << kShowHelp;
+            std::cout << ShowHelp();
             return 0;
         }
     }

@@ -1,16 +1,19 @@
 // kestrune-cli: the editor's core from the command line.
 #include <iostream>
+#include <string>
 #include <string_view>
 
 #include "cli/CliText.h"
+#include "charfile/CharacterLayout.h"
 #include "cli/Commands.h"
 #include "resources/Version.h"
 
 namespace {
 
-constexpr std::string_view kHelp =
+const std::string kHelp =
     "Usage: kestrune-cli COMMAND [ARGUMENTS]\n"
-    "Shows and edits Diablo II character files (.d2s, file version 71) with the rules of the\n"
+    "Shows and edits Diablo II character files (.d2s, file version " +
+    std::to_string(kestrune::layout::kSupportedVersion) + ") with the rules of the\n"
     "Kestrune editor.\n"
     "\n"
     "Commands:\n"

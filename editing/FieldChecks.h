@@ -41,7 +41,7 @@ FieldCheckResult CheckLeftField(CharacterState& state, int controlId);
 std::optional<Notice> CheckName(const CharacterState& state);
 
 // Brings m_experience within the range of m_level (experience equal to the next level's
-// threshold counts as this level's). A level outside 1..99 is left to the exchange, which has
+// threshold counts as this level's). A level outside kMinLevel..kMaxLevel is left to the exchange, which has
 // just refused it: nothing changes and false is returned; true otherwise.
 bool KeepExperienceWithLevel(CharacterState& state);
 
@@ -75,7 +75,7 @@ void FinishGoldCorrection(CharacterState& state);
 // when m_goldOverLimit is set, finishes the correction and returns the warning to show.
 std::optional<Notice> CorrectGoldAfterLoading(CharacterState& state);
 
-// Dead hardcore (12) is kept only by a character loaded so: otherwise m_status goes back to
+// Dead hardcore (kDeadHardcoreStatus) is kept only by a character loaded so: otherwise m_status goes back to
 // m_loadedStatus and the hardcore message is returned.
 std::optional<Notice> ApplyHardcoreRestriction(CharacterState& state);
 

@@ -52,7 +52,8 @@ void MaximizeAllStats(CharacterState& state);
 // m_skillTable and the row of m_skillLevels). Nothing else changes; nothing to show.
 void MaximizeAllSkills(CharacterState& state);
 
-// One skill of the current class by its file index (0..29) to `level` (0..20), in both copies.
+// One skill of the current class by its file index (0..kSkillsPerClass - 1) to `level`
+// (0..kMaxSkillLevel), in both copies.
 // Returns false, changing nothing, for an index or level outside those ranges.
 bool SetSkillLevel(CharacterState& state, int fileIndex, std::uint8_t level);
 
