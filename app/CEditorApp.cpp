@@ -1,6 +1,8 @@
 #include "app/CEditorApp.h"
 
 #include <QFileInfo>
+#include <QObject>
+#include <QTimer>
 
 #include "app/CEditorDlg.h"
 
@@ -11,6 +13,10 @@ bool CEditorApp::InitInstance() {
     {
         CEditorDlg dialog;
         m_mainWindow = &dialog;
+        // Runs once the window is open and its loop is running; not at all if it never opens.
+        QObject whileOpen;
+        if (!m_startFile.isEmpty())
+            QTimer::singleShot(0, &whileOpen, [&dialog, file = m_startFile] { dialog.LoadChosenFile(file); });
         dialog.DoModal();  // its result is not used
         m_mainWindow = nullptr;
     }

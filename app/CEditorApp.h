@@ -15,6 +15,10 @@ public:
     // a message loop of its own.
     virtual bool InitInstance();
 
+    // A character file (full path) that the window loads as soon as it is open, as the Load
+    // button does with the file chosen in its dialog.
+    void OpenAtStart(const QString& path) { m_startFile = path; }
+
     // The main window while it runs (null otherwise).
     CEditorDlg* MainWindow() const { return m_mainWindow; }
 
@@ -24,6 +28,7 @@ public:
 
 private:
     CEditorDlg* m_mainWindow = nullptr;
+    QString m_startFile;
 };
 
 }  // namespace kestrune

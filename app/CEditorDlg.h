@@ -50,6 +50,9 @@ public:
 
     // The handlers of the routing table, callable directly.
     void OnLoad();
+    // The rest of loading once a file is chosen (its full path): reading, the checks, the
+    // values. The command line's file comes in here too.
+    void LoadChosenFile(const QString& path);
     void OnSave();
     void OnRestoreBackup();
     void OnExit();

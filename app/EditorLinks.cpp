@@ -1,7 +1,6 @@
 // The five links of the upper area and the help page.
-#include <QDir>
-
 #include "app/CEditorDlg.h"
+#include "app/HelpPage.h"
 #include "platform/ui/Fonts.h"
 #include "resources/LinkTargets.h"
 #include "resources/Template106.h"
@@ -25,9 +24,8 @@ void CEditorDlg::SetUpLinks() {
     m_logoLink.SetURL(QString::fromLatin1(kLogoLinkTarget));
     m_logoLink.ModifyLinkStyle(kUnderline, kDownClick, true);
 
-    // The help page lies in the folder that is current now; loading later changes the current
-    // folder, not this path.
-    m_helpFilePath = QDir::currentPath() + QLatin1Char('/') + QString::fromLatin1(kHelpFileName);
+    // Looked up once, now: loading later changes the current folder, not this path.
+    m_helpFilePath = FindHelpPage(ThisRunsHelpPlaces());
     m_helpLink.SetURL(m_helpFilePath);
     m_helpLink.SetFont(MakeFont(QStringLiteral("Arial"), kHelpFontPoints));
     m_helpLink.ModifyLinkStyle(0, kUnderline, true);

@@ -31,9 +31,12 @@ void CEditorDlg::OnLoad() {
     request.defaultExtension = QString::fromLatin1(editor_texts::kSaveGameExtension);
     const auto chosen = CurrentServices().fileDialogs->OpenFile(request, Window());
     if (!chosen) return;
+    LoadChosenFile(chosen->path);
+}
 
+void CEditorDlg::LoadChosenFile(const QString& path) {
     const std::string previousPath = m_state.m_filePath;
-    m_state.m_filePath = chosen->path.toStdString();
+    m_state.m_filePath = path.toStdString();
 
     // One more byte than the largest file taken, so that a longer file is seen and refused.
     std::vector<std::uint8_t> image;

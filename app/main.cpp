@@ -1,7 +1,10 @@
 // kestrune: the character editor's window.
 #include <QApplication>
+#include <QByteArray>
+#include <vector>
 
 #include "app/CEditorApp.h"
+#include "app/CommandLine.h"
 #include "platform/ui/ResourceImages.h"
 
 namespace {
@@ -11,8 +14,20 @@ kestrune::CEditorApp theApp;
 }  // namespace
 
 int main(int argc, char** argv) {
+    const QString name = kestrune::CEditorApp::ProgramName(argc > 0 ? argv[0] : nullptr);
+    if (kestrune::OnlyAsksToPrint(argc, argv)) {
+        // --help and --version print without a window system, under the program's plain name.
+        QByteArray plainName = name.toLocal8Bit();
+        std::vector<char*> arguments(argv, argv + argc);
+        arguments[0] = plainName.data();
+        QCoreApplication printer(argc, arguments.data());
+        QCoreApplication::setApplicationName(name);
+        kestrune::ReadCommandLine(printer);  // prints and ends the program
+        return 0;
+    }
     QApplication application(argc, argv);
-    QCoreApplication::setApplicationName(kestrune::CEditorApp::ProgramName(argc > 0 ? argv[0] : nullptr));
+    QCoreApplication::setApplicationName(name);
+    theApp.OpenAtStart(kestrune::ReadCommandLine(application));
     QApplication::setWindowIcon(kestrune::ApplicationIcon());
     theApp.InitInstance();
     return 0;

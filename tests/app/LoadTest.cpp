@@ -243,6 +243,7 @@ TEST_F(EditorTest, GoldAboveTheLoadedLevelsLimitsIsLoweredAfterOneWarning) {
 }
 
 TEST_F(EditorTest, HelpPageStaysInTheFolderTheWindowOpenedIn) {
+    std::ofstream(m_start / "kestrune.htm") << "<html></html>\n";
     const QString page = QString::fromStdString((m_start / "kestrune.htm").string());
     Load(Plain("Reader", 20));
     ASSERT_EQ(fs::current_path(), m_saves);

@@ -114,6 +114,7 @@ TEST_F(EditorTest, BeforeLoadingOnlyLoadRestoreExitLinksAndFileAndHelpMenusWork)
 }
 
 TEST_F(EditorTest, LinksHaveTheirTargetsAndStyles) {
+    std::ofstream(m_start / "kestrune.htm") << "<html></html>\n";  // the page in the current folder comes first
     CEditorDlg& dlg = Open();
     const unsigned asCreated = CHyperLink::kDefaultStyle;
     const unsigned picture = (asCreated & ~CHyperLink::kUnderline) | CHyperLink::kDownClick;

@@ -1,6 +1,6 @@
 #pragma once
-// Runs the built kestrune-cli (its path is the compile definition KESTRUNE_CLI_PATH) and reads
-// back its exit status and what it printed.
+// Runs the built kestrune-cli (its path is the compile definition KESTRUNE_CLI_PATH), or any
+// command line, and reads back its exit status and what it printed.
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -23,15 +23,10 @@ inline std::string ShellQuote(const std::string& arg) {
     return quoted + "'";
 }
 
-// What it prints goes through two files in `scratch`, removed again; with a `workFolder` the
-// tool runs there.
-inline CliRun RunCli(const std::vector<std::string>& args, const fs::path& scratch, const fs::path& workFolder = {}) {
-    std::string command;
-    if (!workFolder.empty()) command = "cd " + ShellQuote(workFolder.string()) + " && ";
-    command += ShellQuote(KESTRUNE_CLI_PATH);
-    for (const std::string& arg : args) command += " " + ShellQuote(arg);
+// Runs a shell command line; what it prints goes through two files in `scratch`, removed again.
+inline CliRun RunProgram(std::string command, const fs::path& scratch) {
     const fs::path out = scratch / ".stdout", err = scratch / ".stderr";
-    command += " >" + ShellQuote(out.string()) + " 2>" + ShellQuote(err.string()) + " </dev/null";
+    command = "{ " + command + "; } >" + ShellQuote(out.string()) + " 2>" + ShellQuote(err.string()) + " </dev/null";
     const int raw = std::system(command.c_str());
     CliRun result;
     result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -40,6 +35,15 @@ inline CliRun RunCli(const std::vector<std::string>& args, const fs::path& scrat
     fs::remove(out);
     fs::remove(err);
     return result;
+}
+
+// The tool with `args`; with a `workFolder` it runs there.
+inline CliRun RunCli(const std::vector<std::string>& args, const fs::path& scratch, const fs::path& workFolder = {}) {
+    std::string command;
+    if (!workFolder.empty()) command = "cd " + ShellQuote(workFolder.string()) + " && ";
+    command += ShellQuote(KESTRUNE_CLI_PATH);
+    for (const std::string& arg : args) command += " " + ShellQuote(arg);
+    return RunProgram(command, scratch);
 }
 
 }  // namespace kestrune::testfiles
