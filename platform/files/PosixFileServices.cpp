@@ -73,18 +73,33 @@ FileResult PosixFileServices::ReadWholeFile(const std::string& path, std::vector
     Descriptor file(error ? -1 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (error || file.get() < 0) return Failure(error ? error : errno);
 
-    std::vector<std::uint8_t> read;
-    std::uint8_t chunk[64 * 1024];
-    while (read.size() < maxBytes) {
+    // A file that states its length is read with one read into a buffer one byte longer
+    // (at most maxBytes): a read that returns less has met the end, and one that fills the
+    // buffer shows a file grown since. A length of 0 (a pipe, a file of /proc) says nothing:
+    // such a file is read until its end, the buffer growing.
+    struct stat info;
+    const bool known = ::fstat(file.get(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0;
+    constexpr std::size_t kGrowth = 64 * 1024;
+    std::size_t capacity = std::min(known ? std::size_t(info.st_size) + 1 : kGrowth, maxBytes);
+    std::vector<std::uint8_t> read(capacity);
+    std::size_t filled = 0;
+    for (;;) {
+        if (filled == capacity) {
+            if (capacity == maxBytes) break;  // longer files are cut here on purpose
+            capacity = std::min(maxBytes, std::max(capacity * 2, kGrowth));
+            read.resize(capacity);
+        }
         if ((error = BeforeStep(FileStep::Read, path))) return Failure(error);
-        const ssize_t got = ::read(file.get(), chunk, std::min(sizeof chunk, maxBytes - read.size()));
+        const std::size_t asked = capacity - filled;
+        const ssize_t got = ::read(file.get(), read.data() + filled, asked);
         if (got < 0) {
             if (errno == EINTR) continue;
             return Failure(errno);
         }
-        if (got == 0) break;
-        read.insert(read.end(), chunk, chunk + got);
+        filled += std::size_t(got);
+        if (got == 0 || (known && std::size_t(got) < asked)) break;
     }
+    read.resize(filled);
     bytes = std::move(read);
     return FileResult::Success();
 }

@@ -28,6 +28,14 @@ TEST_F(Files, ReadingGivesTheWholeFileOrTheCauseOfTheFailure) {
     ASSERT_TRUE(files.ReadWholeFile(Path("a.d2s"), read, 100).ok());
     EXPECT_EQ(read, Bytes(content.begin(), content.begin() + 100));
 
+    WriteBytes(Path("empty.d2s"), {});
+    ASSERT_TRUE(files.ReadWholeFile(Path("empty.d2s"), read).ok());
+    EXPECT_TRUE(read.empty());
+
+    // A file whose length says nothing (0 here) is read to its end all the same.
+    ASSERT_TRUE(files.ReadWholeFile("/proc/self/status", read).ok());
+    EXPECT_NE(std::string(read.begin(), read.end()).find("Name:"), std::string::npos);
+
     fs::create_directory(dir_ / "folder");
     const struct {
         std::string path;
