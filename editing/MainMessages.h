@@ -34,7 +34,7 @@ inline constexpr std::string_view kGoldPerson = "KESTRUNE";
 
 }  // namespace captions
 
-enum class NoticeIcon { None, Exclamation };
+enum class NoticeIcon { None, Exclamation, Information, Error };
 
 // A message box to show: text, caption and icon; the button is always OK.
 struct Notice {

@@ -12,9 +12,9 @@ namespace {
 constexpr std::array<std::uint8_t, 8> kNamedSignature = {0x4A, 0x4D, 0x10, 0x00, 0x01, 0x00, 0x60, 0x27};
 
 constexpr std::size_t kFlagsByte = 3;
-constexpr std::uint8_t kBrokenBit = 0x01;    // bit 24: current durability is 0
-constexpr std::uint8_t kSocketedBit = 0x08;  // bit 27
 constexpr std::size_t kSlotByte = 6;         // bits 0-3 equipped slot, 5-7 socketed records
+constexpr std::uint8_t kSocketCountBits = 0xE0;  // bits 5-7 of byte 6
+constexpr std::uint8_t kUnsocketBits = 0xF0;     // bits 4-7 of byte 6, cleared when unsocketing
 constexpr std::size_t kTypeWordByte = 8;     // big-endian, the high byte first
 constexpr std::size_t kNamedGroupByte = 10;  // bits 4-7 on named records
 constexpr std::size_t kStorageByte = 25;     // bits 4-7
@@ -37,8 +37,6 @@ void WriteByteAtBit(RecordRef record, std::size_t bit, std::uint8_t value) {
     record[at + 1] = std::uint8_t(pair >> 8);
 }
 
-// Storage nibble values.
-constexpr std::uint8_t kStoreBackpack = 0, kStoreCube = 1, kStoreStash = 2, kStoreWorn = 15;
 // Group nibble values of named records.
 constexpr std::uint8_t kNamedBackpack = 0, kNamedCube = 3, kNamedStash = 4;
 
@@ -48,7 +46,7 @@ bool IsNamedRecord(RecordView record) {
     return std::equal(kNamedSignature.begin(), kNamedSignature.end(), record.begin());
 }
 
-bool IsSocketed(RecordView record) { return (record[kFlagsByte] & kSocketedBit) != 0; }
+bool IsSocketed(RecordView record) { return (record[kFlagsByte] & kSocketedFlag) != 0; }
 
 std::uint8_t EquippedSlotOf(RecordView record) { return record[kSlotByte] & 0x0F; }
 
@@ -59,6 +57,18 @@ std::uint8_t SocketedRecordCount(RecordView record) {
     return IsSocketed(record) ? std::uint8_t(record[kSlotByte] >> 5) : 0;
 }
 
+std::uint8_t FlagsByte(RecordView record) { return record[kFlagsByte]; }
+
+void MarkSocketed(RecordRef record) {
+    if (!IsSocketed(record)) record[kSlotByte] &= std::uint8_t(~kSocketCountBits);
+    record[kFlagsByte] |= kSocketedFlag;
+}
+
+void MarkUnsocketed(RecordRef record) {
+    record[kFlagsByte] &= std::uint8_t(~kSocketedFlag);
+    record[kSlotByte] &= std::uint8_t(~kUnsocketBits);
+}
+
 Durability ReadDurability(RecordView record) {
     return {ReadByteAtBit(record, kCurrentDurabilityBit), ReadByteAtBit(record, kMaximumDurabilityBit)};
 }
@@ -67,9 +77,9 @@ void WriteDurability(RecordRef record, std::uint8_t current, std::uint8_t maximu
     WriteByteAtBit(record, kCurrentDurabilityBit, current);
     WriteByteAtBit(record, kMaximumDurabilityBit, maximum);
     if (current == 0)
-        record[kFlagsByte] |= kBrokenBit;
+        record[kFlagsByte] |= kBrokenFlag;
     else
-        record[kFlagsByte] &= std::uint8_t(~kBrokenBit);
+        record[kFlagsByte] &= std::uint8_t(~kBrokenFlag);
 }
 
 Classification Classify(RecordView record) {
@@ -82,16 +92,20 @@ Classification Classify(RecordView record) {
         }
     }
     switch (StorageNibble(record)) {
-        case kStoreBackpack: return {ItemGroup::Backpack, 0};
-        case kStoreCube: return {ItemGroup::Cube, 0};
-        case kStoreStash: return {ItemGroup::Stash, 0};
-        case kStoreWorn: {
+        case kStorageBackpack: return {ItemGroup::Backpack, 0};
+        case kStorageCube: return {ItemGroup::Cube, 0};
+        case kStorageStash: return {ItemGroup::Stash, 0};
+        case kStorageWorn: {
             const std::uint8_t slot = EquippedSlotOf(record);
             if (slot == kSlotNone) return {ItemGroup::Belt, 0};
             return {ItemGroup::Equipped, slot};
         }
         default: return {};
     }
+}
+
+bool IsBeltRecord(RecordView record) {
+    return StorageNibble(record) == kStorageWorn && EquippedSlotOf(record) == kSlotNone;
 }
 
 std::uint16_t TypeWord(RecordView record) {

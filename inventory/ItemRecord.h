@@ -17,6 +17,13 @@ enum EquippedSlot : std::uint8_t {
     kSlotBelt = 8, kSlotBoots = 9, kSlotGloves = 10,
 };
 
+// Flags of byte 3.
+inline constexpr std::uint8_t kBrokenFlag = 0x01;    // bit 24: current durability is 0
+inline constexpr std::uint8_t kSocketedFlag = 0x08;  // bit 27: socketed records follow
+
+// Storage nibble values (byte 25 bits 4-7): 15 holds the Belt (slot 0) and the equipped items.
+inline constexpr std::uint8_t kStorageBackpack = 0, kStorageCube = 1, kStorageStash = 2, kStorageWorn = 15;
+
 enum class ItemGroup { None, Backpack, Cube, Stash, Belt, Equipped };
 
 struct Classification {
@@ -34,6 +41,13 @@ bool IsSocketed(RecordView record);
 std::uint8_t EquippedSlotOf(RecordView record);   // byte 6 bits 0-3
 std::uint8_t StorageNibble(RecordView record);    // byte 25 bits 4-7
 std::uint8_t SocketedRecordCount(RecordView record);  // 0 unless the socketed flag is set
+std::uint8_t FlagsByte(RecordView record);        // byte 3: broken, socketed and other flags
+
+// Sets the socketed flag. An item that was not socketed gets a socketed-record count of 0
+// (bits 5-7 of byte 6), so it claims none of the records that follow it.
+void MarkSocketed(RecordRef record);
+// Clears the socketed flag and bits 4-7 of byte 6; the other bits of bytes 3 and 6 stay.
+void MarkUnsocketed(RecordRef record);
 
 Durability ReadDurability(RecordView record);
 // Keeps every neighbouring bit; sets the broken flag exactly when current is 0.
@@ -44,9 +58,13 @@ Classification Classify(RecordView record);
 // The big-endian type word at bytes 8-9.
 std::uint16_t TypeWord(RecordView record);
 void SetTypeWord(RecordRef record, std::uint16_t word);
-// The type word a record of `recordForm` carries; Belt and socketed records add 0x80.
+// Belt records (storage nibble 15, equipped slot 0) and socketed records carry their type's
+// record form plus this in their type word.
+inline constexpr std::uint16_t kBeltOrSocketedAdjustment = 0x80;
+bool IsBeltRecord(RecordView record);
+// The type word a record of `recordForm` carries.
 constexpr std::uint16_t TypeWordFor(std::uint16_t recordForm, bool beltOrSocketed) {
-    return std::uint16_t(recordForm + (beltOrSocketed ? 0x80 : 0));
+    return std::uint16_t(recordForm + (beltOrSocketed ? kBeltOrSocketedAdjustment : 0));
 }
 
 }  // namespace kestrune

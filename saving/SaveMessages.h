@@ -60,7 +60,8 @@ inline constexpr std::string_view kCharacterFileUnchanged = "The character file 
 inline constexpr std::string_view kNothingRenamed = "Nothing was saved under the new name.";
 inline constexpr std::string_view kNotRemoved = "These files could not be removed: %s";
 
-// Fills the placeholders %s, %X and %0X in order with `args` (numbers already as text).
+// Fills the placeholders %s, %d, %X, %0X and %2d (right-aligned in two characters) in order
+// with `args` (numbers already as text).
 std::string Format(std::string_view text, std::initializer_list<std::string_view> args);
 
 // A cause code in hexadecimal without leading zeros: "2", "D".

@@ -23,6 +23,11 @@ constexpr std::uint16_t RecordForm(std::uint16_t typeNumber) {
     return std::uint16_t(((typeNumber & 0xFu) << 12) | (typeNumber >> 4));
 }
 
+// The game's type number of a record form: rotated left by four bits within 16 bits.
+constexpr std::uint16_t TypeNumber(std::uint16_t recordForm) {
+    return std::uint16_t(((recordForm << 4) & 0xFFF0u) | (recordForm >> 12));
+}
+
 // The table with the game's type numbers, in row order.
 const ItemTypeTable& RawItemTypeTable();
 
