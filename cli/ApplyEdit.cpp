@@ -16,6 +16,7 @@
 #include "saving/SaveNames.h"
 #include "cli/CliText.h"
 #include "tables/CharacterNames.h"
+#include "cli/InventoryEdits.h"
 
 namespace kestrune::cli {
 
@@ -150,6 +151,13 @@ bool ApplyEdit(CharacterState& state, const Edit& edit) {
     case EditKind::MaximizeSkills:
         MaximizeAllSkills(state);
         return true;
+    case EditKind::Convert:
+    case EditKind::Durability:
+    case EditKind::MaxDurability:
+    case EditKind::Socket:
+    case EditKind::Unsocket:
+    case EditKind::Gems:
+        return ApplyInventoryEdit(state, edit);
     }
     return false;
 }

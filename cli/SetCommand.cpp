@@ -26,8 +26,9 @@ int RunSet(const Args& args) {
     CharacterState state = NewCharacterState();
     if (!LoadCharacterFile(parsed->file, state)) return 1;
     if (const auto warning = CorrectGoldAfterLoading(state)) PrintWarning(warning->text);
-    for (const Edit& edit : parsed->edits)
-        if (!ApplyEdit(state, edit)) return 2;
+    for (const bool inventory : {false, true})
+        for (const Edit& edit : parsed->edits)
+            if (IsInventoryEdit(edit.kind) == inventory && !ApplyEdit(state, edit)) return 2;
     return SaveFromCli(state, parsed->out);
 }
 

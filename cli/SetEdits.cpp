@@ -17,6 +17,8 @@
 #include "tables/GoldLimits.h"
 #include "tables/HardcoreModes.h"
 #include "resources/Template106Ids.h"
+#include "inventory/Equipment.h"
+#include "tables/ItemTypeTable.h"
 #include "tables/SkillTable.h"
 #include "tables/TitleTable.h"
 
@@ -59,6 +61,12 @@ constexpr KnownOption kOptions[] = {
     {"--maximize-stats", EditKind::MaximizeStats, false, 0},
     {"--maximize-gold", EditKind::MaximizeGold, false, 0},
     {"--maximize-skills", EditKind::MaximizeSkills, false, 0},
+    {"--convert", EditKind::Convert, true, 0},
+    {"--durability", EditKind::Durability, true, 0},
+    {"--max-durability", EditKind::MaxDurability, false, 0},
+    {"--socket", EditKind::Socket, true, 0},
+    {"--unsocket", EditKind::Unsocket, true, 0},
+    {"--gems", EditKind::Gems, true, 0},
 };
 
 // "low-high" of the main window's field for `control`.
@@ -288,6 +296,26 @@ std::string SetHelp() {
            "  --maximize-gold          both gold values to the limits of the level\n"
            "  --maximize-skills        all " + n(kSkillsPerClass) + " skills of the current class to " +
            n(kMaxSkillLevel) + "\n"
+           "\n"
+           "Inventory edits run after the edits above, in the order given; each is one opening of\n"
+           "the inventory dialog, the change, then OK. A type is a type number or a name of the " +
+           n(kItemTypeCount) + "\n"
+           "gems, potions and scrolls (\"Potion: Mana\" or 353, case does not matter); POS is head,\n"
+           "left or right.\n"
+           "  --convert FROM=TO[,COUNT][,GROUP...]\n"
+           "                           convert COUNT items of type FROM (default all of them) to\n"
+           "                           TO in the groups backpack, belt, stash, cube (default every\n"
+           "                           group that holds items); the report is printed\n"
+           "  --durability ROW=CUR/MAX durability " + RangeText({0, kDurabilityLimit}) +
+           " of the item equipped at ROW: head, chest,\n"
+           "                           left, right, belt, gloves, boots; CUR at most MAX\n"
+           "  --max-durability         every equipped item's durability to " + n(kDurabilityLimit) + "/" +
+           n(kDurabilityLimit) + "\n"
+           "  --socket POS             make the item at POS socketed (with no gems)\n"
+           "  --unsocket POS           unsocket the item at POS; its socketed gems are removed\n"
+           "  --gems POS:FROM=TO[,COUNT]\n"
+           "                           convert COUNT socketed gems of type FROM (default all of\n"
+           "                           them) in the item at POS to gem type TO\n"
            "\n"
            "  --out OUT                write the rebuilt file to OUT\n"
            "  -h, --help               this text\n"

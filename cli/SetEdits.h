@@ -21,7 +21,17 @@ enum class EditKind {
     MaximizeStats,
     MaximizeGold,
     MaximizeSkills,
+    // One opening of the inventory dialog each (Edit::text holds the value as given).
+    Convert,         // --convert FROM=TO[,COUNT][,GROUP...]
+    Durability,      // --durability ROW=CUR/MAX
+    MaxDurability,   // --max-durability
+    Socket,          // --socket POS
+    Unsocket,        // --unsocket POS
+    Gems,            // --gems POS:FROM=TO[,COUNT]
 };
+
+// The inventory edits run after the main-value edits.
+inline bool IsInventoryEdit(EditKind kind) { return kind >= EditKind::Convert; }
 
 struct Edit {
     EditKind kind = EditKind::Field;

@@ -11,6 +11,7 @@
 #include "cli/CliLoad.h"
 #include "cli/CliText.h"
 #include "cli/Commands.h"
+#include "cli/ShowItems.h"
 #include "inventory/ItemList.h"
 #include "tables/CharacterNames.h"
 #include "tables/ExperienceTable.h"
@@ -38,12 +39,13 @@ std::string ShowHelp() {
     "              life, maxLife, mana, maxMana, stamina, maxStamina, experience, goldPerson,\n"
     "              goldStash, goldOverLimit, skillLevels, itemList, itemCount, socketedCount,\n"
     "              itemListEnd, vitalsPos, fileLength, formatVersion (the file version),\n"
-    "              groups, and skills: the class's " + n(kSkillsPerClass) + " skills in the order of the skills\n"
-    "              dialog (each tree's positions 1-" + n(kSkillsPerTree) + ", tree by tree), each with tree,\n"
-    "              position, name, requiredLevel, prerequisites (names), fileIndex (0-" +
-    n(kSkillsPerClass - 1) + ",\n"
-    "              file order) and level. hasStatPoints, hasSkillPoints and goldOverLimit\n"
-    "              are true or false\n"
+    "              groups, items: one object per top-level record with offset, named,\n"
+    "              group, slot, typeNumber, typeName, socketed, socketedCount, durability\n"
+    "              [current, maximum] and gems; and skills: the class's " + n(kSkillsPerClass) + " skills in\n"
+    "              the order of the skills dialog (each tree's positions 1-" + n(kSkillsPerTree) + ", tree by\n"
+    "              tree), each with tree, position, name, requiredLevel, prerequisites\n"
+    "              (names), fileIndex (0-" + n(kSkillsPerClass - 1) + ", file order) and level. hasStatPoints,\n"
+    "              hasSkillPoints and goldOverLimit are true or false\n"
     "  -h, --help  this text\n"
     "\n"
     "Exit status: 0 shown, 1 the file cannot be read or is refused, 2 usage error.\n";
@@ -164,6 +166,8 @@ void PrintJson(const CharacterState& s) {
         << ", \"total\": " << groups.total << '}';
     key("skills");
     PrintSkillsJson(out, s);
+    key("items");
+    PrintItemsJson(out, ItemRecords(s), s.m_itemList, s.m_itemCount);
     out << "}\n";
     std::cout << out.str();
 }
@@ -228,6 +232,7 @@ void PrintReadable(const CharacterState& s) {
     line("Items", n(s.topLevelCount()) + " top-level records, " + n(s.m_socketedCount) + " socketed records");
     out << "  equipped " << groups.equipped << ", backpack " << groups.backpack << ", belt " << groups.belt
         << ", stash " << groups.stash << ", cube " << groups.cube << ", total " << groups.total << '\n';
+    PrintItemsReadable(out, ItemRecords(s), s.m_itemCount);
     std::cout << out.str();
 }
 

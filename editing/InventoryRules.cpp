@@ -12,7 +12,6 @@ namespace kestrune {
 namespace {
 
 constexpr std::size_t kSocketCount = kSocketPositionCount;
-constexpr std::uint8_t kMaxDurability = 255;
 
 Notice Box(std::string text, std::string_view caption, NoticeIcon icon) {
     return Notice{std::move(text), std::string(caption), icon};
@@ -144,8 +143,8 @@ std::optional<Notice> ConvertCountCheck(const InventoryState& state, int fromInd
 void MaximizeDurabilities(InventoryState& state) {
     for (std::size_t row = 0; row < kDurabilityRowCount; ++row) {
         if (!state.m_slotPresent[kDurabilityRows[row].slot]) continue;
-        state.m_curDurability[row] = kMaxDurability;
-        state.m_maxDurability[row] = kMaxDurability;
+        state.m_curDurability[row] = kDurabilityLimit;
+        state.m_maxDurability[row] = kDurabilityLimit;
     }
 }
 

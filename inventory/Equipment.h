@@ -16,6 +16,9 @@ namespace kestrune {
 // Slots 0-10 have per-slot entries; higher equipped slots only count as equipped.
 inline constexpr std::size_t kSlotEntries = 11;
 
+// Durability is an 8-bit field: 0-255.
+inline constexpr std::uint8_t kDurabilityLimit = 255;
+
 struct DurabilityRow {
     std::uint8_t slot;
     std::string_view label;

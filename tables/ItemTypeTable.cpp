@@ -3,6 +3,7 @@
 #include "tables/ItemTypeTable.h"
 
 #include <algorithm>
+#include <string>
 
 namespace kestrune {
 
@@ -92,6 +93,21 @@ static_assert(TableIsSound());
 }  // namespace
 
 const ItemTypeTable& RawItemTypeTable() { return kRawTable; }
+
+std::optional<std::size_t> FindItemType(std::string_view text) {
+    const auto lower = [](char ch) { return ch >= 'A' && ch <= 'Z' ? char(ch - 'A' + 'a') : ch; };
+    const bool digits = !text.empty() && text.size() <= 5 &&
+                        std::all_of(text.begin(), text.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+    const unsigned number = digits ? unsigned(std::stoul(std::string(text))) : 0;
+    for (std::size_t row = 0; row < kItemTypeCount; ++row) {
+        const std::string_view name = kRawTable[row].name;
+        if (digits ? kRawTable[row].code == number
+                   : std::equal(name.begin(), name.end(), text.begin(), text.end(),
+                                [&](char a, char b) { return lower(a) == lower(b); }))
+            return row;
+    }
+    return std::nullopt;
+}
 
 ItemTypeTable EncodeTypeTable(const ItemTypeTable& raw) {
     ItemTypeTable encoded = raw;

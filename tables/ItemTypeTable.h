@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace kestrune {
@@ -30,6 +31,10 @@ constexpr std::uint16_t TypeNumber(std::uint16_t recordForm) {
 
 // The table with the game's type numbers, in row order.
 const ItemTypeTable& RawItemTypeTable();
+
+// The row of a type given as its game type number ("353") or its name in any case
+// ("potion: mana"); nothing when the table does not hold it.
+std::optional<std::size_t> FindItemType(std::string_view numberOrName);
 
 // Every code replaced by its record form.
 ItemTypeTable EncodeTypeTable(const ItemTypeTable& raw);

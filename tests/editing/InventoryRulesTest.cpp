@@ -47,12 +47,6 @@ struct Recorder {
     }
 };
 
-int FromIndexOf(const InventoryState& s, const std::string& name) {
-    for (std::size_t i = 0; i < s.m_fromEntries.size(); ++i)
-        if (s.m_fromEntries[i].text.ends_with(name)) return int(i);
-    return -1;
-}
-
 TEST(InventoryRules, OpeningSetsCountsListsAndEnabledStates) {
     const InventoryState s = Open({StashItem(289), BackpackItem(kRuby), BackpackItem(kMinorHealing),
                                    StashItem(kMinorHealing), SocketedItem(kSlotHead, 1030, {kRuby, kRuby}),
