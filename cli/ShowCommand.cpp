@@ -164,10 +164,10 @@ void PrintJson(const CharacterState& s) {
     out << "{\"equipped\": " << groups.equipped << ", \"backpack\": " << groups.backpack
         << ", \"belt\": " << groups.belt << ", \"stash\": " << groups.stash << ", \"cube\": " << groups.cube
         << ", \"total\": " << groups.total << '}';
-    key("skills");
-    PrintSkillsJson(out, s);
     key("items");
     PrintItemsJson(out, ItemRecords(s), s.m_itemList, s.m_itemCount);
+    key("skills");
+    PrintSkillsJson(out, s);
     out << "}\n";
     std::cout << out.str();
 }

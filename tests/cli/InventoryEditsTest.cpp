@@ -104,9 +104,8 @@ TEST_F(InventoryEdits, ShowListsEveryTopLevelRecord) {
         "\"socketed\": false, \"socketedCount\": 0, \"durability\": [0, 0], \"gems\": []}, "
         "{\"offset\": " + std::to_string(at[4]) +
         ", \"named\": false, \"group\": \"equipped\", \"slot\": 12, \"typeNumber\": 1500, \"typeName\": null, "
-        "\"socketed\": false, \"socketedCount\": 0, \"durability\": [3, 4], \"gems\": []}]}\n";
-    ASSERT_GE(json.out.size(), expected.size());
-    EXPECT_EQ(json.out.substr(json.out.size() - expected.size()), expected) << json.out;
+        "\"socketed\": false, \"socketedCount\": 0, \"durability\": [3, 4], \"gems\": []}], \"skills\": [";
+    EXPECT_NE(json.out.find(", " + expected), std::string::npos) << json.out;
 
     const RunResult text = Run({"show", path.string()});
     ASSERT_EQ(text.status, 0) << text.err;
