@@ -11,7 +11,8 @@
 #include "editing/GemConvertRules.h"
 #include "editing/InventoryRules.h"
 #include "editing/MainMessages.h"
-#include "editing/ValueExchange.h"
+#include "resources/Template110Ids.h"
+#include "resources/Template111Ids.h"
 
 namespace kestrune::cli {
 
@@ -65,13 +66,6 @@ bool Refuse(const Edit& edit, const std::string& why) {
     return false;
 }
 
-// An 8-bit number as the dialog's edits take it.
-std::optional<std::uint8_t> Byte(std::string_view text) {
-    const auto value = ParseUnsigned32(text);
-    if (!value || *value > 0xFF) return std::nullopt;
-    return std::uint8_t(*value);
-}
-
 // The row of the table, or a refusal for a type the table does not know.
 std::optional<std::size_t> KnownType(const Edit& edit, const std::string& text) {
     const auto row = FindItemType(text);
@@ -105,9 +99,11 @@ bool Convert(InventoryState& s, const Edit& edit) {
 
     std::size_t next = 1;
     if (parts.size() > 1 && !IndexOf(kGroupNames, parts[1])) {
-        const auto count = ParseUnsigned32(parts[1]);
-        if (!count || *count > 0x7FFFFFFF) return Refuse(edit, std::string(messages::kInteger));
-        s.m_convertCount = std::int32_t(*count);
+        // Typed into edit 1214, which is then left.
+        const ExchangeTable table = InventoryExchange(s);
+        ControlValues controls = ShowValues(table);
+        controls.texts[ids110::kConvertCount] = parts[1];
+        if (const auto failure = TakeValues(table, controls.Reader())) return Refuse(edit, failure->message);
         if (const auto refusal = ConvertCountCheck(s, fromIndex)) return Refuse(edit, refusal->text);
         next = 2;
     }
@@ -144,11 +140,12 @@ bool SetDurability(InventoryState& s, const Edit& edit) {
     const auto row = IndexOf(kRowNames, std::string_view(edit.text).substr(0, equals));
     if (!row) return Refuse(edit, "the rows are head, chest, left, right, belt, gloves and boots");
     if (!s.m_rowEnabled[*row]) return Refuse(edit, "nothing with durability is equipped at " + std::string(kRowNames[*row]));
-    const auto current = Byte(std::string_view(edit.text).substr(equals + 1, slash - equals - 1));
-    const auto maximum = Byte(std::string_view(edit.text).substr(slash + 1));
-    if (!current || !maximum) return Refuse(edit, std::string(messages::kByteRange));
-    s.m_curDurability[*row] = *current;
-    s.m_maxDurability[*row] = *maximum;
+    // Typed into the row's two edits and taken as OK takes them.
+    const ExchangeTable table = InventoryExchange(s);
+    ControlValues controls = ShowValues(table);
+    controls.texts[ids110::kCurrentDurability[*row]] = edit.text.substr(equals + 1, slash - equals - 1);
+    controls.texts[ids110::kMaximumDurability[*row]] = edit.text.substr(slash + 1);
+    if (const auto failure = TakeValues(table, controls.Reader())) return Refuse(edit, failure->message);
     if (const auto refusal = DurabilityCheck(s, *row)) return Refuse(edit, refusal->text);
     return true;
 }
@@ -187,9 +184,10 @@ bool ConvertGems(InventoryState& s, const Edit& edit) {
         return Refuse(edit, "the item holds no " + std::string(RawItemTypeTable()[*fromRow].name));
     SelectGemFrom(g, fromIndex);
     if (parts.size() == 2) {
-        const auto count = Byte(parts[1]);
-        if (!count) return Refuse(edit, std::string(messages::kByteRange));
-        g.m_convertCount = *count;
+        const ExchangeTable table = GemConvertExchange(g);
+        ControlValues controls = ShowValues(table);
+        controls.texts[ids111::kConvertCount] = parts[1];
+        if (const auto failure = TakeValues(table, controls.Reader())) return Refuse(edit, failure->message);
     }
     if (const auto refusal = CheckGemChoice(g, fromIndex, int(*toRow))) return Refuse(edit, refusal->notice.text);
     const GemChoice choice = ChosenGems(g, fromIndex, int(*toRow));

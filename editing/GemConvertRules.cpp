@@ -3,6 +3,7 @@
 
 #include "editing/InventoryMessages.h"
 #include "inventory/TypeConversion.h"
+#include "resources/Template111Ids.h"
 #include "saving/SaveMessages.h"
 
 namespace kestrune {
@@ -23,6 +24,10 @@ std::string EntryName(const std::string& text) {
 }
 
 }  // namespace
+
+ExchangeTable GemConvertExchange(GemConvertState& state) {
+    return {TextField(ids111::kCaption, state.m_caption), ByteField(ids111::kConvertCount, state.m_convertCount)};
+}
 
 std::vector<ListEntry> GemTargetEntries(const GemTable& gems) {
     std::vector<ListEntry> entries;

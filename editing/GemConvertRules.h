@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "editing/Exchange.h"
 #include "editing/InventoryRules.h"
 
 namespace kestrune {
@@ -19,6 +20,9 @@ struct GemConvertState {
     GemTable m_gemTable = {};               // encoded
     std::vector<ListEntry> m_fromEntries;   // list 1211: the gem types present, with counts
 };
+
+// The exchange: the caption (static 1210) and the count (edit 1214, 8-bit).
+ExchangeTable GemConvertExchange(GemConvertState& state);
 
 // List 1212: the 35 gems by name, item data the record form.
 std::vector<ListEntry> GemTargetEntries(const GemTable& gems);

@@ -4,6 +4,7 @@
 #include "editing/InventoryMessages.h"
 #include "inventory/ItemList.h"
 #include "inventory/SocketedRecords.h"
+#include "resources/Template110Ids.h"
 #include "inventory/TypeConversion.h"
 #include "saving/SaveMessages.h"
 
@@ -245,6 +246,24 @@ void CommitEquipment(InventoryState& state) {
         choice.rows[row] = {state.m_curDurability[row], state.m_maxDurability[row]};
     for (std::size_t p = 0; p < kSocketCount; ++p) choice.socketed[p] = state.Socket(SocketPosition(p));
     CommitEquipment(state.m_items, state.m_topLevelCount, choice);
+}
+
+ExchangeTable InventoryExchange(InventoryState& s) {
+    namespace c = ids110;
+    const ExchangeRange bytes{0, kDurabilityLimit};
+    ExchangeTable table = {ByteField(c::kCountEquipped, s.m_countEquipped), ByteField(c::kCountBackpack, s.m_countBackpack),
+                           ByteField(c::kCountBelt, s.m_countBelt), ByteField(c::kCountStash, s.m_countStash),
+                           ByteField(c::kCountCube, s.m_countCube), ByteField(c::kCountTotal, s.m_countTotal)};
+    for (std::size_t p = 0; p < kSocketCount; ++p) table.push_back(CheckField(c::kSocketBoxes[p], s.Socket(SocketPosition(p))));
+    for (std::size_t row = 0; row < kDurabilityRowCount; ++row)
+        table.push_back(ByteField(c::kCurrentDurability[row], s.m_curDurability[row], bytes));
+    for (std::size_t row = 0; row < kDurabilityRowCount; ++row)
+        table.push_back(ByteField(c::kMaximumDurability[row], s.m_maxDurability[row], bytes));
+    for (std::size_t g = 0; g < kConvertGroupCount; ++g) table.push_back(CheckField(c::kGroupBoxes[g], s.m_convertGroups[g]));
+    for (std::size_t p = 0; p < kSocketCount; ++p)
+        table.push_back(ByteField(c::kGemCounts[p], s.Gems(SocketPosition(p)), ExchangeRange{0, kMaxGemsShown}));
+    table.push_back(SignedField(c::kConvertCount, s.m_convertCount));
+    return table;
 }
 
 InventoryState OpenInventory(const CharacterState& character) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "charfile/CharacterState.h"
+#include "editing/Exchange.h"
 #include "editing/MainMessages.h"
 #include "inventory/Equipment.h"
 #include "tables/ItemTypeTable.h"
@@ -111,6 +112,10 @@ void ChangeSocketedGems(InventoryState& state, SocketPosition position, unsigned
 
 // OK: the durability rows and the socket boxes are written into the records.
 void CommitEquipment(InventoryState& state);
+
+// The exchange of the dialog's edits and boxes: counts and durabilities 0-255, the gems
+// 0-7, the count to convert a signed number, the boxes 0 or 1.
+ExchangeTable InventoryExchange(InventoryState& state);
 
 // RunModal's ends: the working copy of the main window's records (CopyItemsOut), and on OK
 // CommitEquipment and the records handed back (CopyItemsIn with the removed records).
