@@ -112,6 +112,8 @@ ShownControl ShowField(const ExchangeField& field) {
 }
 
 std::optional<ExchangeFailure> TakeField(const ExchangeField& field, const ControlReader& controls) {
+    if (IsEdit(field.kind) && controls.refusal)
+        if (auto refused = controls.refusal(field.controlId)) return Fail(field, std::move(*refused));
     switch (field.kind) {
     case ExchangeKind::Text: {
         std::string& member = *std::get<std::string*>(field.member);

@@ -97,6 +97,9 @@ struct ControlReader {
     std::function<std::string(int controlId, TextCoding coding)> text;  // edits
     std::function<bool(int controlId)> checked;                         // check boxes
     std::function<int(int controlId)> selectedIndex;                    // lists, -1 when none
+    // Optional: why an edit's text cannot be taken at all (a character its member cannot
+    // hold); the exchange then stops at that edit with this message, leaving the member as it was.
+    std::function<std::optional<std::string>(int controlId)> refusal;
 };
 
 // A refused field: show `message` with the application's name as caption, the exclamation

@@ -44,7 +44,19 @@ void DataExchange::Show(const ExchangeField& field) {
     }
 }
 
+ControlReader ReadControls(CDialog& dialog) {
+    ControlReader controls;
+    controls.text = [&dialog](int id, TextCoding coding) { return FromQString(dialog.Text(id), coding); };
+    controls.checked = [&dialog](int id) { return dialog.Check(id) == 1; };
+    controls.selectedIndex = [&dialog](int id) { return dialog.SelectedIndex(id); };
+    return controls;
+}
+
 bool DataExchange::Exchange(std::span<const ExchangeField> table) {
+    return Exchange(table, ReadControls(m_dialog));
+}
+
+bool DataExchange::Exchange(std::span<const ExchangeField> table, const ControlReader& controls) {
     if (m_failed)
         return false;
     if (!m_saving) {
@@ -52,10 +64,6 @@ bool DataExchange::Exchange(std::span<const ExchangeField> table) {
             Show(field);
         return true;
     }
-    ControlReader controls;
-    controls.text = [this](int id, TextCoding coding) { return FromQString(m_dialog.Text(id), coding); };
-    controls.checked = [this](int id) { return m_dialog.Check(id) == 1; };
-    controls.selectedIndex = [this](int id) { return m_dialog.SelectedIndex(id); };
     if (const auto failure = TakeValues(table, controls)) {
         Fail(failure->controlId, QString::fromStdString(failure->message));
         return false;

@@ -21,6 +21,11 @@ namespace kestrune {
 
 class CDialog;
 
+// The dialog's controls as the exchange reads them: edits in the field's coding, a check box
+// checked when its state is 1, a list's selected entry. Also for reading them outside an
+// exchange (the reader refers to `dialog`).
+ControlReader ReadControls(CDialog& dialog);
+
 class DataExchange {
 public:
     DataExchange(CDialog& dialog, bool saveAndValidate);
@@ -35,6 +40,9 @@ public:
     bool Exchange(std::initializer_list<ExchangeField> table) {
         return Exchange(std::span<const ExchangeField>(table.begin(), table.size()));
     }
+    // The same, saving through `controls` (ReadControls of the dialog with checks of one's own
+    // added, such as a `refusal`); showing ignores it.
+    bool Exchange(std::span<const ExchangeField> table, const ControlReader& controls);
 
     // Refuses the control with `message` as the standard messages do (for checks of one's own).
     void Fail(int id, const QString& message);

@@ -105,6 +105,22 @@ TEST(Exchange, StopsAtTheFirstRefusal) {
     EXPECT_EQ(after, 0u);  // not reached
 }
 
+TEST(Exchange, AReaderMayRefuseAnEditsTextBeforeItIsTaken) {
+    std::string name = "old";
+    std::uint32_t later = 0;
+    const ExchangeTable table = {TextField(1, name, 15), Unsigned32Field(2, later)};
+    ControlValues values;
+    values.texts = {{1, "new"}, {2, "5"}};
+    ControlReader controls = values.Reader();
+    controls.refusal = [](int id) { return id == 1 ? std::optional<std::string>("not here") : std::nullopt; };
+    const auto failure = TakeValues(table, controls);
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->controlId, 1);
+    EXPECT_EQ(failure->message, "not here");
+    EXPECT_EQ(name, "old");
+    EXPECT_EQ(later, 0u);
+}
+
 TEST(Exchange, ChecksAndListsShowOnlyTheirStates) {
     std::uint32_t check = 7;
     std::int32_t entry = 2;
