@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Redraws the editor's pictures with ImageMagick. The PNGs are kept in the repository; run this
-# only to change them.
+# Redraws the editor's pictures with ImageMagick and rsvg-convert (librsvg2-bin). The pictures
+# are kept in the repository; run this only to change them.
 set -euo pipefail
 cd "$(dirname "$0")"
 mkdir -p bitmap icon
@@ -22,8 +22,18 @@ for icon in "102 #7a3b2e" "115 #1b2a41"; do
     -draw "roundrectangle 1,1 30,30 6,6" -fill '#e8d9a8' -stroke none -font DejaVu-Sans-Bold \
     -pointsize 22 -gravity center -annotate +0+1 'K' -strip PNG32:icon/$1.png
 done
-# The application icon (desktop entry).
-convert -size 128x128 xc:none -fill '#1b2a41' -stroke '#c9a227' -strokewidth 6 \
-  -draw "roundrectangle 4,4 123,123 22,22" -fill '#c9a227' -stroke none \
-  -draw "polygon 64,16 104,64 64,112 24,64" -fill '#1b2a41' -draw "polygon 64,40 84,64 64,88 44,64" \
-  -strip PNG32:kestrune.png
+# The application icon (desktop entry, window): drawn once as SVG on a 128 x 128 grid, the
+# scalable icon of the hicolor theme, and rendered from it at each fixed size of the theme.
+mkdir -p hicolor/scalable/apps
+cat > hicolor/scalable/apps/kestrune.svg <<'SVG'
+<?xml version="1.0" encoding="UTF-8"?>
+<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128" viewBox="0 0 128 128">
+  <rect x="4" y="4" width="119" height="119" rx="22" ry="22" fill="#1b2a41" stroke="#c9a227" stroke-width="6"/>
+  <polygon points="64,16 104,64 64,112 24,64" fill="#c9a227"/>
+  <polygon points="64,40 84,64 64,88 44,64" fill="#1b2a41"/>
+</svg>
+SVG
+for size in 16 32 48 128; do
+  mkdir -p hicolor/${size}x${size}/apps
+  rsvg-convert -w $size -h $size hicolor/scalable/apps/kestrune.svg -o hicolor/${size}x${size}/apps/kestrune.png
+done
