@@ -9,6 +9,7 @@
 #include "editing/MainCommands.h"
 #include "editing/MainExchange.h"
 #include "resources/Template106Ids.h"
+#include "resources/Template106Labels.h"
 #include "editing/MainMessages.h"
 #include "editing/SkillLevelField.h"
 #include "editing/SkillRules.h"
@@ -24,24 +25,27 @@ namespace {
 
 namespace c = ids106;
 
-// The labels of the main window beside each control.
-std::string_view LabelOf(int control) {
-    static const std::map<int, std::string_view> labels = {
-        {c::kFilePath, "Filename"}, {c::kName, "Name"}, {c::kLevel, "Level"},
-        {c::kExperience, "Experience"}, {c::kStrength, "Strength"}, {c::kDexterity, "Dexterity"},
-        {c::kVitality, "Vitality"}, {c::kEnergy, "Energy"}, {c::kGoldPerson, "Gold on person"},
-        {c::kGoldStash, "Gold in stash"}, {c::kLife, "Life (current)"}, {c::kMaxLife, "Life (max)"},
-        {c::kMana, "Mana (current)"}, {c::kMaxMana, "Mana (max)"}, {c::kStamina, "Stamina (current)"},
-        {c::kMaxStamina, "Stamina (max)"}, {c::kStatPointsEdit, "Stat points"},
-        {c::kSkillPointsEdit, "Skill points"}, {c::kHardcoreList, "Hardcore Mode"},
-        {c::kLocationList, "Location"}, {c::kStatPointsBox, "Stat points to allocate?"},
-        {c::kSkillPointsBox, "Skill points to allocate?"}};
+// The main window's label of each control, for messages; a pair's edits add their column.
+std::string LabelOf(int control) {
+    namespace l = labels106;
+    const auto current = [](const char* row) { return std::string(row) + " (current)"; };
+    const auto maximum = [](const char* row) { return std::string(row) + " (max)"; };
+    static const std::map<int, std::string> labels = {
+        {c::kFilePath, l::kFilePath}, {c::kName, l::kName}, {c::kLevel, l::kLevel},
+        {c::kExperience, l::kExperience}, {c::kStrength, l::kStrength}, {c::kDexterity, l::kDexterity},
+        {c::kVitality, l::kVitality}, {c::kEnergy, l::kEnergy}, {c::kGoldPerson, l::kGoldPerson},
+        {c::kGoldStash, l::kGoldStash}, {c::kLife, current(l::kLife)}, {c::kMaxLife, maximum(l::kLife)},
+        {c::kMana, current(l::kMana)}, {c::kMaxMana, maximum(l::kMana)}, {c::kStamina, current(l::kStamina)},
+        {c::kMaxStamina, maximum(l::kStamina)}, {c::kStatPointsEdit, "Stat points"},
+        {c::kSkillPointsEdit, "Skill points"}, {c::kHardcoreList, l::kHardcore},
+        {c::kLocationList, l::kLocation}, {c::kStatPointsBox, l::kStatPointsBox},
+        {c::kSkillPointsBox, l::kSkillPointsBox}};
     const auto it = labels.find(control);
-    return it == labels.end() ? std::string_view("value") : it->second;
+    return it == labels.end() ? std::string("value") : it->second;
 }
 
 bool Refuse(const Edit& edit, int control, std::string_view message) {
-    PrintError(edit.shown + ": " + std::string(LabelOf(control)) + ": " + std::string(message));
+    PrintError(edit.shown + ": " + LabelOf(control) + ": " + std::string(message));
     return false;
 }
 

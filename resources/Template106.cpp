@@ -2,6 +2,8 @@
 #include "resources/Template106.h"
 
 #include <string_view>
+
+#include "resources/Template106Labels.h"
 #include "tables/CharacterNames.h"
 #include "tables/HardcoreModes.h"
 
@@ -10,6 +12,7 @@ namespace {
 
 using K = ControlKind;
 using namespace ids106;
+namespace l = labels106;
 
 ControlTemplate Button(int id, const char* text, int y, unsigned styles) {
     return {.id = id, .kind = K::PushButton, .text = text, .x = 337, .y = y, .w = 103, .h = 21,
@@ -30,12 +33,6 @@ ControlTemplate DigitsEdit(int id, int x, int y, int w) {
     return {.id = id, .kind = K::Edit, .x = x, .y = y, .w = w, .h = 12,
             .styles = kDigitsOnly | kDisabled};
 }
-
-// The column heads over the life, mana and stamina pairs.
-constexpr char kCurrentHead[] = "Current";
-constexpr char kMaxHead[] = "Max";
-constexpr char kStatPointsText[] = "Stat points to allocate?";
-constexpr char kSkillPointsText[] = "Skill points to allocate?";
 
 // A control whose label is not just before it carries its name itself.
 ControlTemplate Named(ControlTemplate control, std::string name) {
@@ -96,56 +93,56 @@ DialogTemplate Make106() {
         Button(kExit, "E&xit", 275, kNoStyle),
 
         // Value controls with their labels, in tab order.
-        LeftLabel("Filename", 109),
+        LeftLabel(l::kFilePath, 109),
         {.id = kFilePath, .kind = K::Edit, .x = 69, .y = 109, .w = 257, .h = 12,
          .styles = kReadOnly | kDisabled},
-        LeftLabel("Name", 125),
+        LeftLabel(l::kName, 125),
         {.id = kName, .kind = K::Edit, .x = 69, .y = 125, .w = 102, .h = 12, .styles = kDisabled,
          .textLimit = 15},
-        LeftLabel("Title", 140),
+        LeftLabel(l::kTitle, 140),
         DropDown(kTitleList, 140, {"1", "2", "3", "4"}),
-        LeftLabel("Class", 156),
+        LeftLabel(l::kClass, 156),
         DropDown(kClassList, 156, Entries(kClassNames)),
-        LeftLabel("Location", 172),
+        LeftLabel(l::kLocation, 172),
         DropDown(kLocationList, 172, Entries(kLocationNames)),
-        LeftLabel("Hardcore Mode", 188),
+        LeftLabel(l::kHardcore, 188),
         DropDown(kHardcoreList, 188, Entries(kHardcoreModeNames)),
-        LeftLabel("Level", 205),
+        LeftLabel(l::kLevel, 205),
         DigitsEdit(kLevel, 134, 205, 37),
-        LeftLabel("Experience", 221),
+        LeftLabel(l::kExperience, 221),
         DigitsEdit(kExperience, 69, 221, 102),
-        LeftLabel("Strength", 237),
+        LeftLabel(l::kStrength, 237),
         DigitsEdit(kStrength, 134, 237, 37),
-        LeftLabel("Dexterity", 252),
+        LeftLabel(l::kDexterity, 252),
         DigitsEdit(kDexterity, 134, 252, 37),
-        LeftLabel("Vitality", 268),
+        LeftLabel(l::kVitality, 268),
         DigitsEdit(kVitality, 134, 268, 37),
-        LeftLabel("Energy", 284),
+        LeftLabel(l::kEnergy, 284),
         DigitsEdit(kEnergy, 134, 284, 37),
 
-        MiddleLabel("Gold on person", 125),
+        MiddleLabel(l::kGoldPerson, 125),
         DigitsEdit(kGoldPerson, 246, 125, 80),
-        MiddleLabel("Gold in stash", 140),
+        MiddleLabel(l::kGoldStash, 140),
         DigitsEdit(kGoldStash, 246, 140, 80),
-        {.kind = K::StaticText, .text = kCurrentHead, .x = 246, .y = 160, .w = 37, .h = 8,
+        {.kind = K::StaticText, .text = l::kCurrentHead, .x = 246, .y = 160, .w = 37, .h = 8,
          .styles = kCentred},
-        {.kind = K::StaticText, .text = kMaxHead, .x = 289, .y = 160, .w = 37, .h = 8,
+        {.kind = K::StaticText, .text = l::kMaxHead, .x = 289, .y = 160, .w = 37, .h = 8,
          .styles = kCentred},
-        MiddleLabel("Life", 172),
-        Named(DigitsEdit(kLife, 246, 172, 37), PairName("Life", kCurrentHead)),
-        Named(DigitsEdit(kMaxLife, 289, 172, 37), PairName("Life", kMaxHead)),
-        MiddleLabel("Mana", 188),
-        Named(DigitsEdit(kMana, 246, 188, 37), PairName("Mana", kCurrentHead)),
-        Named(DigitsEdit(kMaxMana, 289, 188, 37), PairName("Mana", kMaxHead)),
-        MiddleLabel("Stamina", 205),
-        Named(DigitsEdit(kStamina, 246, 205, 37), PairName("Stamina", kCurrentHead)),
-        Named(DigitsEdit(kMaxStamina, 289, 205, 37), PairName("Stamina", kMaxHead)),
-        {.id = kStatPointsBox, .kind = K::CheckBox, .text = kStatPointsText, .x = 181, .y = 221,
+        MiddleLabel(l::kLife, 172),
+        Named(DigitsEdit(kLife, 246, 172, 37), PairName(l::kLife, l::kCurrentHead)),
+        Named(DigitsEdit(kMaxLife, 289, 172, 37), PairName(l::kLife, l::kMaxHead)),
+        MiddleLabel(l::kMana, 188),
+        Named(DigitsEdit(kMana, 246, 188, 37), PairName(l::kMana, l::kCurrentHead)),
+        Named(DigitsEdit(kMaxMana, 289, 188, 37), PairName(l::kMana, l::kMaxHead)),
+        MiddleLabel(l::kStamina, 205),
+        Named(DigitsEdit(kStamina, 246, 205, 37), PairName(l::kStamina, l::kCurrentHead)),
+        Named(DigitsEdit(kMaxStamina, 289, 205, 37), PairName(l::kStamina, l::kMaxHead)),
+        {.id = kStatPointsBox, .kind = K::CheckBox, .text = l::kStatPointsBox, .x = 181, .y = 221,
          .w = 101, .h = 8, .styles = kDisabled},
-        Named(DigitsEdit(kStatPointsEdit, 289, 221, 37), PointsName(kStatPointsText)),
-        {.id = kSkillPointsBox, .kind = K::CheckBox, .text = kSkillPointsText, .x = 181,
+        Named(DigitsEdit(kStatPointsEdit, 289, 221, 37), PointsName(l::kStatPointsBox)),
+        {.id = kSkillPointsBox, .kind = K::CheckBox, .text = l::kSkillPointsBox, .x = 181,
          .y = 237, .w = 101, .h = 8, .styles = kDisabled},
-        Named(DigitsEdit(kSkillPointsEdit, 289, 237, 37), PointsName(kSkillPointsText)),
+        Named(DigitsEdit(kSkillPointsEdit, 289, 237, 37), PointsName(l::kSkillPointsBox)),
 
         // Upper area: logo, credits and links.
         {.id = kLogoLink, .kind = K::StaticBitmap, .x = 7, .y = 7, .w = 94, .h = 41, .bitmap = kLogoBitmap,
