@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "inventory/ItemList.h"
 #include "tables/HardcoreModes.h"
 #include "tables/StatLimits.h"
 
@@ -52,10 +53,22 @@ inline constexpr std::size_t kFixedPartSize = 581;  // bytes 0-580 are copied as
 inline constexpr std::size_t kPointsOffset = 581;   // the first point value, when present
 inline constexpr std::size_t kValueSize = 4;
 
+// A vital value (life, mana, stamina): bytes 1-2 hold the whole number, bytes 0 and 3 are
+// carried. Six of them: 0 current life (when present), 1 maximum life, 2 current mana,
+// 3 maximum mana, 4 current stamina, 5 maximum stamina; the level value follows as a seventh.
+inline constexpr std::size_t kVitalWholeOffset = 1;
+inline constexpr std::size_t kVitalLastByte = 3;
+inline constexpr std::size_t kVitalCount = 6;
+
+// Where vital k lies from the first vital value, with current life present or not (then k
+// counts from 1).
+constexpr std::size_t VitalOffset(std::size_t k, bool currentLife) {
+    return kValueSize * (currentLife ? k : k - 1);
+}
+
 // Checks of a file before it is interpreted.
 inline constexpr std::uint8_t kMaxClassIndex = 4;
 inline constexpr std::uint8_t kTitleLimit = 16;  // title bytes 0..15
-inline constexpr unsigned kMaxTopLevelItems = 255;
 
 // Mask bytes as saving writes them: bits 0-3 and 7 (low) and 0-4 (high) always set.
 inline constexpr std::uint8_t kLowMaskBase = 0x8F;
@@ -70,8 +83,7 @@ inline constexpr std::uint8_t kHighMaskGoldStash = 0x80;
 // The skills block at S: the marker "if", then 30 levels.
 inline constexpr std::array<std::uint8_t, 2> kSkillsMarker = {0x69, 0x66};
 inline constexpr std::size_t kSkillLevelsOffset = 2;  // from S
-inline constexpr std::size_t kItemListOffset = 32;    // from S: marker (2), count (2), records
-inline constexpr std::size_t kItemCountOffset = 2;    // from the item list
+inline constexpr std::size_t kItemListOffset = 32;    // from S: the marker and the 30 levels
 
 // Which point values a low mask byte says are stored; any byte not listed: none.
 struct PointsPresence {
@@ -139,36 +151,61 @@ constexpr std::uint16_t LocationDifficultyBits(std::uint8_t title) {
     return 0;  // 0-3, and 12 and above
 }
 
-// Positions of the stats block and what follows it, for N point values, current life present
-// or not, and G optional values.
+// Positions of the stats block and what follows it, from which values the block stores:
+// N point values, current life (L = 4) or not, and G optional values.
 struct StatsLayout {
-    std::size_t pointValues = 0;     // N, 0..2
-    bool currentLife = false;        // L = 4 when present
-    std::size_t optionalValues = 0;  // G, 0..3
+    PointsPresence points;
+    bool currentLife = false;
+    OptionalsPresence optionals;
 
-    constexpr std::size_t firstVital() const { return kPointsOffset + kValueSize * pointValues; }
-    constexpr std::size_t maxLife() const { return firstVital() + (currentLife ? kValueSize : 0); }
-    // Vital k: 0 current life (when present), 1 maximum life, 2 current mana, 3 maximum
-    // mana, 4 current stamina, 5 maximum stamina.
-    constexpr std::size_t vital(std::size_t k) const { return maxLife() + kValueSize * (k - 1); }
-    constexpr std::size_t levelValue() const { return maxLife() + 5 * kValueSize; }
-    constexpr std::size_t firstOptional() const { return levelValue() + kValueSize; }
-    constexpr std::size_t statsEnd() const { return firstOptional() + kValueSize * optionalValues; }  // S
+    constexpr std::size_t pointValues() const { return std::size_t(points.statPoints) + points.skillPoints; }  // N
+    constexpr std::size_t optionalValues() const {                                                          // G
+        return std::size_t(optionals.experience) + optionals.goldPerson + optionals.goldStash;
+    }
+    // The point values, each where it lies when present.
+    constexpr std::size_t statPoints() const { return kPointsOffset; }
+    constexpr std::size_t skillPoints() const { return kPointsOffset + (points.statPoints ? kValueSize : 0); }
+
+    constexpr std::size_t firstVital() const { return kPointsOffset + kValueSize * pointValues(); }
+    constexpr std::size_t vital(std::size_t k) const { return firstVital() + VitalOffset(k, currentLife); }
+    constexpr std::size_t maxLife() const { return vital(1); }
+    constexpr std::size_t levelValue() const { return vital(kVitalCount); }
+
+    // The optional values, each where it lies when present.
+    constexpr std::size_t experience() const { return levelValue() + kValueSize; }
+    constexpr std::size_t goldPerson() const { return experience() + (optionals.experience ? kValueSize : 0); }
+    constexpr std::size_t goldStash() const { return goldPerson() + (optionals.goldPerson ? kValueSize : 0); }
+
+    constexpr std::size_t statsEnd() const { return experience() + kValueSize * optionalValues(); }  // S
     constexpr std::size_t skillLevels() const { return statsEnd() + kSkillLevelsOffset; }
     constexpr std::size_t itemList() const { return statsEnd() + kItemListOffset; }
     constexpr std::size_t itemCount() const { return itemList() + kItemCountOffset; }
-    constexpr std::size_t firstRecord() const { return itemList() + 4; }
+    constexpr std::size_t firstRecord() const { return itemList() + kItemListHeaderSize; }
+
+    // The running shift of the positions behind the point values, against a block with
+    // current life and nothing optional.
+    constexpr std::int32_t shift() const {
+        return std::int32_t(statsEnd()) - std::int32_t(StatsLayout{{}, true, {}}.statsEnd());
+    }
 };
 
 constexpr StatsLayout StatsLayoutFor(std::uint8_t lowByte, std::uint8_t highByte, std::uint8_t status) {
-    const PointsPresence points = PointsPresentFor(lowByte);
-    const OptionalsPresence optionals = OptionalsPresentFor(highByte);
-    StatsLayout result;
-    result.pointValues = std::size_t(points.statPoints) + std::size_t(points.skillPoints);
-    result.currentLife = HasCurrentLife(status);
-    result.optionalValues = std::size_t(optionals.experience) + std::size_t(optionals.goldPerson) +
-                            std::size_t(optionals.goldStash);
-    return result;
+    return {PointsPresentFor(lowByte), HasCurrentLife(status), OptionalsPresentFor(highByte)};
+}
+
+// The largest stats block: every value present.
+inline constexpr StatsLayout kLargestStats = {{true, true}, true, {true, true, true}};
+
+// The mask bytes that describe a block, as saving writes them.
+constexpr std::uint8_t LowMaskFor(const StatsLayout& stats) {
+    return std::uint8_t(kLowMaskBase | (stats.points.statPoints ? kLowMaskStatPoints : 0) |
+                        (stats.points.skillPoints ? kLowMaskSkillPoints : 0) |
+                        (stats.currentLife ? kLowMaskCurrentLife : 0));
+}
+constexpr std::uint8_t HighMaskFor(const StatsLayout& stats) {
+    return std::uint8_t(kHighMaskBase | (stats.optionals.experience ? kHighMaskExperience : 0) |
+                        (stats.optionals.goldPerson ? kHighMaskGoldPerson : 0) |
+                        (stats.optionals.goldStash ? kHighMaskGoldStash : 0));
 }
 
 // The positions quoted for the two ends of the range.
@@ -177,5 +214,8 @@ static_assert(StatsLayoutFor(0x9F, 0x1F, 12).itemList() == 641);
 static_assert(StatsLayoutFor(0xFF, 0xFF, 0).levelValue() == 613);
 static_assert(StatsLayoutFor(0xFF, 0xFF, 0).statsEnd() == 629);
 static_assert(StatsLayoutFor(0xFF, 0xFF, 0).itemList() == 661);
+static_assert(kLargestStats.statsEnd() == StatsLayoutFor(0xFF, 0xFF, 0).statsEnd());
+static_assert(StatsLayoutFor(0xFF, 0xFF, 0).goldStash() == 625);
+static_assert(StatsLayoutFor(0xAF, 0x1F, 12).skillPoints() == 581);
 
 }  // namespace kestrune::layout

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "inventory/ItemWalk.h"
 #include "tables/SkillTable.h"
 
 namespace kestrune {
@@ -81,7 +82,7 @@ struct CharacterState {
     std::uint16_t statMask() const { return std::uint16_t(statMaskLow | (statMaskHigh << 8)); }
     bool loaded() const { return !m_fileImage.empty(); }
     // The top-level records the walks see: the low 8 bits of the header count.
-    unsigned topLevelCount() const { return m_itemCount & 0xFFu; }
+    unsigned topLevelCount() const { return TopLevelCountOf(m_itemCount); }
 };
 
 // A state as the main window has it when it opens: values at construction, tables built.

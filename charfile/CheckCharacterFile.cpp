@@ -1,12 +1,14 @@
 // The tests a file must pass before anything is taken from it: the right game version, and
 // every position that loading computes inside the image.
+#include "charfile/CheckCharacterFile.h"
+
 #include <algorithm>
+#include <span>
 #include <string>
 
 #include "charfile/ByteOrder.h"
 #include "charfile/CharacterLayout.h"
-#include "charfile/CheckedFile.h"
-#include "inventory/ItemRecord.h"
+#include "inventory/ItemWalk.h"
 
 namespace kestrune {
 
@@ -20,26 +22,6 @@ Refusal CutShort(std::size_t size, std::size_t needed) {
     return Refuse("This character file is cut short: it holds " + Bytes(size) +
                   ", but its stats, skills and item list header need " + Bytes(needed) +
                   ". The file is not loaded.");
-}
-
-// Walks the records: each top-level record is followed by its socketed records (a named
-// record never has any). Returns false when a record would lie outside the image.
-bool WalkItemRecords(const std::vector<std::uint8_t>& image, CheckedFile& found) {
-    std::size_t at = found.stats.firstRecord();
-    std::uint32_t socketed = 0;
-    for (unsigned i = 0; i < found.topLevelCount; ++i) {
-        if (image.size() - at < kItemRecordSize) return false;
-        const RecordView record(image.data() + at, kItemRecordSize);
-        std::size_t follow = SocketedRecordCount(record);
-        if (follow && IsNamedRecord(record)) follow = 0;
-        const std::size_t step = kItemRecordSize * (1 + follow);
-        if (image.size() - at < step) return false;
-        socketed += std::uint32_t(follow);
-        at += step;
-    }
-    found.socketedCount = socketed;
-    found.itemListEnd = at;
-    return true;
 }
 
 }  // namespace
@@ -88,12 +70,17 @@ std::optional<Refusal> CheckCharacterFile(const std::vector<std::uint8_t>& image
                       ", but title bytes run from 0 to 15. The file is not loaded.");
 
     const unsigned count = Load16(image.data() + stats.itemCount());
-    if (count > kMaxTopLevelItems)
+    if (count > kMaxTopLevelRecords)
         return Refuse("This character file is damaged: its item list claims " + std::to_string(count) +
-                      " items, more than the 255 a character file can hold. The file is not loaded.");
+                      " items, more than the " + std::to_string(kMaxTopLevelRecords) +
+                      " a character file can hold. The file is not loaded.");
 
+    // Each top-level record with its socketed records must lie inside the image.
+    const ItemListExtent extent = MeasureItemList(std::span(image).subspan(stats.firstRecord()), count);
     found.topLevelCount = count;
-    if (!WalkItemRecords(image, found))
+    found.socketedCount = extent.socketed;
+    found.itemListEnd = stats.firstRecord() + extent.end;
+    if (!extent.complete)
         return Refuse("This character file is damaged or cut short: the records of its " +
                       std::to_string(count) + " items run past the end of the file (" + Bytes(size) +
                       "). The file is not loaded.");

@@ -1,26 +1,43 @@
 #pragma once
+// The one load entry: the checks of a file image, then its interpretation into the working
+// state at the positions the checks found.
 #include <cstdint>
 #include <optional>
-#include <string>
+#include <variant>
 #include <vector>
 
 #include "charfile/CharacterState.h"
+#include "charfile/CheckCharacterFile.h"
 
 namespace kestrune {
 
-// Why a file cannot be edited safely; one clear sentence for the user.
-struct Refusal {
-    std::string message;
+// A file image that has passed every check, with what the checks found in it. Only
+// CheckCharacterImage makes one, so reading it never needs to look again.
+class CheckedImage {
+public:
+    const CheckedFile& found() const { return m_found; }
+    const std::vector<std::uint8_t>& bytes() const { return m_bytes; }
+
+private:
+    CheckedImage(std::vector<std::uint8_t> bytes, const CheckedFile& found)
+        : m_bytes(std::move(bytes)), m_found(found) {}
+
+    std::vector<std::uint8_t> m_bytes;
+    CheckedFile m_found;
+
+    friend std::variant<CheckedImage, Refusal> CheckCharacterImage(std::vector<std::uint8_t> image);
+    friend void ReadCharacter(CharacterState& state, CheckedImage image);
 };
 
-// The largest file the editor takes.
-inline constexpr std::size_t kMaxFileSize = 8u * 1024u * 1024u;
+// The checks, for a caller that has something to do between them and the read (the window
+// switches its controls only for a file it will load).
+std::variant<CheckedImage, Refusal> CheckCharacterImage(std::vector<std::uint8_t> image);
 
-// Checks a file image before anything is read from it.
-std::optional<Refusal> CheckCharacterFile(const std::vector<std::uint8_t>& image);
+// Interprets a checked image into `state`, which then owns the image.
+void ReadCharacter(CharacterState& state, CheckedImage image);
 
-// Checks `image` and, when it passes, interprets it into `state` (which then owns the image).
-// On a refusal `state` is left exactly as it was.
+// Both in one: checks `image` and, when it passes, interprets it into `state`. On a refusal
+// `state` is left exactly as it was.
 std::optional<Refusal> ReadCharacter(CharacterState& state, std::vector<std::uint8_t> image);
 
 }  // namespace kestrune

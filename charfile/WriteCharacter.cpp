@@ -1,16 +1,18 @@
-// Rebuilding the character file from the loaded image and the working state. Values that
+// Rebuilding the character file from the loaded image and the working state, part by part:
+// the fixed fields, the stats block, the skills, then the item list and the tail. Values that
 // became present or absent are inserted or dropped; everything behind them moves with them.
 // Every read of the loaded image is bounded by the image, whatever the state says.
 #include "charfile/WriteCharacter.h"
 
 #include <algorithm>
-#include <cassert>
+#include <array>
 #include <cstring>
+#include <span>
 
 #include "charfile/ByteOrder.h"
 #include "charfile/CharacterLayout.h"
+#include "charfile/ItemListState.h"
 #include "inventory/ItemList.h"
-#include "inventory/ItemRecord.h"
 
 namespace kestrune {
 
@@ -41,6 +43,26 @@ private:
     const std::vector<std::uint8_t>& m_image;
 };
 
+// The stats block and the skills block (file offsets 581 to S + 32), built in place at their
+// file positions before they are appended in one piece.
+class StatsBlock {
+public:
+    std::uint8_t* At(std::size_t filePos) { return m_bytes.data() + (filePos - kFixedPartSize); }
+    void AppendTo(std::vector<std::uint8_t>& out, std::size_t filePosEnd) const {
+        out.insert(out.end(), m_bytes.begin(), m_bytes.begin() + std::ptrdiff_t(filePosEnd - kFixedPartSize));
+    }
+
+private:
+    std::array<std::uint8_t, kLargestStats.itemList() - kFixedPartSize> m_bytes;
+};
+
+// The layout the new image gets: the values the working state holds.
+StatsLayout NewStatsLayout(const CharacterState& state) {
+    return {{state.m_hasStatPoints != 0, state.m_hasSkillPoints != 0},
+            HasCurrentLife(state.m_status),
+            {state.m_experience != 0, state.m_goldPerson != 0, state.m_goldStash != 0}};
+}
+
 void WriteQuestsAndWaypoints(const CharacterState& state, std::uint8_t* out) {
     for (std::size_t d = 0; d < kDifficulties; ++d) {
         std::size_t word = d * kQuestWordsPerDifficulty;
@@ -54,53 +76,8 @@ void WriteQuestsAndWaypoints(const CharacterState& state, std::uint8_t* out) {
     }
 }
 
-// One vital value: bytes 1-2 the whole number, bytes 0 and 3 carried.
-void StoreVital(std::uint8_t* at, std::uint8_t byte0, std::uint32_t whole, std::uint8_t byte3) {
-    at[0] = byte0;
-    Store16(at + 1, std::uint16_t(whole));
-    at[3] = byte3;
-}
-
-}  // namespace
-
-std::vector<std::uint8_t> WriteCharacter(CharacterState& state) {
-    const LoadedImage loaded(state.m_fileImage);
-    state.m_layoutShift = 0;
-
-    // The title value of the selected entry, which the title list keeps at (title >> 2) & 3.
-    state.m_title = state.m_titleItemData[(state.m_title >> 2) & 3];
-
-    const bool hadLife = HasCurrentLife(state.m_loadedStatus);  // A
-    const bool hasLife = HasCurrentLife(state.m_status);        // B
-    const bool statPoints = state.m_hasStatPoints != 0;
-    const bool skillPoints = state.m_hasSkillPoints != 0;
-
-    StatsLayout stats;
-    stats.pointValues = std::size_t(statPoints) + std::size_t(skillPoints);
-    stats.currentLife = hasLife;
-    stats.optionalValues = std::size_t(state.m_experience != 0) + std::size_t(state.m_goldPerson != 0) +
-                           std::size_t(state.m_goldStash != 0);
-
-    // The records as the inventory editor left them, and the data that followed them at load.
-    const std::size_t recordsFrom = state.m_itemList + kItemListHeaderSize;
-    // At most (255 + 2^32 - 1) x 27 bytes: no overflow in 64 bits.
-    const std::uint64_t recordBytesWanted =
-        (std::uint64_t(state.m_itemCount & 0xFF) + state.m_socketedCount) * kItemRecordSize;
-    const std::size_t recordBytes = loaded.Available(recordsFrom, std::size_t(recordBytesWanted));
-    // The tail's length at load: m_fileLength shrinks with every record the inventory editor
-    // removed, so this is what followed the records at load, read from m_itemListEnd.
-    const std::int64_t tailWanted =
-        std::int64_t(state.m_fileLength) - std::int64_t(recordsFrom) - std::int64_t(recordBytesWanted);
-    const std::size_t tail = tailWanted > 0 ? loaded.Available(state.m_itemListEnd, std::size_t(tailWanted)) : 0;
-
-    const std::size_t length = stats.firstRecord() + recordBytes + tail;
-    // One allocation; every byte is written once (no zero fill first).
-    std::vector<std::uint8_t> image;
-    image.reserve(length);
-
-    // The fixed part, then the fields that the editor edits or mirrors.
-    loaded.AppendTo(image, 0, kFixedPartSize);
-    std::uint8_t* out = image.data();
+// Bytes 0 to 580 as loaded, with the fields the editor edits or mirrors, and the mask.
+void WriteFixedFields(const CharacterState& state, const StatsLayout& stats, std::uint8_t* out) {
     std::memset(out + kNameOffset, 0, kNameSize);
     // At most 15 characters and the zero; a 16-character name loaded from a file without a
     // zero goes back as it came, filling the field.
@@ -116,79 +93,121 @@ std::vector<std::uint8_t> WriteCharacter(CharacterState& state) {
     Store16(out + kEnergyOffset, std::uint16_t(state.m_energy));
     Store16(out + kDexterityOffset, std::uint16_t(state.m_dexterity));
     Store16(out + kVitalityOffset, std::uint16_t(state.m_vitality));
+    out[kStatMaskLowOffset] = LowMaskFor(stats);
+    out[kStatMaskHighOffset] = HighMaskFor(stats);
+}
 
-    state.statMaskLow = std::uint8_t(kLowMaskBase | (statPoints ? kLowMaskStatPoints : 0) |
-                                     (skillPoints ? kLowMaskSkillPoints : 0) | (hasLife ? kLowMaskCurrentLife : 0));
-    out[kStatMaskLowOffset] = state.statMaskLow;
+// Bytes 0 and 3 of a vital value, carried from the loaded image.
+struct CarriedBytes {
+    std::uint8_t byte0 = 0;
+    std::uint8_t byte3 = 0;
+};
 
-    // The stats block from 581 and the skills block, built here and appended in one piece.
-    std::array<std::uint8_t, 629 + kItemListOffset - kFixedPartSize> block;
-    std::uint8_t* const blockStart = block.data();
-    std::uint8_t* at = blockStart;
+// Where vital k (kVitalCount: the level value) lies in the loaded image.
+std::size_t LoadedVitalPos(const CharacterState& state, std::size_t k) {
+    return state.m_vitalsPos + VitalOffset(k, HasCurrentLife(state.m_loadedStatus));
+}
 
-    // Point values.
-    if (statPoints) {
-        Store32(at, state.m_statPoints);
-        at += kValueSize;
-        state.m_layoutShift += std::int32_t(kValueSize);
+// A current life inserted takes byte 0 of the loaded maximum life (its byte 3 is 0), and the
+// maximum life then gets byte 0 = 0; a current life dropped leaves its byte 0 to the maximum
+// life. Every other vital value carries its own bytes.
+CarriedBytes CarriedVitalBytes(const CharacterState& state, const LoadedImage& loaded, bool lifeNow,
+                               std::size_t k) {
+    const bool lifeLoaded = HasCurrentLife(state.m_loadedStatus);
+    const auto byteOf = [&](std::size_t v, std::size_t b) { return loaded.At(LoadedVitalPos(state, v) + b); };
+    if (k == 0 && !lifeLoaded) return {byteOf(1, 0), 0};
+    if (k == 1 && lifeLoaded != lifeNow) return {lifeNow ? std::uint8_t(0) : byteOf(0, 0), byteOf(1, kVitalLastByte)};
+    return {byteOf(k, 0), byteOf(k, kVitalLastByte)};
+}
+
+void WriteVitals(const CharacterState& state, const LoadedImage& loaded, const StatsLayout& stats,
+                 StatsBlock& block) {
+    const std::uint32_t whole[kVitalCount] = {state.m_life, state.m_maxLife, state.m_mana,
+                                              state.m_maxMana, state.m_stamina, state.m_maxStamina};
+    for (std::size_t k = stats.currentLife ? 0 : 1; k < kVitalCount; ++k) {
+        const CarriedBytes carried = CarriedVitalBytes(state, loaded, stats.currentLife, k);
+        std::uint8_t* at = block.At(stats.vital(k));
+        at[0] = carried.byte0;
+        Store16(at + kVitalWholeOffset, std::uint16_t(whole[k]));
+        at[kVitalLastByte] = carried.byte3;
     }
-    if (skillPoints) {
-        Store32(at, state.m_skillPoints);
-        at += kValueSize;
-        state.m_layoutShift += std::int32_t(kValueSize);
-    }
+}
 
-    // Vital values. Loaded vital k (0 current life .. 5 maximum stamina) lies at Q + 4k when
-    // the loaded image holds current life, at Q + 4(k - 1) when not.
-    const std::size_t q = state.m_vitalsPos;
-    auto loadedVital = [&](std::size_t k) { return q + kValueSize * (hadLife ? k : k - 1); };
-    const std::uint32_t whole[6] = {state.m_life, state.m_maxLife, state.m_mana,
-                                    state.m_maxMana, state.m_stamina, state.m_maxStamina};
-    if (hasLife) {
-        if (hadLife)
-            StoreVital(at, loaded.At(loadedVital(0)), whole[0], loaded.At(loadedVital(0) + 3));
-        else  // inserted: its byte 0 comes from the loaded maximum life, byte 3 is 0
-            StoreVital(at, loaded.At(loadedVital(1)), whole[0], 0);
-        at += kValueSize;
-    }
-    std::uint8_t maxLifeByte0 = loaded.At(loadedVital(1));
-    if (!hadLife && hasLife) maxLifeByte0 = 0;
-    if (hadLife && !hasLife) maxLifeByte0 = loaded.At(loadedVital(0));  // the dropped life's byte 0
-    StoreVital(at, maxLifeByte0, whole[1], loaded.At(loadedVital(1) + 3));
-    at += kValueSize;
-    for (std::size_t k = 2; k < 6; ++k, at += kValueSize)
-        StoreVital(at, loaded.At(loadedVital(k)), whole[k], loaded.At(loadedVital(k) + 3));
+// From 581 to S: the point values, the vitals, the level value and the optional values.
+void WriteStatsBlock(const CharacterState& state, const LoadedImage& loaded, const StatsLayout& stats,
+                     StatsBlock& block) {
+    if (stats.points.statPoints) Store32(block.At(stats.statPoints()), state.m_statPoints);
+    if (stats.points.skillPoints) Store32(block.At(stats.skillPoints()), state.m_skillPoints);
+    WriteVitals(state, loaded, stats, block);
 
     // Level value: the level in its low byte, the other three bytes carried.
-    at[0] = state.m_level;
-    for (std::size_t b = 1; b < kValueSize; ++b) at[b] = loaded.At(loadedVital(6) + b);
-    at += kValueSize;
+    std::uint8_t* level = block.At(stats.levelValue());
+    level[0] = state.m_level;
+    for (std::size_t b = 1; b < kValueSize; ++b) level[b] = loaded.At(LoadedVitalPos(state, kVitalCount) + b);
 
-    state.statMaskHigh = std::uint8_t(kHighMaskBase | (state.m_experience ? kHighMaskExperience : 0) |
-                                      (state.m_goldPerson ? kHighMaskGoldPerson : 0) |
-                                      (state.m_goldStash ? kHighMaskGoldStash : 0));
-    out[kStatMaskHighOffset] = state.statMaskHigh;
-    for (std::uint32_t value : {state.m_experience, state.m_goldPerson, state.m_goldStash}) {
-        if (value == 0) continue;
-        Store32(at, value);
-        at += kValueSize;
-    }
-    assert(kFixedPartSize + std::size_t(at - blockStart) == stats.statsEnd());
+    if (stats.optionals.experience) Store32(block.At(stats.experience()), state.m_experience);
+    if (stats.optionals.goldPerson) Store32(block.At(stats.goldPerson()), state.m_goldPerson);
+    if (stats.optionals.goldStash) Store32(block.At(stats.goldStash()), state.m_goldStash);
+}
 
-    // Skills block: the marker and the class's 30 levels (none for a class the file cannot hold).
-    std::memcpy(at, kSkillsMarker.data(), kSkillsMarker.size());
+// At S: the marker and the class's 30 levels (none for a class the file cannot hold).
+void WriteSkills(const CharacterState& state, const StatsLayout& stats, StatsBlock& block) {
+    std::memcpy(block.At(stats.statsEnd()), kSkillsMarker.data(), kSkillsMarker.size());
     if (state.m_classIndex < state.m_skillLevels.size())
-        std::memcpy(at + kSkillLevelsOffset, state.m_skillLevels[state.m_classIndex].data(), kSkillsPerClass);
+        std::memcpy(block.At(stats.skillLevels()), state.m_skillLevels[state.m_classIndex].data(), kSkillsPerClass);
     else
-        std::memset(at + kSkillLevelsOffset, 0, kSkillsPerClass);
-    at += kItemListOffset;
-    image.insert(image.end(), blockStart, at);
+        std::memset(block.At(stats.skillLevels()), 0, kSkillsPerClass);
+}
 
-    // Item list: header, records, then the tail that followed the records at load.
+// How many record bytes and tail bytes the new image carries.
+struct CarriedList {
+    std::size_t records = 0;
+    std::size_t tail = 0;
+};
+
+CarriedList CarriedItemList(const CharacterState& state, const LoadedImage& loaded) {
+    CarriedList carried;
+    carried.records = ItemRecordBytes(state).size();
+    // The tail's length at load: m_fileLength shrinks with every record the inventory editor
+    // removed, so this is what followed the records at load, read from m_itemListEnd.
+    const std::int64_t tail = std::int64_t(state.m_fileLength) - std::int64_t(FirstRecordPos(state)) -
+                              std::int64_t(CountedRecordBytes(state));
+    carried.tail = tail > 0 ? loaded.Available(state.m_itemListEnd, std::size_t(tail)) : 0;
+    return carried;
+}
+
+// The header as loaded, the records as the inventory editor left them, then the tail.
+void AppendItemListAndTail(const CharacterState& state, const LoadedImage& loaded, const CarriedList& carried,
+                           std::vector<std::uint8_t>& image) {
     loaded.AppendTo(image, state.m_itemList, kItemListHeaderSize);
-    loaded.AppendTo(image, recordsFrom, recordBytes);
-    loaded.AppendTo(image, state.m_itemListEnd, tail);
-    assert(image.size() == length);
+    const std::span<const std::uint8_t> records = ItemRecordBytes(state);
+    image.insert(image.end(), records.begin(), records.end());
+    loaded.AppendTo(image, state.m_itemListEnd, carried.tail);
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> WriteCharacter(CharacterState& state) {
+    const LoadedImage loaded(state.m_fileImage);
+    // The title value of the selected entry, which the title list keeps at (title >> 2) & 3.
+    state.m_title = state.m_titleItemData[(state.m_title >> 2) & 3];
+    const StatsLayout stats = NewStatsLayout(state);
+    state.statMaskLow = LowMaskFor(stats);
+    state.statMaskHigh = HighMaskFor(stats);
+    state.m_layoutShift = std::int32_t(stats.firstVital() - kPointsOffset);
+
+    const CarriedList carried = CarriedItemList(state, loaded);
+    // One allocation; every byte is written once (no zero fill first).
+    std::vector<std::uint8_t> image;
+    image.reserve(stats.firstRecord() + carried.records + carried.tail);
+
+    loaded.AppendTo(image, 0, kFixedPartSize);
+    WriteFixedFields(state, stats, image.data());
+    StatsBlock block;
+    WriteStatsBlock(state, loaded, stats, block);
+    WriteSkills(state, stats, block);
+    block.AppendTo(image, stats.itemList());
+    AppendItemListAndTail(state, loaded, carried, image);
     return image;
 }
 

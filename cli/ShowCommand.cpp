@@ -2,7 +2,6 @@
 // correction after loading is not applied: these are the values the file holds.
 #include <iomanip>
 #include <iostream>
-#include <span>
 #include <sstream>
 
 #include "charfile/CharacterLayout.h"
@@ -12,6 +11,7 @@
 #include "cli/CliText.h"
 #include "cli/Commands.h"
 #include "cli/ShowItems.h"
+#include "charfile/ItemListState.h"
 #include "inventory/ItemList.h"
 #include "tables/CharacterNames.h"
 #include "tables/ExperienceTable.h"
@@ -73,16 +73,7 @@ std::string JsonString(std::string_view text) {
     return out.str();
 }
 
-std::span<const std::uint8_t> ItemRecords(const CharacterState& state) {
-    const std::size_t from = state.m_itemList + kItemListHeaderSize;
-    const std::size_t to = std::min(state.m_itemListEnd, state.m_fileImage.size());
-    if (from >= to) return {};
-    return std::span<const std::uint8_t>(state.m_fileImage).subspan(from, to - from);
-}
-
-GroupCounts Groups(const CharacterState& state) {
-    return CountGroups(ItemRecords(state), state.topLevelCount());
-}
+GroupCounts Groups(const CharacterState& state) { return CountGroups(ItemRecordBytes(state), state.topLevelCount()); }
 
 // The class's 30 skills in display order, each with its place, rule and level.
 void PrintSkillsJson(std::ostream& out, const CharacterState& s) {
@@ -165,7 +156,7 @@ void PrintJson(const CharacterState& s) {
         << ", \"belt\": " << groups.belt << ", \"stash\": " << groups.stash << ", \"cube\": " << groups.cube
         << ", \"total\": " << groups.total << '}';
     key("items");
-    PrintItemsJson(out, ItemRecords(s), s.m_itemList, s.m_itemCount);
+    PrintItemsJson(out, ItemRecordBytes(s), s.m_itemList, s.m_itemCount);
     key("skills");
     PrintSkillsJson(out, s);
     out << "}\n";
@@ -232,7 +223,7 @@ void PrintReadable(const CharacterState& s) {
     line("Items", n(s.topLevelCount()) + " top-level records, " + n(s.m_socketedCount) + " socketed records");
     out << "  equipped " << groups.equipped << ", backpack " << groups.backpack << ", belt " << groups.belt
         << ", stash " << groups.stash << ", cube " << groups.cube << ", total " << groups.total << '\n';
-    PrintItemsReadable(out, ItemRecords(s), s.m_itemCount);
+    PrintItemsReadable(out, ItemRecordBytes(s), s.m_itemCount);
     std::cout << out.str();
 }
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "charfile/ItemListState.h"
 #include "charfile/ReadCharacter.h"
 #include "charfile/WriteCharacter.h"
 #include "inventory/ItemList.h"
@@ -20,11 +21,10 @@ void Require(bool condition) {
 }
 
 void WalkItems(const CharacterState& state) {
-    const std::size_t first = state.m_itemList + kItemListHeaderSize;
-    Require(state.m_itemListEnd <= state.m_fileImage.size() && first <= state.m_itemListEnd);
-    const std::span<const std::uint8_t> records(state.m_fileImage.data() + first, state.m_itemListEnd - first);
+    const std::span<const std::uint8_t> records = ItemRecordBytes(state);
+    Require(FirstRecordPos(state) + records.size() == state.m_itemListEnd);
     const GroupCounts counts = CountGroups(records, state.m_itemCount);
-    Require(counts.total == (state.m_itemCount & 0xFFu));
+    Require(counts.total == state.topLevelCount());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CharfileTestSupport.h"
+#include "charfile/ItemListState.h"
 #include "inventory/ItemList.h"
 
 namespace kestrune {
