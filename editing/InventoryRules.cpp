@@ -2,6 +2,7 @@
 #include "editing/InventoryRules.h"
 
 #include "editing/InventoryMessages.h"
+#include "charfile/ItemListState.h"
 #include "inventory/ItemList.h"
 #include "inventory/SocketedRecords.h"
 #include "resources/Template110Ids.h"
