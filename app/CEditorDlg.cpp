@@ -40,10 +40,6 @@ constexpr int kRestorePosition = 0;
 constexpr int kMovePosition = 1;
 constexpr int kMinimizePosition = 2;
 
-MessageIcon BoxIcon(NoticeIcon icon) {
-    return icon == NoticeIcon::Exclamation ? MessageIcon::Exclamation : MessageIcon::None;
-}
-
 }  // namespace
 
 CEditorDlg::CEditorDlg(FileServices* files)
@@ -196,7 +192,7 @@ void CEditorDlg::FillTitleList() {
 
 MessageResult CEditorDlg::ShowNotice(const Notice& notice) {
     return MessageBox(QString::fromStdString(notice.text), QString::fromStdString(notice.caption),
-                      BoxIcon(notice.icon), MessageButtons::Ok);
+                      notice.icon, MessageButtons::Ok);
 }
 
 // ---- Ending -------------------------------------------------------------------------------

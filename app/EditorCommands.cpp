@@ -1,6 +1,8 @@
 // The main window's commands: the lists, the points boxes, the maximize commands, the notices.
 #include "app/CEditorDlg.h"
+#include "app/CoreText.h"
 #include "app/EditorTexts.h"
+#include "messages/Captions.h"
 #include "editing/FieldChecks.h"
 #include "editing/MainCommands.h"
 #include "resources/Template106.h"
@@ -52,11 +54,11 @@ void CEditorDlg::OnWaypointsQuests() { ShowNotice(WaypointsQuestsNotice()); }
 void CEditorDlg::OnMiscellaneous() { ShowNotice(MiscellaneousNotice()); }
 
 void CEditorDlg::OnAlterSkills() {
-    MessageBox(QString::fromLatin1(editor_texts::kSkillsLater), QString::fromLatin1(editor_texts::kWarningCaption));
+    MessageBox(QString::fromLatin1(editor_texts::kSkillsLater), QtText(captions::kWarning));
 }
 
 void CEditorDlg::OnAlterInventory() {
-    MessageBox(QString::fromLatin1(editor_texts::kInventoryLater), QString::fromLatin1(editor_texts::kWarningCaption));
+    MessageBox(QString::fromLatin1(editor_texts::kInventoryLater), QtText(captions::kWarning));
 }
 
 }  // namespace kestrune

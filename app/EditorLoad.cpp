@@ -1,8 +1,10 @@
 // Loading a character: the save folder from the registry, the file dialog, reading the whole
 // file, the core's checks and interpretation, then the controls.
 #include "app/CEditorDlg.h"
+#include "app/CoreText.h"
 #include "app/EditorTexts.h"
 #include "app/WindowSaveDialogs.h"
+#include "messages/Captions.h"
 #include "editing/MainCommands.h"
 #include "charfile/ReadCharacter.h"
 #include "saving/SaveFolder.h"
@@ -45,14 +47,14 @@ void CEditorDlg::LoadChosenFile(const QString& path) {
         // The character loaded before stays; only the chosen path has been taken (control 1002
         // still shows the loaded file, and the next exchange takes that back).
         MessageBox(QString::fromStdString(messages::OpenForReadingFailed(m_state.m_filePath, read.cause)),
-                   QString::fromStdString(std::string(messages::kFileErrorCaption)), MessageIcon::Error);
+                   QtText(captions::kFileError), MessageIcon::Error);
         return;
     }
 
     // A file that cannot be edited safely changes nothing at all.
     if (const auto refusal = CheckCharacterFile(image)) {
         m_state.m_filePath = previousPath;
-        MessageBox(QString::fromStdString(refusal->message), QString::fromLatin1(editor_texts::kRefusedCaption),
+        MessageBox(QString::fromStdString(refusal->message), QtText(captions::kFileError),
                    MessageIcon::Error);
         return;
     }
@@ -60,7 +62,7 @@ void CEditorDlg::LoadChosenFile(const QString& path) {
     EnableCharacterControls(false);
     if (const auto refusal = ReadCharacter(m_state, std::move(image))) {  // checked above: never
         m_state.m_filePath = previousPath;
-        MessageBox(QString::fromStdString(refusal->message), QString::fromLatin1(editor_texts::kRefusedCaption),
+        MessageBox(QString::fromStdString(refusal->message), QtText(captions::kFileError),
                    MessageIcon::Error);
         EnableCharacterControls(m_state.loaded());
         return;

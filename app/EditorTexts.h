@@ -5,14 +5,10 @@ namespace kestrune::editor_texts {
 // The sub-editors that are not part of this version.
 inline constexpr char kSkillsLater[] = "Skill editing comes in a later version of Kestrune.";
 inline constexpr char kInventoryLater[] = "Inventory editing comes in a later version of Kestrune.";
-inline constexpr char kWarningCaption[] = "*** WARNING ***";
 
 // The open-file dialogs.
 inline constexpr char kSaveGameFilter[] = "Diablo 2 save games (*.d2s)|*.d2s||";
 inline constexpr char kSaveGameExtension[] = "d2s";
 inline constexpr char kBackupFilter[] = "Diablo 2 save game backups (*.d2s.bak*)|*.d2s.bak*||";
-
-// A file that was opened but cannot be edited.
-inline constexpr char kRefusedCaption[] = "ERROR";
 
 }  // namespace kestrune::editor_texts

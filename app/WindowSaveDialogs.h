@@ -16,22 +16,12 @@ public:
                                    MessageIcon::None, MessageButtons::YesNo) == MessageResult::Yes;
     }
 
-    void Tell(const std::string& text, const std::string& caption, Icon icon) override {
-        m_window.MessageBox(QString::fromStdString(text), QString::fromStdString(caption), BoxIcon(icon),
+    void Tell(const std::string& text, const std::string& caption, MessageIcon icon) override {
+        m_window.MessageBox(QString::fromStdString(text), QString::fromStdString(caption), icon,
                             MessageButtons::Ok);
     }
 
 private:
-    static MessageIcon BoxIcon(Icon icon) {
-        switch (icon) {
-        case Icon::Information: return MessageIcon::Information;
-        case Icon::Exclamation: return MessageIcon::Exclamation;
-        case Icon::Error: return MessageIcon::Error;
-        case Icon::None: break;
-        }
-        return MessageIcon::None;
-    }
-
     CDialog& m_window;
 };
 

@@ -8,9 +8,9 @@ namespace kestrune::cli {
 
 bool CliDialogs::Ask(const std::string&, const std::string&) { return true; }
 
-void CliDialogs::Tell(const std::string& text, const std::string& caption, Icon icon) {
+void CliDialogs::Tell(const std::string& text, const std::string& caption, MessageIcon icon) {
     const bool failure =
-        icon == Icon::Error || icon == Icon::Exclamation || caption.find("ERROR") != std::string::npos;
+        icon == MessageIcon::Error || icon == MessageIcon::Exclamation || caption.find("ERROR") != std::string::npos;
     if (!failure) {
         std::cout << text << '\n';
         return;

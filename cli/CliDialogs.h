@@ -9,7 +9,7 @@ namespace kestrune::cli {
 class CliDialogs : public SaveDialogs {
 public:
     bool Ask(const std::string& text, const std::string& caption) override;
-    void Tell(const std::string& text, const std::string& caption, Icon icon) override;
+    void Tell(const std::string& text, const std::string& caption, MessageIcon icon) override;
 };
 
 }  // namespace kestrune::cli

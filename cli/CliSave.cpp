@@ -2,6 +2,7 @@
 // with --out, the rebuilt file put in place at another path.
 #include "cli/CliSave.h"
 
+#include "messages/Captions.h"
 #include "saving/SaveMessages.h"
 #include "saving/SaveRoad.h"
 #include "cli/CliDialogs.h"
@@ -18,8 +19,8 @@ int SaveFromCli(CharacterState& state, const std::optional<std::string>& outPath
         if (!image) return 1;
         const FileResult written = files.WriteFileAtomic(*outPath, *image);
         if (!written.ok()) {
-            dialogs.Tell(messages::WriteFailed(*outPath, written), std::string(messages::kFileErrorCaption),
-                              SaveDialogs::Icon::Error);
+            dialogs.Tell(messages::WriteFailed(*outPath, written), std::string(captions::kFileError),
+                              MessageIcon::Error);
             return 1;
         }
         return 0;

@@ -1,4 +1,4 @@
-# The core (tables/, inventory/, charfile/, editing/, saving/ and the Qt-free ID headers
+# The core (messages/, tables/, inventory/, charfile/, editing/, saving/ and the Qt-free ID headers
 # resources/*Ids.h) is plain C++: no Qt, no platform adapter, nothing of the windows or the
 # tool. A core file may include the standard library, other core folders and resources/*Ids.h.
 #
@@ -7,7 +7,7 @@
 #   cmake -DROOT=<source folder> -P cmake/CoreBoundary.cmake
 # Every breach is printed as "core boundary: <file>: <included header>".
 
-set(KESTRUNE_CORE_FOLDERS tables inventory charfile editing saving)
+set(KESTRUNE_CORE_FOLDERS messages tables inventory charfile editing saving)
 
 # Sets `out` to the list of breaches found under `root`.
 function(kestrune_core_breaches root out)

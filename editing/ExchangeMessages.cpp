@@ -1,16 +1,16 @@
 // Filling the numbers into the exchange's message patterns.
 #include "editing/ExchangeMessages.h"
 
-#include "saving/SaveNames.h"
+#include "messages/MessageFormat.h"
 
 namespace kestrune {
 
 std::string RangeMessage(std::int64_t low, std::int64_t high) {
-    return ReplaceAll(ReplaceAll(messages::kRange, "%1", std::to_string(low)), "%2", std::to_string(high));
+    return messages::Format(messages::kRange, {std::to_string(low), std::to_string(high)});
 }
 
 std::string TooManyCharactersMessage(std::size_t limit) {
-    return ReplaceAll(messages::kTooManyCharacters, "%1", std::to_string(limit));
+    return messages::Format(messages::kTooManyCharacters, {std::to_string(limit)});
 }
 
 }  // namespace kestrune

@@ -1,8 +1,8 @@
 // The checks that run when a field of the main window is left, and the gold rules.
 #include "editing/FieldChecks.h"
 
+#include "messages/MessageFormat.h"
 #include "resources/Template106Ids.h"
-#include "saving/SaveNames.h"
 #include "tables/ExperienceTable.h"
 #include "tables/GoldLimits.h"
 #include "tables/HardcoreModes.h"
@@ -13,8 +13,8 @@ namespace {
 
 
 Notice GoldRangeNotice(std::uint32_t limit, std::string_view caption) {
-    return Notice{ReplaceAll(messages::kGoldRange, "%lu", std::to_string(limit)), std::string(caption),
-                  NoticeIcon::Exclamation};
+    return Notice{messages::Format(messages::kGoldRange, {std::to_string(limit)}), std::string(caption),
+                  MessageIcon::Exclamation};
 }
 
 // The gold check that follows a level or experience change, with its focus control.
@@ -31,7 +31,7 @@ void CheckGoldAfterChange(CharacterState& state, int focusControl, FieldCheckRes
 std::optional<Notice> CheckName(const CharacterState& state) {
     if (state.m_name.size() >= kShortestName) return std::nullopt;
     return Notice{std::string(messages::kNameTooShort), std::string(captions::kError),
-                  NoticeIcon::Exclamation};
+                  MessageIcon::Exclamation};
 }
 
 bool KeepExperienceWithLevel(CharacterState& state) {
@@ -73,7 +73,7 @@ bool GoldWarningNeeded(const CharacterState& state) {
 }
 
 Notice GoldWarningNotice() {
-    return Notice{std::string(messages::kGoldOverLevel), std::string(captions::kWarning), NoticeIcon::None};
+    return Notice{std::string(messages::kGoldOverLevel), std::string(captions::kWarning), MessageIcon::None};
 }
 
 void MaximizeGold(CharacterState& state) {
@@ -96,7 +96,7 @@ std::optional<Notice> ApplyHardcoreRestriction(CharacterState& state) {
     if (state.m_status != kDeadHardcoreStatus || state.m_loadedStatus == kDeadHardcoreStatus) return std::nullopt;
     state.m_status = state.m_loadedStatus;
     return Notice{std::string(messages::kHardcoreRestriction), std::string(captions::kError),
-                  NoticeIcon::Exclamation};
+                  MessageIcon::Exclamation};
 }
 
 FieldCheckResult CheckLeftField(CharacterState& state, int controlId) {

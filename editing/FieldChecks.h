@@ -48,10 +48,11 @@ bool KeepExperienceWithLevel(CharacterState& state);
 // m_level = LevelForExperience(m_experience).
 void TakeLevelFromExperience(CharacterState& state);
 
-// Gold on person above PersonGoldLimit(m_level): the gold range message, caption "KESTRUNE".
+// Gold on person above PersonGoldLimit(m_level): the gold range message, caption
+// captions::kGoldPerson.
 std::optional<Notice> CheckGoldPerson(const CharacterState& state);
 
-// Gold in stash above StashGoldLimit(m_level): the same message, caption "*** ERROR ***".
+// Gold in stash above StashGoldLimit(m_level): the same message, caption captions::kError.
 std::optional<Notice> CheckGoldStash(const CharacterState& state);
 
 // Either gold value above its limit at m_level.
@@ -61,7 +62,7 @@ bool GoldAboveLevelLimits(const CharacterState& state);
 // already under way (m_goldOverLimit clear).
 bool GoldWarningNeeded(const CharacterState& state);
 
-// "Gold values > legal values ..." with caption "*** WARNING ***" and no icon.
+// "Gold values > legal values ..." with caption captions::kWarning and no icon.
 Notice GoldWarningNotice();
 
 // OnMaximizeGold: both gold values become the limits of m_level, whatever they were.

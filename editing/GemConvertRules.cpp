@@ -4,14 +4,14 @@
 #include "editing/InventoryMessages.h"
 #include "inventory/TypeConversion.h"
 #include "resources/Template111Ids.h"
-#include "saving/SaveMessages.h"
+#include "messages/MessageFormat.h"
 
 namespace kestrune {
 
 namespace {
 
 Notice Info(std::string text) {
-    return Notice{std::move(text), std::string(captions::kGemConversion), NoticeIcon::Information};
+    return Notice{std::move(text), std::string(captions::kGemConversion), MessageIcon::Information};
 }
 
 // The count that an entry of list 1211 starts with: one digit (a socketed item has at most 7).
@@ -72,7 +72,7 @@ Notice GemQuestion(const GemConvertState& state, int fromIndex, int toIndex) {
     const std::string& from = state.m_fromEntries.at(std::size_t(fromIndex)).text;
     const std::string_view to = state.m_gemTable.at(std::size_t(toIndex)).name;
     return Notice{messages::Format(messages::kGemQuestion, {std::to_string(state.m_convertCount), EntryName(from), to}),
-                  std::string(captions::kWarning), NoticeIcon::None};
+                  std::string(captions::kWarning), MessageIcon::None};
 }
 
 GemChoice ChosenGems(const GemConvertState& state, int fromIndex, int toIndex) {

@@ -3,6 +3,8 @@
 // word for word. %d, %2d and %s are filled by messages::Format.
 #include <string_view>
 
+#include "messages/Captions.h"
+
 namespace kestrune {
 
 namespace messages {
@@ -40,12 +42,5 @@ inline constexpr std::string_view kGemCaptions[] = {"In Head item of type", "In 
                                                     "In Right Hand item of type"};
 
 }  // namespace messages
-
-namespace captions {
-
-inline constexpr std::string_view kItemConversion = "Item Conversion";
-inline constexpr std::string_view kGemConversion = "Gem Conversion";
-
-}  // namespace captions
 
 }  // namespace kestrune

@@ -7,7 +7,7 @@
 #include "inventory/SocketedRecords.h"
 #include "resources/Template110Ids.h"
 #include "inventory/TypeConversion.h"
-#include "saving/SaveMessages.h"
+#include "messages/MessageFormat.h"
 
 namespace kestrune {
 
@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::size_t kSocketCount = kSocketPositionCount;
 
-Notice Box(std::string text, std::string_view caption, NoticeIcon icon) {
+Notice Box(std::string text, std::string_view caption, MessageIcon icon) {
     return Notice{std::move(text), std::string(caption), icon};
 }
 
@@ -130,7 +130,7 @@ void SelectFrom(InventoryState& state, int fromIndex) {
 
 std::optional<Notice> DurabilityCheck(const InventoryState& state, std::size_t row) {
     if (row >= kDurabilityRowCount || state.m_curDurability[row] <= state.m_maxDurability[row]) return std::nullopt;
-    return Box(std::string(messages::kDurabilityAboveMax), captions::kError, NoticeIcon::Exclamation);
+    return Box(std::string(messages::kDurabilityAboveMax), captions::kError, MessageIcon::Exclamation);
 }
 
 std::optional<Notice> ConvertCountCheck(const InventoryState& state, int fromIndex) {
@@ -139,7 +139,7 @@ std::optional<Notice> ConvertCountCheck(const InventoryState& state, int fromInd
     const int total = LeadingNumber(entry->text);
     if (state.m_convertCount != 0 && state.m_convertCount <= total) return std::nullopt;
     return Box(messages::Format(messages::kNumberBetween, {std::to_string(total)}), captions::kError,
-               NoticeIcon::Exclamation);
+               MessageIcon::Exclamation);
 }
 
 void MaximizeDurabilities(InventoryState& state) {
@@ -151,27 +151,27 @@ void MaximizeDurabilities(InventoryState& state) {
 }
 
 bool ApplyConversion(InventoryState& state, int fromIndex, int toIndex, const Prompts& prompts) {
-    const auto tell = [&](std::string_view text, std::string_view caption, NoticeIcon icon) {
+    const auto tell = [&](std::string_view text, std::string_view caption, MessageIcon icon) {
         prompts.tell(Box(std::string(text), caption, icon));
     };
     bool anyGroup = false;
     for (const int box : state.m_convertGroups) anyGroup = anyGroup || box == 1;
     if (!anyGroup) {
-        tell(messages::kSelectGroups, captions::kItemConversion, NoticeIcon::Information);
+        tell(messages::kSelectGroups, captions::kItemConversion, MessageIcon::Information);
         return false;
     }
     const ListEntry* from = EntryAt(state.m_fromEntries, fromIndex);
     if (!from) {
-        tell(messages::kSelectItemFrom, captions::kItemConversion, NoticeIcon::Information);
+        tell(messages::kSelectItemFrom, captions::kItemConversion, MessageIcon::Information);
         return false;
     }
     const std::vector<ListEntry> targets = TargetEntries(state.m_typeTable);
     const ListEntry* to = EntryAt(targets, toIndex);
     if (!to) {
-        tell(messages::kSelectItemTo, captions::kItemConversion, NoticeIcon::Information);
+        tell(messages::kSelectItemTo, captions::kItemConversion, MessageIcon::Information);
         return false;
     }
-    if (!prompts.ask(Box(std::string(messages::kApplyQuestion), captions::kWarning, NoticeIcon::None))) return false;
+    if (!prompts.ask(Box(std::string(messages::kApplyQuestion), captions::kWarning, MessageIcon::None))) return false;
 
     const ListEntry fromEntry = *from;  // list 1178 is refilled below
     std::string groupLines;
@@ -182,7 +182,7 @@ bool ApplyConversion(InventoryState& state, int fromIndex, int toIndex, const Pr
         if (g == kConvertBelt) {
             const BeltRefusal refusal = BeltRefusalFor(TypeNumber(to->data));
             if (refusal != BeltRefusal::None) {
-                tell(BeltRefusalText(refusal), captions::kError, NoticeIcon::None);
+                tell(BeltRefusalText(refusal), captions::kError, MessageIcon::None);
                 continue;
             }
         }
@@ -196,7 +196,7 @@ bool ApplyConversion(InventoryState& state, int fromIndex, int toIndex, const Pr
     if (total == 0) {
         if (!groupLines.empty())
             tell(messages::Format(messages::kNotFound, {fromEntry.text, groupLines}), captions::kItemConversion,
-                 NoticeIcon::Error);
+                 MessageIcon::Error);
         return false;
     }
     std::string report = messages::Format(messages::kReportHead, {fromEntry.text, to->text});
@@ -204,7 +204,7 @@ bool ApplyConversion(InventoryState& state, int fromIndex, int toIndex, const Pr
         if (converted[g] > 0)
             report += messages::Format(messages::kReportLines[g],
                                        {std::to_string(converted[g]), converted[g] > 1 ? "s" : ""});
-    tell(report, captions::kItemConversion, NoticeIcon::Information);
+    tell(report, captions::kItemConversion, MessageIcon::Information);
     FillFromList(state);
     return true;
 }
@@ -222,7 +222,7 @@ void SocketClicked(InventoryState& state, SocketPosition position, const Prompts
         return;
     }
     const Notice question = Box(messages::Format(messages::kUnsocketQuestion, {kSocketLabels[p]}),
-                                captions::kWarning, NoticeIcon::None);
+                                captions::kWarning, MessageIcon::None);
     if (!prompts.ask(question)) return;
     const std::uint8_t slot = kSocketSlots[p];
     socket = 0;

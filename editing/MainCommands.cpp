@@ -81,11 +81,11 @@ bool SetSkillLevel(CharacterState& state, int fileIndex, std::uint8_t level) {
 }
 
 Notice WaypointsQuestsNotice() {
-    return Notice{std::string(messages::kWaypointsQuestsNotice), std::string(captions::kWarning), NoticeIcon::None};
+    return Notice{std::string(messages::kWaypointsQuestsNotice), std::string(captions::kWarning), MessageIcon::None};
 }
 
 Notice MiscellaneousNotice() {
-    return Notice{std::string(messages::kMiscellaneousNotice), std::string(captions::kWarning), NoticeIcon::None};
+    return Notice{std::string(messages::kMiscellaneousNotice), std::string(captions::kWarning), MessageIcon::None};
 }
 
 }  // namespace kestrune

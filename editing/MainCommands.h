@@ -57,7 +57,7 @@ void MaximizeAllSkills(CharacterState& state);
 // Returns false, changing nothing, for an index or level outside those ranges.
 bool SetSkillLevel(CharacterState& state, int fileIndex, std::uint8_t level);
 
-// "Alter Waypoints and Quests" and "Alter Miscellaneous": a notice, caption "*** WARNING ***",
+// "Alter Waypoints and Quests" and "Alter Miscellaneous": a notice, caption captions::kWarning,
 // no icon; nothing changes.
 Notice WaypointsQuestsNotice();
 Notice MiscellaneousNotice();

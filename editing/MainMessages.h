@@ -1,10 +1,13 @@
 #pragma once
-// Every message and caption of the main window's value rules, word for word, and the notice
-// the rules hand to whoever shows it (always with an OK button). The exchange's standard
-// messages are in ExchangeMessages.h.
+// Every message of the main window's value rules, word for word. Their captions are in
+// messages/Captions.h; the rules hand them on as a Notice (messages/Notice.h). The exchange's
+// standard messages are in ExchangeMessages.h.
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "messages/Captions.h"
+#include "messages/Notice.h"
 
 namespace kestrune {
 
@@ -25,24 +28,5 @@ inline constexpr std::string_view kMiscellaneousNotice =
     "Imbue and Reset Secret Cow Level are being fixed.  They will be enabled in the next version.";
 
 }  // namespace messages
-
-namespace captions {
-
-inline constexpr std::string_view kError = "*** ERROR ***";
-inline constexpr std::string_view kWarning = "*** WARNING ***";
-inline constexpr std::string_view kGoldPerson = "KESTRUNE";
-
-}  // namespace captions
-
-enum class NoticeIcon { None, Exclamation, Information, Error };
-
-// A message box to show: text, caption and icon; the button is always OK.
-struct Notice {
-    std::string text;
-    std::string caption;
-    NoticeIcon icon = NoticeIcon::None;
-
-    bool operator==(const Notice&) const = default;
-};
 
 }  // namespace kestrune

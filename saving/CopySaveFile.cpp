@@ -1,5 +1,6 @@
 #include "saving/CopySaveFile.h"
 
+#include "messages/Captions.h"
 #include "saving/SaveMessages.h"
 #include "saving/SaveNames.h"
 
@@ -10,13 +11,13 @@ bool CopySaveFile(FileServices& files, SaveDialogs& dialogs, const std::string& 
     namespace m = messages;
     if (files.Exists(destination)) {
         dialogs.Tell(m::Format(m::kAlreadyExists, {CutAtLast(FileNameOfPath(destination), '.')}),
-                     std::string(m::kWarningCaption), SaveDialogs::Icon::Error);
+                     std::string(captions::kWarning), MessageIcon::Error);
         return false;
     }
     const FileResult copied = files.CopyToNewFile(source, destination);
     if (!copied.ok()) {
         dialogs.Tell(m::WithLine(m::CopyFailed(source, destination, copied), consequence),
-                     std::string(m::kFileErrorCaption), SaveDialogs::Icon::Error);
+                     std::string(captions::kFileError), MessageIcon::Error);
         return false;
     }
     return true;

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "messages/Captions.h"
 #include "saving/SaveMessages.h"
 #include "saving/SaveNames.h"
 #include "saving/SaveRoad.h"
@@ -45,8 +46,8 @@ std::string Undo(FileServices& files, const std::vector<std::string>& made) {
 
 SaveOutcome RenameCharacter(CharacterState& state, FileServices& files, SaveDialogs& dialogs) {
     if (!UsableAsFileName(state.m_name)) {
-        dialogs.Tell(m::Format(m::kBadCharacterName, {Printable(state.m_name)}), std::string(m::kErrorCaption),
-                     SaveDialogs::Icon::Exclamation);
+        dialogs.Tell(m::Format(m::kBadCharacterName, {Printable(state.m_name)}), std::string(captions::kError),
+                     MessageIcon::Exclamation);
         return SaveOutcome::Stopped;
     }
 
@@ -57,14 +58,14 @@ SaveOutcome RenameCharacter(CharacterState& state, FileServices& files, SaveDial
     std::vector<std::string> mapFiles;
     const FileResult listed = files.FindFiles(folder, oldBase + ".ma*", mapFiles);
     if (!listed.ok()) {
-        dialogs.Tell(m::SearchFailed(folder.empty() ? "." : folder, listed), std::string(m::kFileErrorCaption),
-                     SaveDialogs::Icon::Error);
+        dialogs.Tell(m::SearchFailed(folder.empty() ? "." : folder, listed), std::string(captions::kFileError),
+                     MessageIcon::Error);
         return SaveOutcome::Stopped;
     }
     // The base name is taken literally: a '*' or '?' in it must not reach other characters.
     std::erase_if(mapFiles, [&](const std::string& name) { return name.rfind(oldBase + ".ma", 0) != 0; });
     if (mapFiles.empty()) {
-        dialogs.Tell(std::string(m::kNoMapFiles), std::string(m::kFindFileCaption), SaveDialogs::Icon::None);
+        dialogs.Tell(std::string(m::kNoMapFiles), std::string(captions::kFindFileError), MessageIcon::None);
         return SaveOutcome::Stopped;
     }
 
@@ -79,7 +80,7 @@ SaveOutcome RenameCharacter(CharacterState& state, FileServices& files, SaveDial
     for (const CopyStep& step : steps) {
         if (files.Exists(step.destination)) {
             dialogs.Tell(m::Format(m::kAlreadyExists, {CutAtLast(FileNameOfPath(step.destination), '.')}),
-                         std::string(m::kWarningCaption), SaveDialogs::Icon::Error);
+                         std::string(captions::kWarning), MessageIcon::Error);
             return SaveOutcome::Stopped;
         }
     }
@@ -94,7 +95,7 @@ SaveOutcome RenameCharacter(CharacterState& state, FileServices& files, SaveDial
         const FileResult copied = files.CopyToNewFile(step.source, step.destination);
         if (!copied.ok()) {
             dialogs.Tell(m::WithLine(m::CopyFailed(step.source, step.destination, copied), Undo(files, made)),
-                         std::string(m::kFileErrorCaption), SaveDialogs::Icon::Error);
+                         std::string(captions::kFileError), MessageIcon::Error);
             return SaveOutcome::Stopped;
         }
         made.push_back(step.destination);
@@ -103,13 +104,13 @@ SaveOutcome RenameCharacter(CharacterState& state, FileServices& files, SaveDial
     const FileResult written = files.WriteFileAtomic(newCharacter, *image);
     if (!written.ok()) {
         dialogs.Tell(m::WithLine(m::WriteFailed(newCharacter, written), Undo(files, made)),
-                     std::string(m::kFileErrorCaption), SaveDialogs::Icon::Error);
+                     std::string(captions::kFileError), MessageIcon::Error);
         return SaveOutcome::Stopped;
     }
 
     dialogs.Tell(m::Format(m::kCharacterCreated, {CutAtLast(FileNameOfPath(newCharacter), '.'),
                                                    CutAtLast(FileNameOfPath(state.m_filePath), '.')}),
-                 std::string(m::kCreateCaption), SaveDialogs::Icon::None);
+                 std::string(captions::kSaveGameCreate), MessageIcon::None);
     return SaveOutcome::Renamed;
 }
 

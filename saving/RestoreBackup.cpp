@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "messages/Captions.h"
 #include "saving/SaveMessages.h"
 #include "saving/SaveNames.h"
 
@@ -21,25 +22,25 @@ RestoreOutcome RestoreBackup(const std::string& backupPath, FileServices& files,
     namespace m = messages;
     const std::string name = BackupCharacterName(backupPath);
     const std::string backupName = FileNameOfPath(backupPath);
-    if (!dialogs.Ask(m::Format(m::kRestoreQuestion, {name, backupName}), std::string(m::kWarningCaption)))
+    if (!dialogs.Ask(m::Format(m::kRestoreQuestion, {name, backupName}), std::string(captions::kWarning)))
         return RestoreOutcome::Declined;
 
     std::vector<std::uint8_t> bytes;
     const FileResult read = files.ReadWholeFile(backupPath, bytes);
     if (!read.ok()) {
         dialogs.Tell(m::WithLine(m::OpenForReadingFailed(backupPath, read.cause), m::kCharacterFileUnchanged),
-                     std::string(m::kFileErrorCaption), SaveDialogs::Icon::Error);
+                     std::string(captions::kFileError), MessageIcon::Error);
         return RestoreOutcome::Stopped;
     }
     const std::string characterFile = BackupCharacterFile(backupPath);
     const FileResult written = files.WriteFileAtomic(characterFile, bytes);
     if (!written.ok()) {
         dialogs.Tell(m::WithLine(m::WriteFailed(characterFile, written), m::kCharacterFileUnchanged),
-                     std::string(m::kFileErrorCaption), SaveDialogs::Icon::Error);
+                     std::string(captions::kFileError), MessageIcon::Error);
         return RestoreOutcome::Stopped;
     }
-    dialogs.Tell(m::Format(m::kRestored, {name, backupName}), std::string(m::kRestoreCaption),
-                 SaveDialogs::Icon::None);
+    dialogs.Tell(m::Format(m::kRestored, {name, backupName}), std::string(captions::kFileRestore),
+                 MessageIcon::None);
     return RestoreOutcome::Restored;
 }
 

@@ -4,17 +4,17 @@
 // yes and prints; tests record.
 #include <string>
 
+#include "messages/Notice.h"
+
 namespace kestrune {
 
 class SaveDialogs {
 public:
-    enum class Icon { None, Information, Exclamation, Error };
-
     virtual ~SaveDialogs() = default;
     // A question with the buttons Yes and No; true for Yes.
     virtual bool Ask(const std::string& text, const std::string& caption) = 0;
     // A report with the OK button.
-    virtual void Tell(const std::string& text, const std::string& caption, Icon icon) = 0;
+    virtual void Tell(const std::string& text, const std::string& caption, MessageIcon icon) = 0;
 };
 
 }  // namespace kestrune

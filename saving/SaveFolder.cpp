@@ -1,5 +1,6 @@
 #include "saving/SaveFolder.h"
 
+#include "messages/Captions.h"
 #include "saving/SaveMessages.h"
 
 namespace kestrune {
@@ -10,11 +11,11 @@ std::optional<std::string> LookUpSaveFolder(const SavePathLookup& registry, File
     std::string folder = ".";
     // An unreadable key asks first; the value then counts as unreadable and asks too.
     if (!registry.keyReadable &&
-        !dialogs.Ask(std::string(m::kRegistryKeyQuestion), std::string(m::kRegistryCaption)))
+        !dialogs.Ask(std::string(m::kRegistryKeyQuestion), std::string(captions::kRegistryError)))
         return std::nullopt;
     if (registry.keyReadable && registry.valueReadable) {
         folder = registry.folder;
-    } else if (!dialogs.Ask(std::string(m::kRegistryValueQuestion), std::string(m::kRegistryCaption))) {
+    } else if (!dialogs.Ask(std::string(m::kRegistryValueQuestion), std::string(captions::kRegistryError))) {
         return std::nullopt;
     }
     files.SetCurrentFolder(folder);

@@ -4,28 +4,6 @@
 
 namespace kestrune::messages {
 
-std::string Format(std::string_view text, std::initializer_list<std::string_view> args) {
-    std::string out;
-    auto next = args.begin();
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && next != args.end()) {
-            std::size_t length = 0, width = 0;
-            if (text.compare(i, 2, "%s") == 0 || text.compare(i, 2, "%X") == 0 || text.compare(i, 2, "%d") == 0)
-                length = 2;
-            else if (text.compare(i, 3, "%0X") == 0) length = 3;
-            else if (text.compare(i, 3, "%2d") == 0) length = 3, width = 2;
-            if (length) {
-                if (next->size() < width) out.append(width - next->size(), ' ');
-                out += *next++;
-                i += length - 1;
-                continue;
-            }
-        }
-        out += text[i];
-    }
-    return out;
-}
-
 std::string Hex(FileCause cause) {
     char digits[16];
     std::snprintf(digits, sizeof digits, "%X", unsigned(cause));

@@ -1,20 +1,15 @@
 #pragma once
-// The texts and captions of loading's file open, the save-folder lookup, saving, renaming
-// and restoring. Paths and names inside them are UTF-8, as file names are here.
-#include <initializer_list>
+// The texts of loading's file open, the save-folder lookup, saving, renaming and restoring
+// (their captions are in editing/Captions.h), filled in by messages::Format. Paths and names inside them are UTF-8, as file names are here.
 #include <string>
 #include <string_view>
 
+#include "messages/MessageFormat.h"
 #include "saving/FileServices.h"
 
 namespace kestrune::messages {
 
-inline constexpr std::string_view kWarningCaption = "*** WARNING ***";
-inline constexpr std::string_view kErrorCaption = "*** ERROR ***";
-inline constexpr std::string_view kFileErrorCaption = "ERROR";
-
 // The save folder.
-inline constexpr std::string_view kRegistryCaption = "REGISTRY ERROR";
 inline constexpr std::string_view kRegistryKeyQuestion = "Couldn't read Diablo II registry key!\nIgnore error?";
 inline constexpr std::string_view kRegistryValueQuestion =
     "Couldn't read Diablo II save path registry key!\nIgnore error?";
@@ -30,19 +25,15 @@ inline constexpr std::string_view kSaveQuestion =
 inline constexpr std::string_view kAlreadyExists =
     "Character file %s already exists.  Please choose a different character name.";
 inline constexpr std::string_view kBackupCreated = "Created backup of save game to %s.";
-inline constexpr std::string_view kBackupCaption = "Save Game Backup";
 
 // Renaming.
 inline constexpr std::string_view kNoMapFiles = "Error copying all save files!";
-inline constexpr std::string_view kFindFileCaption = "ERROR: Save Game FindFile()";
 inline constexpr std::string_view kCharacterCreated = "Created save game character %s from %s.";
-inline constexpr std::string_view kCreateCaption = "Save Game Create";
 
 // Restoring.
 inline constexpr std::string_view kRestoreQuestion =
     "About to replace %s character file with backup file %s.\nAre you sure?";
 inline constexpr std::string_view kRestored = "Restored character file %s from %s.";
-inline constexpr std::string_view kRestoreCaption = "File Restore";
 
 // Failures that the file services report, and a name that cannot be a file name.
 inline constexpr std::string_view kCopyFailed = "Can't copy file %s to %s!\nException error = 0x%X (%s)";
@@ -59,10 +50,6 @@ inline constexpr std::string_view kNoBackupName = "No free backup file name is l
 inline constexpr std::string_view kCharacterFileUnchanged = "The character file was not changed.";
 inline constexpr std::string_view kNothingRenamed = "Nothing was saved under the new name.";
 inline constexpr std::string_view kNotRemoved = "These files could not be removed: %s";
-
-// Fills the placeholders %s, %d, %X, %0X and %2d (right-aligned in two characters) in order
-// with `args` (numbers already as text).
-std::string Format(std::string_view text, std::initializer_list<std::string_view> args);
 
 // A cause code in hexadecimal without leading zeros: "2", "D".
 std::string Hex(FileCause cause);

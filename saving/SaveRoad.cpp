@@ -5,6 +5,7 @@
 #include "saving/BackupNames.h"
 #include "saving/CopySaveFile.h"
 #include "saving/RenameRoad.h"
+#include "messages/Captions.h"
 #include "saving/SaveMessages.h"
 #include "saving/SaveNames.h"
 #include "charfile/ReadCharacter.h"
@@ -17,7 +18,7 @@ std::optional<std::vector<std::uint8_t>> RebuildForSaving(CharacterState& state,
     if (image.size() > kMaxFileSize) {
         dialogs.Tell(messages::Format(messages::kRebuiltTooLong,
                                       {std::to_string(image.size()), std::to_string(kMaxFileSize)}),
-                     std::string(messages::kFileErrorCaption), SaveDialogs::Icon::Error);
+                     std::string(captions::kFileError), MessageIcon::Error);
         return std::nullopt;
     }
     return image;
@@ -26,7 +27,7 @@ std::optional<std::vector<std::uint8_t>> RebuildForSaving(CharacterState& state,
 SaveOutcome SaveCharacter(CharacterState& state, FileServices& files, SaveDialogs& dialogs) {
     namespace m = messages;
     if (!state.loaded()) return SaveOutcome::Stopped;
-    if (!dialogs.Ask(std::string(m::kSaveQuestion), std::string(m::kWarningCaption))) return SaveOutcome::Declined;
+    if (!dialogs.Ask(std::string(m::kSaveQuestion), std::string(captions::kWarning))) return SaveOutcome::Declined;
 
     if (!SameCharacterName(state.m_name, SaveBaseName(state.m_filePath))) return RenameCharacter(state, files, dialogs);
 
@@ -36,7 +37,7 @@ SaveOutcome SaveCharacter(CharacterState& state, FileServices& files, SaveDialog
     const auto backup = NextBackupFileName(files, path);
     if (!backup) {
         dialogs.Tell(m::WithLine(m::Format(m::kNoBackupName, {path}), m::kCharacterFileUnchanged),
-                     std::string(m::kFileErrorCaption), SaveDialogs::Icon::Error);
+                     std::string(captions::kFileError), MessageIcon::Error);
         return SaveOutcome::Stopped;
     }
     if (!CopySaveFile(files, dialogs, path, *backup, m::kCharacterFileUnchanged)) return SaveOutcome::Stopped;
@@ -44,10 +45,10 @@ SaveOutcome SaveCharacter(CharacterState& state, FileServices& files, SaveDialog
     const FileResult written = files.WriteFileAtomic(path, *image);
     if (!written.ok()) {
         dialogs.Tell(m::WithLine(m::WriteFailed(path, written), m::kCharacterFileUnchanged),
-                     std::string(m::kFileErrorCaption), SaveDialogs::Icon::Error);
+                     std::string(captions::kFileError), MessageIcon::Error);
         return SaveOutcome::Stopped;
     }
-    dialogs.Tell(m::Format(m::kBackupCreated, {*backup}), std::string(m::kBackupCaption), SaveDialogs::Icon::None);
+    dialogs.Tell(m::Format(m::kBackupCreated, {*backup}), std::string(captions::kSaveGameBackup), MessageIcon::None);
     return SaveOutcome::Saved;
 }
 

@@ -2,11 +2,12 @@
 // Modal message boxes behind an interface, so tests can answer them and see what was shown.
 #include <QString>
 
+#include "messages/Notice.h"  // MessageIcon, the one icon enum
+
 class QWidget;
 
 namespace kestrune {
 
-enum class MessageIcon { None, Information, Exclamation, Error };
 enum class MessageButtons { Ok, YesNo };
 enum class MessageResult { Ok, Yes, No };
 

@@ -76,7 +76,7 @@ TEST(FieldCheck, LevelChangeWarnsAndLowersBothGoldValues) {
     ASSERT_TRUE(result.goldWarning);
     EXPECT_EQ(result.focusControl, c::kLevel);
     EXPECT_EQ(*result.notice, (Notice{"Gold values > legal values for your Level.  Setting gold values to maximum legal values.",
-                                      "*** WARNING ***", NoticeIcon::None}));
+                                      "*** WARNING ***", MessageIcon::None}));
     EXPECT_EQ(state.m_goldOverLimit, 1);  // set while the warning is on the screen
     EXPECT_FALSE(GoldWarningNeeded(state));
 
@@ -116,11 +116,11 @@ TEST(FieldCheck, GoldOverTheLimitIsReportedAndKept) {
     state.m_goldStash = 100001;
     FieldCheckResult person = CheckLeftField(state, c::kGoldPerson);
     ASSERT_TRUE(person.notice.has_value());
-    EXPECT_EQ(*person.notice, (Notice{"Please enter an integer between 0 and 120000.", "KESTRUNE", NoticeIcon::Exclamation}));
+    EXPECT_EQ(*person.notice, (Notice{"Please enter an integer between 0 and 120000.", "KESTRUNE", MessageIcon::Exclamation}));
     EXPECT_EQ(person.focusControl, c::kGoldPerson);
     FieldCheckResult stash = CheckLeftField(state, c::kGoldStash);
     ASSERT_TRUE(stash.notice.has_value());
-    EXPECT_EQ(*stash.notice, (Notice{"Please enter an integer between 0 and 100000.", "*** ERROR ***", NoticeIcon::Exclamation}));
+    EXPECT_EQ(*stash.notice, (Notice{"Please enter an integer between 0 and 100000.", "*** ERROR ***", MessageIcon::Exclamation}));
     EXPECT_EQ(stash.focusControl, c::kGoldStash);
     EXPECT_EQ(state.m_goldPerson, 120001u);
     EXPECT_EQ(state.m_goldStash, 100001u);
@@ -138,7 +138,7 @@ TEST(FieldCheck, NameNeedsTwoLetters) {
         state.m_name = name;
         const FieldCheckResult result = CheckLeftField(state, c::kName);
         ASSERT_TRUE(result.notice.has_value()) << name;
-        EXPECT_EQ(*result.notice, (Notice{"Character name must be at least 2 letters long.", "*** ERROR ***", NoticeIcon::Exclamation}));
+        EXPECT_EQ(*result.notice, (Notice{"Character name must be at least 2 letters long.", "*** ERROR ***", MessageIcon::Exclamation}));
         EXPECT_EQ(result.focusControl, c::kName);
         EXPECT_EQ(state.m_name, name);
     }

@@ -88,7 +88,7 @@ TEST(InventoryRules, DurabilityAndCountChecks) {
     EXPECT_FALSE(DurabilityCheck(s, boots));
     s.m_curDurability[boots] = 21;
     EXPECT_EQ(DurabilityCheck(s, boots),
-              (Notice{"Current durability must be <= max durability!", "*** ERROR ***", NoticeIcon::Exclamation}));
+              (Notice{"Current durability must be <= max durability!", "*** ERROR ***", MessageIcon::Exclamation}));
     MaximizeDurabilities(s);
     EXPECT_EQ(s.m_curDurability[boots], 255);
     EXPECT_EQ(s.m_maxDurability[boots], 255);
@@ -97,7 +97,7 @@ TEST(InventoryRules, DurabilityAndCountChecks) {
     for (const std::int32_t count : {0, 3}) {
         s.m_convertCount = count;
         EXPECT_EQ(ConvertCountCheck(s, 0),
-                  (Notice{"Please enter a number between 1 and 2.", "*** ERROR ***", NoticeIcon::Exclamation}));
+                  (Notice{"Please enter a number between 1 and 2.", "*** ERROR ***", MessageIcon::Exclamation}));
         EXPECT_FALSE(ConvertCountCheck(s, -1));  // no entry chosen: no total is known
     }
     s.m_convertCount = 2;
@@ -113,11 +113,11 @@ TEST(InventoryRules, ApplySharesTheCountAndReportsWithPlurals) {
     r.answers = {true};
     ASSERT_TRUE(ApplyConversion(s, 0, kManaRow, r.prompts()));
     ASSERT_EQ(r.asked.size(), 1u);
-    EXPECT_EQ(r.asked[0], (Notice{"About to apply item conversion.  Are you sure?", "*** WARNING ***", NoticeIcon::None}));
+    EXPECT_EQ(r.asked[0], (Notice{"About to apply item conversion.  Are you sure?", "*** WARNING ***", MessageIcon::None}));
     ASSERT_EQ(r.told.size(), 1u);
     EXPECT_EQ(r.told[0], (Notice{"Converted items from  5     Potion: Healing (Minor) to Potion: Mana\n\n"
                                  "2 items in Backpack\n1 item in Stash\n",
-                                 "Item Conversion", NoticeIcon::Information}));
+                                 "Item Conversion", MessageIcon::Information}));
     // The list is refilled: two healing potions left, the mana potions now listed.
     ASSERT_EQ(s.m_fromEntries.size(), 2u);
     EXPECT_EQ(s.m_fromEntries[0].text, " 2     Potion: Healing (Minor)");
@@ -138,7 +138,7 @@ TEST(InventoryRules, ApplyRefusalsComeInOrderAndChangeNothing) {
     Recorder r = run(0, 0);
     ASSERT_EQ(r.told.size(), 1u);
     EXPECT_EQ(r.told[0], (Notice{"Please select one or more groups above from which to convert items.",
-                                 "Item Conversion", NoticeIcon::Information}));
+                                 "Item Conversion", MessageIcon::Information}));
     s.m_convertGroups = {1, 1, 0, 0};
     EXPECT_EQ(run(-1, 0).told.at(0).text, "Please select an item to convert FROM.");
     EXPECT_EQ(run(0, -1).told.at(0).text, "Please select an item to convert TO.");
@@ -151,7 +151,7 @@ TEST(InventoryRules, ApplyRefusalsComeInOrderAndChangeNothing) {
     s.m_convertGroups = {0, 1, 0, 0};
     r = run(0, kRubyRow, {true});
     ASSERT_EQ(r.told.size(), 1u);
-    EXPECT_EQ(r.told[0], (Notice{"Cannot convert items in Belt to gems!", "*** ERROR ***", NoticeIcon::None}));
+    EXPECT_EQ(r.told[0], (Notice{"Cannot convert items in Belt to gems!", "*** ERROR ***", MessageIcon::None}));
 
     // A count of 0: the not-found message names the chosen groups.
     s.m_convertGroups = {1, 1, 0, 0};
@@ -160,7 +160,7 @@ TEST(InventoryRules, ApplyRefusalsComeInOrderAndChangeNothing) {
     ASSERT_EQ(r.told.size(), 1u);
     EXPECT_EQ(r.told[0], (Notice{" 2     Potion: Healing (Minor) not found in any of the selected groups:\n\n"
                                  "Backpack\nBelt\n",
-                                 "Item Conversion", NoticeIcon::Error}));
+                                 "Item Conversion", MessageIcon::Error}));
     EXPECT_EQ(s.m_items, items);
 }
 
@@ -217,7 +217,7 @@ TEST(InventoryRules, SocketBoxesAskBeforeRemovingGems) {
     ASSERT_EQ(r.asked.size(), 1u);
     EXPECT_EQ(r.asked[0], (Notice{"About to unsocket item equipped at Head.  This will permanently remove any "
                                   "socketed gems.  Are you sure?",
-                                  "*** WARNING ***", NoticeIcon::None}));
+                                  "*** WARNING ***", MessageIcon::None}));
     EXPECT_EQ(s.m_socketHead, 1);
     EXPECT_EQ(s.m_items, items);
 
@@ -257,7 +257,7 @@ TEST(InventoryRules, GemDialogListsInTableOrderAndChecksItsCount) {
     EXPECT_EQ(GemTargetEntries(g.m_gemTable).size(), 35u);
 
     EXPECT_EQ(CheckGemChoice(g, -1, 0)->notice,
-              (Notice{"Please select a gem to convert FROM.", "Gem Conversion", NoticeIcon::Information}));
+              (Notice{"Please select a gem to convert FROM.", "Gem Conversion", MessageIcon::Information}));
     EXPECT_EQ(CheckGemChoice(g, 1, -1)->notice.text, "Please select a gem to convert TO.");
     for (const std::uint8_t count : {0, 3}) {
         g.m_convertCount = count;
@@ -269,7 +269,7 @@ TEST(InventoryRules, GemDialogListsInTableOrderAndChecksItsCount) {
     g.m_convertCount = 1;
     EXPECT_FALSE(CheckGemChoice(g, 1, 27));
     EXPECT_EQ(GemQuestion(g, 1, 27),
-              (Notice{"About to convert 1 Gem: Ruby to Gem: Diamond.  Are you sure?", "*** WARNING ***", NoticeIcon::None}));
+              (Notice{"About to convert 1 Gem: Ruby to Gem: Diamond.  Are you sure?", "*** WARNING ***", MessageIcon::None}));
     const GemChoice choice = ChosenGems(g, 1, 27);
     ChangeSocketedGems(s, SocketPosition::LeftHand, choice.count, choice.from, choice.to);
     EXPECT_EQ(GemFormsAt(s, SocketPosition::LeftHand),

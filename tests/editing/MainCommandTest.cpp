@@ -173,10 +173,10 @@ TEST(MainCommand, SetSkillLevelByFileIndex) {
 TEST(MainCommand, NoticeTexts) {
     EXPECT_EQ(WaypointsQuestsNotice(),
               (Notice{"Waypoint and Quest editing is being fixed.  It will be enabled in the next version.",
-                      "*** WARNING ***", NoticeIcon::None}));
+                      "*** WARNING ***", MessageIcon::None}));
     EXPECT_EQ(MiscellaneousNotice(),
               (Notice{"Imbue and Reset Secret Cow Level are being fixed.  They will be enabled in the next version.",
-                      "*** WARNING ***", NoticeIcon::None}));
+                      "*** WARNING ***", MessageIcon::None}));
 }
 
 }  // namespace

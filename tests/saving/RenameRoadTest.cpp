@@ -11,7 +11,7 @@
 namespace kestrune::savingtest {
 namespace {
 
-using Icon = SaveDialogs::Icon;
+using Icon = MessageIcon;
 using RenameRoad = SaveFolderTest;
 
 Bytes Rebuilt(const CharacterState& state) {

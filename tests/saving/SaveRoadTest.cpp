@@ -17,7 +17,7 @@
 namespace kestrune::savingtest {
 namespace {
 
-using Icon = SaveDialogs::Icon;
+using Icon = MessageIcon;
 using SaveRoad = SaveFolderTest;
 
 const char* const kQuestion =

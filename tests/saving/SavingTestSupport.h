@@ -32,7 +32,7 @@ class RecordingDialogs : public SaveDialogs {
 public:
     struct Box {
         std::string text, caption;
-        Icon icon = Icon::None;
+        MessageIcon icon = MessageIcon::None;
         bool question = false;
     };
 
@@ -41,13 +41,13 @@ public:
     std::vector<Box> boxes;
 
     bool Ask(const std::string& text, const std::string& caption) override {
-        boxes.push_back({text, caption, Icon::None, true});
+        boxes.push_back({text, caption, MessageIcon::None, true});
         if (answers.empty()) return true;
         const bool answer = answers.front();
         answers.pop_front();
         return answer;
     }
-    void Tell(const std::string& text, const std::string& caption, Icon icon) override {
+    void Tell(const std::string& text, const std::string& caption, MessageIcon icon) override {
         boxes.push_back({text, caption, icon, false});
     }
 

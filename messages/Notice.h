@@ -1,0 +1,18 @@
+#pragma once
+// A message box as the core asks for it: text, caption and icon, with an OK button. The icon
+// enum is the one the dialog layer shows (platform/ui/MessageBoxes.h).
+#include <string>
+
+namespace kestrune {
+
+enum class MessageIcon { None, Information, Exclamation, Error };
+
+struct Notice {
+    std::string text;
+    std::string caption;
+    MessageIcon icon = MessageIcon::None;
+
+    bool operator==(const Notice&) const = default;
+};
+
+}  // namespace kestrune
