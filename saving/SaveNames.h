@@ -16,8 +16,8 @@ std::string JoinPath(std::string_view folder, std::string_view name);
 // Up to the last / first occurrence of `ch` (the whole text when there is none).
 std::string CutAtLast(std::string_view text, char ch);
 std::string CutAtFirst(std::string_view text, char ch);
-// Every occurrence of `what` replaced by `with`, in one pass from the left (paths, and the
-// placeholders of message patterns).
+// Every occurrence of `what` replaced by `with`, in one pass from the left (pieces of names;
+// message patterns are filled by messages::Format).
 std::string ReplaceAll(std::string_view text, std::string_view what, std::string_view with);
 
 // The file name of `path` with every ".d2s" taken out: "Bob" for ".../Bob.d2s".
