@@ -71,6 +71,11 @@ public:
     void OnFieldKillFocus(int controlId);
     void OnHtmlHelp();
 
+    // The skills dialog's copies: the whole skill table and the class index out; one class's
+    // skills and its 30 levels in file order back, into both copies of the levels.
+    void CopySkillsOut(SkillTable& table, std::uint16_t& classIndex);
+    void CopySkillsIn(const ClassSkills& skills, const std::array<std::uint8_t, kSkillsPerClass>& levels);
+
 protected:
     void DoDataExchange(DataExchange& dx) override;
     bool OnInitDialog() override;

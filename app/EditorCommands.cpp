@@ -3,6 +3,7 @@
 #include "app/CoreText.h"
 #include "app/EditorTexts.h"
 #include "messages/Captions.h"
+#include "app/skills/CSkillsDlg.h"
 #include "editing/FieldChecks.h"
 #include "editing/MainCommands.h"
 #include "resources/Template106.h"
@@ -54,7 +55,21 @@ void CEditorDlg::OnWaypointsQuests() { ShowNotice(WaypointsQuestsNotice()); }
 void CEditorDlg::OnMiscellaneous() { ShowNotice(MiscellaneousNotice()); }
 
 void CEditorDlg::OnAlterSkills() {
-    MessageBox(QString::fromLatin1(editor_texts::kSkillsLater), QtText(captions::kWarning));
+    // Over the main window, as a dialog without a parent of its own opens over the
+    // application's main window.
+    CSkillsDlg dialog(Window());
+    dialog.RunModal(*this);  // its result is not used
+}
+
+void CEditorDlg::CopySkillsOut(SkillTable& table, std::uint16_t& classIndex) {
+    table = EnsureSkillTable(m_state);
+    classIndex = m_state.m_classIndex;
+}
+
+void CEditorDlg::CopySkillsIn(const ClassSkills& skills, const std::array<std::uint8_t, kSkillsPerClass>& levels) {
+    const std::size_t c = m_state.m_classIndex % kClassCount;
+    EnsureSkillTable(m_state)[c] = skills;
+    m_state.m_skillLevels[c] = levels;
 }
 
 void CEditorDlg::OnAlterInventory() {

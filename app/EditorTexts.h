@@ -2,8 +2,7 @@
 // Texts of the main window that belong to the editor itself rather than to the core's rules.
 namespace kestrune::editor_texts {
 
-// The sub-editors that are not part of this version.
-inline constexpr char kSkillsLater[] = "Skill editing comes in a later version of Kestrune.";
+// The sub-editor that is not part of this version.
 inline constexpr char kInventoryLater[] = "Inventory editing comes in a later version of Kestrune.";
 
 // The open-file dialogs.

@@ -17,10 +17,11 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/ui/ComboSizing.h"
 #include "platform/ui/DataExchange.h"
-#include "platform/ui/DialogCheckBox.h"
+#include "platform/ui/DialogButtons.h"
 #include "platform/ui/DialogWindow.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/ResourceImages.h"
@@ -412,9 +413,14 @@ QWidget* CDialog::MakeControlWidget(const ControlTemplate& c, QRect& rect) {
 }
 
 QWidget* CDialog::MakeButton(const ControlTemplate& c) {
-    auto* button = new QPushButton(QString::fromStdString(c.text), m_client);
+    auto* button = new DialogPushButton(QString::fromStdString(c.text), m_client);
     button->setAutoDefault(false);
-    button->setDefault(c.kind == ControlKind::DefPushButton);
+    const bool isDefault = c.kind == ControlKind::DefPushButton;
+    button->SetDrawnAsDefault(isDefault);
+    // Qt's own default flag (which assistive tools report) goes to the button Enter presses.
+    const bool first = std::none_of(m_controls.begin(), m_controls.end(),
+                                    [](const ControlEntry& e) { return e.kind == ControlKind::DefPushButton; });
+    button->setDefault(isDefault && first);
     const int id = c.id;
     QObject::connect(button, &QPushButton::clicked, button,
                      [this, id] { Notify(Notification::Command, id); });
@@ -680,6 +686,15 @@ void CDialog::SetReadOnly(int id, bool readOnly) {
         edit->setReadOnly(readOnly);
     else if (auto* multi = qobject_cast<QPlainTextEdit*>(w))
         multi->setReadOnly(readOnly);
+}
+
+void CDialog::SetAccessibleName(int id, const QString& name, int labelId) {
+    QWidget* w = Control(id);
+    if (!w)
+        return;
+    w->setAccessibleName(name);
+    if (QLabel* label = Static(labelId))
+        label->setBuddy(w);
 }
 
 void CDialog::SetControlFont(int id, const QFont& font) {

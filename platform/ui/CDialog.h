@@ -159,6 +159,10 @@ public:
     void SetTextLimit(int id, int limit);  // edits; 0 = the default limit
     void SetReadOnly(int id, bool readOnly);
     void SetControlFont(int id, const QFont& font);
+    // What a screen reader calls the control, for one whose name is known only at run time
+    // (the template's `name` covers the others); with `labelId`, that static text becomes the
+    // control's label (its buddy).
+    void SetAccessibleName(int id, const QString& name, int labelId = kUnusedId);
     // Check boxes: 0 unchecked, 1 checked, 2 indeterminate.
     void SetCheck(int id, int state);
     int Check(int id) const;

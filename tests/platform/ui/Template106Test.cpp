@@ -15,7 +15,7 @@
 #include <QValidator>
 
 #include "platform/ui/CDialog.h"
-#include "platform/ui/DialogCheckBox.h"
+#include "platform/ui/DialogButtons.h"
 #include "resources/Template106.h"
 
 namespace kestrune {

@@ -1,4 +1,4 @@
-#include "platform/ui/DialogCheckBox.h"
+#include "platform/ui/DialogButtons.h"
 
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
@@ -39,6 +39,20 @@ void DialogCheckBox::paintEvent(QPaintEvent*) {
                                            isEnabled(), text()).adjusted(-1, 0, 1, 0) & rect();
         painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
     }
+}
+
+void DialogPushButton::SetDrawnAsDefault(bool drawn) {
+    m_drawnAsDefault = drawn;
+    update();
+}
+
+void DialogPushButton::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    if (m_drawnAsDefault)
+        option.features |= QStyleOptionButton::DefaultButton;
+    painter.drawControl(QStyle::CE_PushButton, option);
 }
 
 }  // namespace kestrune

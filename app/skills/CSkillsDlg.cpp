@@ -1,0 +1,88 @@
+// The skills dialog: the levels of the class's 30 skills, tree by tree.
+#include "app/skills/CSkillsDlg.h"
+
+#include "app/CEditorDlg.h"
+#include "platform/ui/DataExchange.h"
+#include "platform/ui/Fonts.h"
+#include "resources/Template109.h"
+
+namespace kestrune {
+
+using namespace ids109;
+
+CSkillsDlg::CSkillsDlg(QWidget* parent) : CDialog(Template109(), nullptr, parent) {
+    RouteRange(Notification::FocusGained, kFirstLevelEdit, kLastLevelEdit, [this](int id) { OnSkillSetFocus(id); });
+    RouteRange(Notification::FocusLost, kFirstLevelEdit, kLastLevelEdit, [this](int) { OnSkillKillFocus(); });
+}
+
+int CSkillsDlg::RunModal(CEditorDlg& main) {
+    main.CopySkillsOut(m_table, m_classIndex);
+    const int result = DoModal();
+    if (result == kIdOk) {
+        CommitLevels();
+        main.CopySkillsIn(m_table[m_classIndex % kClassCount], m_levels[m_classIndex % kClassCount]);
+    }
+    return result;
+}
+
+bool CSkillsDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    SetText(kTreeFrame, QString::fromStdString(SkillTreeCaption(m_classIndex)));
+    SetFonts();
+    FillControls();
+    return true;
+}
+
+void CSkillsDlg::SetFonts() {
+    m_treeHeaderFont = MakeFont(QString::fromLatin1(kTreeHeaderFace), kTreeHeaderPoints);
+    m_infoFont = MakeFont(QString::fromLatin1(kInfoBoxFace), kInfoBoxPoints);
+    for (int t = 0; t < kTreesPerClass; ++t) SetControlFont(kFirstTreeHeader + t, m_treeHeaderFont);
+    SetControlFont(kInfoBox, m_infoFont);
+}
+
+void CSkillsDlg::FillControls() {
+    const ClassSkills& skills = m_table[m_classIndex % kClassCount];
+    m_editLevels = LevelsInDisplayOrder(skills);
+    SetText(kInfoBox, QString());
+    for (int t = 0; t < kTreesPerClass; ++t) m_treeNames[std::size_t(t)] = skills.trees[std::size_t(t)].name;
+    for (int k = 0; k < kDisplaySkills; ++k) m_skillLabels[std::size_t(k)] = SkillLabel(SlotAt(skills, k));
+    UpdateData(false);
+    // Each level edit is called after its skill's label.
+    for (int k = 0; k < kDisplaySkills; ++k)
+        SetAccessibleName(kFirstLevelEdit + k, QString::fromStdString(m_skillLabels[std::size_t(k)]),
+                          kFirstSkillLabel + k);
+}
+
+void CSkillsDlg::DoDataExchange(DataExchange& dx) {
+    for (int k = 0; k < kDisplaySkills; ++k) dx.Text(kFirstSkillLabel + k, m_skillLabels[std::size_t(k)]);
+    for (int t = 0; t < kTreesPerClass; ++t) dx.Text(kFirstTreeHeader + t, m_treeNames[std::size_t(t)]);
+    for (int k = 0; k < kDisplaySkills; ++k)
+        dx.Unsigned8Range(kFirstLevelEdit + k, m_editLevels[std::size_t(k)], 0, kMaxSkillLevel);
+}
+
+void CSkillsDlg::OnSkillSetFocus(int controlId) {
+    const int k = controlId - kFirstLevelEdit;
+    if (k < 0 || k >= kDisplaySkills) return;
+    SetText(kInfoBox, QString::fromStdString(SkillInfoText(m_table[m_classIndex % kClassCount], k)));
+}
+
+void CSkillsDlg::OnSkillKillFocus() {
+    if (m_checking) return;
+    m_checking = true;
+    UpdateData(true);  // its outcome is not used
+    m_checking = false;
+}
+
+void CSkillsDlg::OnOK() {
+    if (m_checking) return;
+    m_checking = true;
+    CDialog::OnOK();
+    m_checking = false;
+}
+
+void CSkillsDlg::CommitLevels() {
+    const std::size_t c = m_classIndex % kClassCount;
+    CommitDisplayLevels(m_table[c], m_levels[c], m_editLevels);
+}
+
+}  // namespace kestrune

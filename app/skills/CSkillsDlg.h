@@ -1,0 +1,59 @@
+#pragma once
+// CSkillsDlg: the skills dialog (template 109). It works on its own copy of the skill table
+// and of the class index; only OK with valid values in all 30 level edits hands the levels
+// of that class back to the main window. Every rule it shows is the core's (editing/SkillRules).
+#include <QFont>
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "editing/SkillRules.h"
+#include "platform/ui/CDialog.h"
+
+namespace kestrune {
+
+class CEditorDlg;
+
+class CSkillsDlg : public CDialog {
+public:
+    // `parent`: the window the dialog opens over (the main window's), or none.
+    explicit CSkillsDlg(QWidget* parent = nullptr);
+
+    // Copies the table and the class in from `main`, runs the dialog and, on OK, commits the
+    // levels and hands them back. Returns kIdOk or kIdCancel.
+    virtual int RunModal(CEditorDlg& main);
+
+    void SetFonts();
+    void FillControls();
+    void CommitLevels();
+    void OnSkillSetFocus(int controlId);
+    void OnSkillKillFocus();
+
+    // The dialog's state (tests).
+    const DisplayLevels& EditLevels() const { return m_editLevels; }
+    const QFont& TreeHeaderFont() const { return m_treeHeaderFont; }
+    const QFont& InfoBoxFont() const { return m_infoFont; }
+
+protected:
+    bool OnInitDialog() override;
+    void DoDataExchange(DataExchange& dx) override;
+    void OnOK() override;  // the base's, under the same guard as a level edit's check
+
+private:
+    // The info box is control kInfoBox (1088), reached by its number like every control.
+    std::array<std::string, kDisplaySkills> m_skillLabels;
+    std::array<std::string, kTreesPerClass> m_treeNames;
+    DisplayLevels m_editLevels = {};
+    std::uint16_t m_classIndex = 0;
+    SkillLevels m_levels = {};
+    SkillTable m_table = {};
+
+    // Fonts of the tree headers and the info box: they live as long as the controls.
+    QFont m_treeHeaderFont;
+    QFont m_infoFont;
+    // A check under way (a level edit left, or OK): the focus moving back to a refused edit
+    // makes the edit it leaves lose the focus, which runs no second check and no second box.
+    bool m_checking = false;
+};
+
+}  // namespace kestrune
