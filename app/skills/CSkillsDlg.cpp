@@ -42,23 +42,18 @@ void CSkillsDlg::SetFonts() {
 
 void CSkillsDlg::FillControls() {
     const ClassSkills& skills = m_table[m_classIndex % kClassCount];
-    m_editLevels = LevelsInDisplayOrder(skills);
+    m_values.editLevels = LevelsInDisplayOrder(skills);
     SetText(kInfoBox, QString());
-    for (int t = 0; t < kTreesPerClass; ++t) m_treeNames[std::size_t(t)] = skills.trees[std::size_t(t)].name;
-    for (int k = 0; k < kDisplaySkills; ++k) m_skillLabels[std::size_t(k)] = SkillLabel(SlotAt(skills, k));
+    for (int t = 0; t < kTreesPerClass; ++t) m_values.treeNames[std::size_t(t)] = skills.trees[std::size_t(t)].name;
+    for (int k = 0; k < kDisplaySkills; ++k) m_values.skillLabels[std::size_t(k)] = SkillLabel(SlotAt(skills, k));
     UpdateData(false);
     // Each level edit is called after its skill's label.
     for (int k = 0; k < kDisplaySkills; ++k)
-        SetAccessibleName(kFirstLevelEdit + k, QString::fromStdString(m_skillLabels[std::size_t(k)]),
+        SetAccessibleName(kFirstLevelEdit + k, QString::fromStdString(m_values.skillLabels[std::size_t(k)]),
                           kFirstSkillLabel + k);
 }
 
-void CSkillsDlg::DoDataExchange(DataExchange& dx) {
-    for (int k = 0; k < kDisplaySkills; ++k) dx.Text(kFirstSkillLabel + k, m_skillLabels[std::size_t(k)]);
-    for (int t = 0; t < kTreesPerClass; ++t) dx.Text(kFirstTreeHeader + t, m_treeNames[std::size_t(t)]);
-    for (int k = 0; k < kDisplaySkills; ++k)
-        dx.Unsigned8Range(kFirstLevelEdit + k, m_editLevels[std::size_t(k)], 0, kMaxSkillLevel);
-}
+void CSkillsDlg::DoDataExchange(DataExchange& dx) { dx.Exchange(SkillsExchange(m_values)); }
 
 void CSkillsDlg::OnSkillSetFocus(int controlId) {
     const int k = controlId - kFirstLevelEdit;
@@ -82,7 +77,7 @@ void CSkillsDlg::OnOK() {
 
 void CSkillsDlg::CommitLevels() {
     const std::size_t c = m_classIndex % kClassCount;
-    CommitDisplayLevels(m_table[c], m_levels[c], m_editLevels);
+    CommitDisplayLevels(m_table[c], m_levels[c], m_values.editLevels);
 }
 
 }  // namespace kestrune

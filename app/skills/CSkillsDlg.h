@@ -8,6 +8,7 @@
 #include <string>
 
 #include "editing/SkillRules.h"
+#include "editing/SkillsExchange.h"
 #include "platform/ui/CDialog.h"
 
 namespace kestrune {
@@ -30,7 +31,7 @@ public:
     void OnSkillKillFocus();
 
     // The dialog's state (tests).
-    const DisplayLevels& EditLevels() const { return m_editLevels; }
+    const DisplayLevels& EditLevels() const { return m_values.editLevels; }
     const QFont& TreeHeaderFont() const { return m_treeHeaderFont; }
     const QFont& InfoBoxFont() const { return m_infoFont; }
 
@@ -41,9 +42,9 @@ protected:
 
 private:
     // The info box is control kInfoBox (1088), reached by its number like every control.
-    std::array<std::string, kDisplaySkills> m_skillLabels;
-    std::array<std::string, kTreesPerClass> m_treeNames;
-    DisplayLevels m_editLevels = {};
+    // The labels' and headers' texts and the 30 levels of the edits (m_skillLabels,
+    // m_treeNames, m_editLevels), exchanged by the core's table for this dialog.
+    SkillsDialogValues m_values;
     std::uint16_t m_classIndex = 0;
     SkillLevels m_levels = {};
     SkillTable m_table = {};

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "editing/SkillRules.h"
+#include "editing/SkillsExchange.h"
+#include "resources/Template109Ids.h"
 
 namespace kestrune {
 namespace {
@@ -75,6 +77,28 @@ TEST_F(SkillRules, CommitWritesBothCopiesInTheirOrders) {
     EXPECT_EQ(LevelsInDisplayOrder(amazon), shown);
     for (int k = 0; k < kDisplaySkills; ++k) EXPECT_EQ(row[SlotAt(amazon, k).fileIndex], shown[k]) << k;
     EXPECT_EQ(row[6], shown[23]);
+}
+
+// The dialog's exchange: labels and headers shown, levels taken in display order, 0 to 20, the
+// first refusal stopping it with the levels before it taken.
+TEST_F(SkillRules, ExchangeTakesTheLevelsInDisplayOrderAndStopsAtTheFirstRefusal) {
+    SkillsDialogValues values;
+    values.skillLabels[0] = "Jab {1}";
+    values.treeNames[2] = "Bow and Crossbow";
+    ControlValues shown = ShowValues(SkillsExchange(values));
+    EXPECT_EQ(shown.texts[ids109::kFirstSkillLabel], "Jab {1}");
+    EXPECT_EQ(shown.texts[ids109::kFirstTreeHeader + 2], "Bow and Crossbow");
+    EXPECT_EQ(shown.texts[ids109::kLastLevelEdit], "0");
+
+    for (int k = 0; k < kDisplaySkills; ++k) shown.texts[ids109::kFirstLevelEdit + k] = std::to_string(k % 21);
+    shown.texts[ids109::kFirstLevelEdit + 7] = "21";
+    shown.texts[ids109::kFirstLevelEdit + 9] = "300";
+    const auto failure = TakeValues(SkillsExchange(values), shown.Reader());
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->controlId, ids109::kFirstLevelEdit + 7);
+    EXPECT_EQ(failure->message, "Please enter an integer between 0 and 20.");
+    EXPECT_EQ(values.editLevels[6], 6);
+    EXPECT_EQ(values.editLevels[8], 0);  // not reached
 }
 
 }  // namespace
