@@ -22,10 +22,7 @@ DialogTemplate Make109() {
     t.id = kTemplate;
     t.caption = "Edit Skills";
     t.width = 497;
-    t.height = 270;
-    t.fontFace = "MS Sans Serif";
-    t.fontPointSize = 8;
-    t.styles = kSystemMenu | kFixedSize;
+    t.height = 270;  // 8-point "MS Sans Serif", caption bar, system menu, modal frame: the defaults
     t.controls.push_back({.id = kIdOk, .kind = K::DefPushButton, .text = "&OK", .x = 311, .y = 243, .w = 84, .h = 20});
     for (int tree = 0; tree < kTreesPerClass; ++tree)
         for (int row = 0; row < kSkillsPerTree; ++row)

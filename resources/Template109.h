@@ -7,7 +7,9 @@ namespace kestrune {
 
 const DialogTemplate& Template109();
 
-// The faces and sizes of the tree headers and of the information box.
+// The faces and sizes of the tree headers and of the information box. MakeFont stands Liberation
+// Sans in for Arial (same widths; fonts-liberation2), bold for "Arial Bold", as it stands DejaVu
+// Sans Condensed in for the dialog font.
 inline constexpr char kTreeHeaderFace[] = "Arial";
 inline constexpr int kTreeHeaderPoints = 14;
 inline constexpr char kInfoBoxFace[] = "Arial Bold";

@@ -34,6 +34,8 @@ TEST_F(Template109Test, ControlsInTheirOrderAndPlace) {
     EXPECT_EQ(dialog.WindowTitle(), "Edit Skills");
     EXPECT_EQ(dialog.Client()->size(), QSize(Px(497), Py(270)));
     EXPECT_FALSE(dialog.Window()->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_EQ(Template109().fontFace, "MS Sans Serif");
+    EXPECT_EQ(Template109().fontPointSize, 8);
 
     std::vector<int> order = {kIdOk};
     for (int id = 1028; id <= 1057; ++id) order.push_back(id);
