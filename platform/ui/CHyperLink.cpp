@@ -1,5 +1,6 @@
 #include "platform/ui/CHyperLink.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -8,6 +9,7 @@
 #include <QPalette>
 
 #include "platform/ui/CDialog.h"
+#include "platform/ui/LinkColours.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/Services.h"
 
@@ -71,7 +73,13 @@ void CHyperLink::SetColours(const QColor& link, const QColor& visited) {
     Apply();
 }
 
-QColor CHyperLink::TextColour() const { return m_visited ? m_visitedColour : m_linkColour; }
+QColor CHyperLink::TextColour() const {
+    // The palette the label stands on, not its own (which holds the colour it was given).
+    const QWidget* parent = m_label ? m_label->parentWidget() : nullptr;
+    const LinkColours shown =
+        ThemeLinkColours(parent ? parent->palette() : QApplication::palette(), {m_linkColour, m_visitedColour});
+    return m_visited ? shown.visited : shown.link;
+}
 
 void CHyperLink::SetVisited(bool visited) {
     m_visited = visited;
@@ -84,9 +92,7 @@ void CHyperLink::Apply() {
     QFont font = m_font;
     font.setUnderline(m_style & kUnderline);
     m_label->setFont(font);
-    QPalette palette = m_label->palette();
-    palette.setColor(QPalette::WindowText, TextColour());
-    m_label->setPalette(palette);
+    ApplyColour();
 
     // Fitted to its content, so only the text or picture itself is the link; the content
     // keeps its alignment inside the original place.
@@ -112,6 +118,15 @@ void CHyperLink::Apply() {
     }
     m_label->setGeometry(rect);
     m_label->update();
+}
+
+void CHyperLink::ApplyColour() {
+    const QColor colour = TextColour();
+    QPalette palette = m_label->palette();
+    if (palette.color(QPalette::WindowText) == colour && palette.isBrushSet(QPalette::Active, QPalette::WindowText))
+        return;  // also ends the palette change that setting it sends
+    palette.setColor(QPalette::WindowText, colour);
+    m_label->setPalette(palette);
 }
 
 bool CHyperLink::Open() {
@@ -155,6 +170,10 @@ bool CHyperLink::eventFilter(QObject* watched, QEvent* event) {
             Open();
         return true;
     }
+    case QEvent::PaletteChange:
+    case QEvent::ApplicationPaletteChange:
+        ApplyColour();  // a theme switched while the window is open
+        return false;
     case QEvent::KeyPress:
         if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
             Open();

@@ -48,6 +48,8 @@ public:
     void SetFont(const QFont& font);
     QFont Font() const;
 
+    // The colours under a light palette; under a dark one the palette's link colours, kept
+    // readable on the window colour (LinkColours.h), follow the palette when it changes.
     void SetColours(const QColor& link, const QColor& visited);
     QColor LinkColour() const { return m_linkColour; }
     QColor VisitedColour() const { return m_visitedColour; }
@@ -65,6 +67,7 @@ protected:
 
 private:
     void Apply();
+    void ApplyColour();
 
     QPointer<QLabel> m_label;
     const QObject* m_watched = nullptr;  // the label the filter is installed on

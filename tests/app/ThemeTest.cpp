@@ -1,0 +1,129 @@
+// The main window in the desktop's themes: readable links under a dark palette, the template's
+// colours under a light one, and no text cut off at twice the scale that was whole at once.
+#include <stdlib.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+#include <set>
+#include <sstream>
+
+#include "EditorTestSupport.h"
+#include "platform/ui/LinkColours.h"
+#include "tests/support/RunCli.h"
+
+namespace kestrune::test {
+namespace {
+
+constexpr int kTextLinks[] = {kHomePageLink, kMailLink, kHelpLink};
+
+// The application's palette for one test; open windows take it with the posted events.
+class ScopedPalette {
+public:
+    explicit ScopedPalette(const QPalette& palette) : m_old(QApplication::palette()) { Set(palette); }
+    ~ScopedPalette() { Set(m_old); }
+
+private:
+    static void Set(const QPalette& palette) {
+        QApplication::setPalette(palette);
+        QCoreApplication::processEvents();
+    }
+
+    QPalette m_old;
+};
+
+QPalette Dark() {
+    QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::Window, QColor("#353535"));
+    palette.setColor(QPalette::WindowText, Qt::white);
+    palette.setColor(QPalette::Base, QColor("#2a2a2a"));
+    palette.setColor(QPalette::Text, Qt::white);
+    palette.setColor(QPalette::Link, QColor("#2a82da"));  // too dim on #353535 as it stands
+    palette.setColor(QPalette::LinkVisited, QColor("#8a5cc4"));
+    return palette;
+}
+
+QColor Drawn(CEditorDlg& dlg, int id) { return dlg.Static(id)->palette().color(QPalette::WindowText); }
+
+TEST_F(EditorTest, LinksStayReadableUnderADarkPalette) {
+    const ScopedPalette dark(Dark());
+    CEditorDlg& dlg = Open();
+    const QColor window = dlg.Client()->palette().color(QPalette::Window);
+    ASSERT_EQ(window, QColor("#353535"));
+    for (int id : kTextLinks) {
+        EXPECT_GE(ContrastRatio(Drawn(dlg, id), window), kMinimumLinkContrast) << id;
+        EXPECT_NE(Drawn(dlg, id), dlg.Link(id).LinkColour()) << id;  // not the template's #0000EE
+    }
+    Click(dlg.Static(kHomePageLink));  // visited
+    ASSERT_TRUE(dlg.Link(kHomePageLink).Visited());
+    EXPECT_GE(ContrastRatio(Drawn(dlg, kHomePageLink), window), kMinimumLinkContrast);
+    EXPECT_NE(Drawn(dlg, kHomePageLink), Drawn(dlg, kMailLink));
+}
+
+TEST_F(EditorTest, LinksKeepTheTemplatesColoursUnderALightPaletteAndFollowASwitch) {
+    CEditorDlg& dlg = Open();
+    ASSERT_FALSE(IsDarkPalette(dlg.Client()->palette()));
+    for (int id : kTextLinks) EXPECT_EQ(Drawn(dlg, id), dlg.Link(id).LinkColour()) << id;
+    {
+        const ScopedPalette dark(Dark());  // the desktop switches its theme
+        for (int id : kTextLinks)
+            EXPECT_GE(ContrastRatio(Drawn(dlg, id), QColor("#353535")), kMinimumLinkContrast) << id;
+    }
+    for (int id : kTextLinks) EXPECT_EQ(Drawn(dlg, id), dlg.Link(id).LinkColour()) << id;
+}
+
+// The texts of the window that do not fit their control: a label's text wrapped to its width,
+// a button's or check box's text with the style's margins, a drop-down's longest entry.
+std::set<std::string> CutOffTexts(CEditorDlg& dlg) {
+    std::set<std::string> cut;
+    for (QWidget* widget : dlg.Client()->findChildren<QWidget*>()) {
+        if (widget->isHidden()) continue;
+        const std::string what = std::string(widget->metaObject()->className()) + " " +
+                                 std::to_string(dlg.ControlId(widget)) + " " + widget->accessibleName().toStdString();
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            if (label->text().isEmpty()) continue;
+            const QRect needed = QFontMetrics(label->font()).boundingRect(
+                QRect(0, 0, label->width(), 100000), int(Qt::TextWordWrap), label->text());
+            if (needed.width() > label->width() || needed.height() > label->height())
+                cut.insert(what + " '" + label->text().toStdString() + "'");
+        } else if (qobject_cast<QPushButton*>(widget) || qobject_cast<QCheckBox*>(widget) ||
+                   qobject_cast<QComboBox*>(widget)) {
+            if (widget->sizeHint().width() > widget->width()) cut.insert(what);
+        }
+    }
+    return cut;
+}
+
+TEST_F(EditorTest, TwiceTheScaleCutsOffNoTextThatFitsAtOnce) {
+    constexpr char kReport[] = "KESTRUNE_REPORT_CUT_TEXT";
+    if (getenv(kReport)) {
+        // The run one scale factor: list what is cut off, for the run that compares.
+        Load(sample::TypicalCharacter());
+        for (const std::string& text : CutOffTexts(Dialog())) std::cout << "CUT " << text << "\n";
+        std::cout << "SCALE " << Dialog().Window()->devicePixelRatioF() << "\n";
+        return;
+    }
+    const std::string self = fs::read_symlink("/proc/self/exe").string();
+    const auto report = [&](const char* scale) {
+        const testfiles::CliRun run = testfiles::RunProgram(
+            std::string(kReport) + "=1 QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=" + scale + " " +
+                testfiles::ShellQuote(self) + " --gtest_filter=EditorTest.TwiceTheScaleCutsOffNoTextThatFitsAtOnce",
+            m_root);
+        EXPECT_EQ(run.status, 0) << run.out << run.err;
+        EXPECT_NE(run.out.find(std::string("SCALE ") + scale + "\n"), std::string::npos) << run.out;
+        std::set<std::string> cut;
+        std::istringstream lines(run.out);
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind("CUT ", 0) == 0) cut.insert(line.substr(4));
+        return cut;
+    };
+    const std::set<std::string> once = report("1"), twice = report("2");
+    for (const std::string& text : twice) EXPECT_TRUE(once.count(text)) << "cut off only at scale 2: " << text;
+}
+
+}  // namespace
+}  // namespace kestrune::test
