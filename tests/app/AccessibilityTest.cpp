@@ -2,6 +2,7 @@
 // name, edits and lists are named after their labels, the links say where they lead.
 #include <QAccessible>
 #include <QLabel>
+#include <span>
 
 #include "EditorTestSupport.h"
 #include "resources/LinkTargets.h"
@@ -39,11 +40,12 @@ TEST_F(EditorTest, EveryFocusableControlHasAName) {
 }
 
 TEST_F(EditorTest, EditsListsAndBoxesCarryTheirLabelsNames) {
-    CEditorDlg& dlg = Open();
+    // Loaded, so that the drop-downs show a value: on Linux a drop-down's name is the value it
+    // shows, and screen readers announce its label through the "labelled by" relation.
+    Load(Plain("Walker", 10));
+    CEditorDlg& dlg = Dialog();
     const std::pair<int, const char*> names[] = {
         {kFilePath, "Filename"},       {kName, "Name"},
-        {kTitleList, "Title"},         {kClassList, "Class"},
-        {kLocationList, "Location"},   {kHardcoreList, "Hardcore Mode"},
         {kLevel, "Level"},             {kExperience, "Experience"},
         {kStrength, "Strength"},       {kDexterity, "Dexterity"},
         {kVitality, "Vitality"},       {kEnergy, "Energy"},
@@ -60,10 +62,15 @@ TEST_F(EditorTest, EditsListsAndBoxesCarryTheirLabelsNames) {
         EXPECT_EQ(AccessibleText(control, QAccessible::Name).toStdString(), name) << id;
     }
     // The labels beside the controls are their buddies, the relation assistive tools follow.
-    for (const auto& [id, label] : {std::pair{kName, "Name"}, {kClassList, "Class"}, {kLevel, "Level"},
-                                    {kLife, "Life"}, {kGoldStash, "Gold in stash"}}) {
-        EXPECT_EQ(LabelledBy(dlg.Control(id)).toStdString(), label) << id;
-    }
+    const std::pair<int, const char*> labelled[] = {
+        {kTitleList, "Title"}, {kClassList, "Class"}, {kLocationList, "Location"},
+        {kHardcoreList, "Hardcore Mode"}, {kName, "Name"}, {kLevel, "Level"},
+        {kLife, "Life"}, {kGoldStash, "Gold in stash"},
+    };
+    for (const auto& [id, label] : labelled) EXPECT_EQ(LabelledBy(dlg.Control(id)).toStdString(), label) << id;
+    // Where the platform does not name a drop-down by its value, the label's text names it.
+    for (const auto& [id, label] : std::span(labelled).first(4))
+        EXPECT_EQ(dlg.Control(id)->accessibleName().toStdString(), label) << id;
     // The texts on screen stay as they were.
     EXPECT_EQ(dlg.Text(kStatPointsBox), "Stat points to allocate?");
 }
