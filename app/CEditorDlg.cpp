@@ -4,6 +4,7 @@
 
 #include <QLabel>
 
+#include "app/NoticeBoxes.h"
 #include "app/QuietFocus.h"
 #include "editing/FieldChecks.h"
 #include "editing/MainCommands.h"
@@ -190,10 +191,7 @@ void CEditorDlg::FillTitleList() {
     SetSelectedIndex(kTitleList, list.selected);
 }
 
-MessageResult CEditorDlg::ShowNotice(const Notice& notice) {
-    return MessageBox(QString::fromStdString(notice.text), QString::fromStdString(notice.caption),
-                      notice.icon, MessageButtons::Ok);
-}
+MessageResult CEditorDlg::ShowNotice(const Notice& notice) { return ShowBox(*this, notice); }
 
 // ---- Ending -------------------------------------------------------------------------------
 

@@ -2,10 +2,11 @@
 #include "app/CEditorDlg.h"
 #include "app/CoreText.h"
 #include "app/EditorTexts.h"
-#include "messages/Captions.h"
+#include "app/inventory/CInventoryDlg.h"
 #include "app/skills/CSkillsDlg.h"
 #include "editing/FieldChecks.h"
 #include "editing/MainCommands.h"
+#include "messages/Captions.h"
 #include "resources/Template106.h"
 
 namespace kestrune {
@@ -73,7 +74,9 @@ void CEditorDlg::CopySkillsIn(const ClassSkills& skills, const std::array<std::u
 }
 
 void CEditorDlg::OnAlterInventory() {
-    MessageBox(QString::fromLatin1(editor_texts::kInventoryLater), QtText(captions::kWarning));
+    // Over the main window. Its controls and values stay as they are; on OK the records change.
+    CInventoryDlg inventory(Window());
+    inventory.RunModal(m_state);
 }
 
 }  // namespace kestrune

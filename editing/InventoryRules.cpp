@@ -97,9 +97,9 @@ InventoryState OpenInventory(std::vector<std::uint8_t> items, std::uint8_t topLe
     state.m_countCube = std::uint8_t(scan.counts.cube);
     state.m_maximizeEnabled = scan.counts.equipped > 0;
     for (std::size_t slot = 0; slot < kSlotEntries; ++slot) {
-        state.m_slotPresent[slot] = scan.slots[slot].present;
-        state.m_slotFlags[slot] = scan.slots[slot].flags;
-        state.m_slotGems[slot] = scan.slots[slot].gems;
+        state.m_slotPresent[slot] = scan.slotEntries[slot].present;
+        state.m_slotFlags[slot] = scan.slotEntries[slot].flags;
+        state.m_slotGems[slot] = scan.slotEntries[slot].gems;
     }
     for (std::size_t row = 0; row < kDurabilityRowCount; ++row) {
         state.m_rowEnabled[row] = scan.rowPresent[row];

@@ -19,12 +19,6 @@
 
 namespace kestrune {
 
-// How the rules talk to the user: a report with an OK button, and a Yes/No question.
-struct Prompts {
-    std::function<void(const Notice&)> tell;
-    std::function<bool(const Notice&)> ask;  // true for Yes
-};
-
 // One entry of a list: its text and its item data (a record form).
 struct ListEntry {
     std::string text;

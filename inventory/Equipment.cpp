@@ -26,7 +26,7 @@ EquipmentScan ScanItems(std::span<const std::uint8_t> records, unsigned topLevel
         const Classification where = Classify(record);
         if (where.group != ItemGroup::Equipped || IsNamedRecord(record)) return;
         if (where.slot < kSlotEntries)
-            scan.slots[where.slot] = {true, FlagsByte(record), SocketedRecordCount(record)};
+            scan.slotEntries[where.slot] = {true, FlagsByte(record), SocketedRecordCount(record)};
         const std::size_t row = DurabilityRowOf(where.slot);
         if (row < kDurabilityRowCount) {
             scan.rowPresent[row] = true;

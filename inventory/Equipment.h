@@ -50,7 +50,7 @@ struct SlotEntry {
 
 struct EquipmentScan {
     GroupCounts counts;  // total is the top-level count, not the records walked
-    std::array<SlotEntry, kSlotEntries> slots = {};
+    std::array<SlotEntry, kSlotEntries> slotEntries = {};
     std::array<bool, kDurabilityRowCount> rowPresent = {};
     std::array<Durability, kDurabilityRowCount> rows = {};
 };

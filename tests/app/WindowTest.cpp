@@ -210,7 +210,6 @@ TEST_F(EditorTest, LaterCommandsOnlyGiveNotice) {
     } commands[] = {
         {kWaypointsQuests, "Waypoint and Quest editing is being fixed.  It will be enabled in the next version."},
         {kMiscellaneous, "Imbue and Reset Secret Cow Level are being fixed.  They will be enabled in the next version."},
-        {kAlterInventory, "Inventory editing comes in a later version of Kestrune."},
     };
     for (const auto& command : commands) {
         services.messages.shown.clear();

@@ -53,11 +53,11 @@ TEST(ItemOperations, ScanCountsGroupsAndSlots) {
     EXPECT_EQ(scan.counts.equipped, 5u);  // slots 2 and 12 count as equipped too
     EXPECT_EQ(scan.counts.total, 14u);    // the unknown storage and the group-7 name count here only
 
-    EXPECT_TRUE(scan.slots[kSlotHead].present);
-    EXPECT_EQ(scan.slots[kSlotHead].gems, 2);
-    EXPECT_TRUE(scan.slots[kSlotHead].flags & kSocketedFlag);
-    EXPECT_TRUE(scan.slots[2].present);  // a slot without a row still has its entry
-    EXPECT_FALSE(scan.slots[kSlotLeftHand].present);
+    EXPECT_TRUE(scan.slotEntries[kSlotHead].present);
+    EXPECT_EQ(scan.slotEntries[kSlotHead].gems, 2);
+    EXPECT_TRUE(scan.slotEntries[kSlotHead].flags & kSocketedFlag);
+    EXPECT_TRUE(scan.slotEntries[2].present);  // a slot without a row still has its entry
+    EXPECT_FALSE(scan.slotEntries[kSlotLeftHand].present);
 
     const std::size_t chest = DurabilityRowOf(kSlotChest), boots = DurabilityRowOf(kSlotBoots);
     EXPECT_TRUE(scan.rowPresent[chest]);

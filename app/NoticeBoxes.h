@@ -1,0 +1,19 @@
+#pragma once
+// The core's notices and questions shown as message boxes of a dialog.
+#include "app/CoreText.h"
+#include "messages/Notice.h"
+#include "platform/ui/CDialog.h"
+
+namespace kestrune {
+
+inline MessageResult ShowBox(CDialog& dialog, const Notice& notice, MessageButtons buttons = MessageButtons::Ok) {
+    return dialog.MessageBox(QtText(notice.text), QtText(notice.caption), notice.icon, buttons);
+}
+
+// Reports with OK, questions with Yes and No, over `dialog`.
+inline Prompts DialogPrompts(CDialog& dialog) {
+    return {[&dialog](const Notice& n) { ShowBox(dialog, n); },
+            [&dialog](const Notice& n) { return ShowBox(dialog, n, MessageButtons::YesNo) == MessageResult::Yes; }};
+}
+
+}  // namespace kestrune
