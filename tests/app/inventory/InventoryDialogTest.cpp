@@ -1,5 +1,6 @@
 // The inventory dialog and the gem-conversion dialog on real widgets: what they show and
 // enable, their messages, and what reaches the main window on OK and on Cancel.
+#include <QAccessible>
 #include <QApplication>
 #include <QListWidget>
 #include <QTimer>
@@ -33,6 +34,12 @@ CharacterState Loaded(const SampleCharacter& c) {
     CharacterState state = NewCharacterState();
     EXPECT_FALSE(ReadCharacter(state, BuildCharacterFile(c)).has_value());
     return state;
+}
+
+// What a screen reader announces for the control.
+QString AccessibleName(QWidget* widget) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(QAccessible::Name) : QString();
 }
 
 void SelectRow(CDialog& dialog, int id, int row) {
@@ -90,10 +97,10 @@ TEST_F(InventoryDialogTest, ShowsCountsListsAndWhatCanBeUsed) {
     for (const ControlTemplate& c : Template110().controls) {
         QWidget* w = d.Control(c.id);
         if (c.id == kUnusedId || !w || w->focusPolicy() == Qt::NoFocus) continue;
-        EXPECT_FALSE(w->accessibleName().isEmpty()) << c.id;
+        EXPECT_FALSE(AccessibleName(w).isEmpty()) << c.id;
     }
-    EXPECT_EQ(d.Control(i110::kCountBackpack)->accessibleName(), "# of items in Backpack:");
-    EXPECT_EQ(d.Control(i110::kMaximumDurability[3])->accessibleName(), "Right Hand, Max");
+    EXPECT_EQ(AccessibleName(d.Control(i110::kCountBackpack)), "# of items in Backpack:");
+    EXPECT_EQ(AccessibleName(d.Control(i110::kMaximumDurability[3])), "Right Hand, Max");
 }
 
 TEST_F(InventoryDialogTest, NothingEquippedLeavesTheEquipmentControlsOff) {
@@ -122,7 +129,13 @@ TEST_F(InventoryDialogTest, CurrentAboveMaximumIsReportedOnceAndKeepsTheFocus) {
     EXPECT_EQ(d.FocusedControlId(), i110::kCurrentDurability[0]);
     EXPECT_EQ(d.Text(i110::kCurrentDurability[0]), "31");  // nothing is corrected
 
+    // Leaving it again while it is still too high repeats the check.
+    services.messages.shown.clear();
+    PressTab();
+    EXPECT_EQ(services.messages.shown.size(), 1u);
+
     // A value that is no byte gets the exchange's message, once.
+    TypeInto(d, i110::kCurrentDurability[0], "30");
     services.messages.shown.clear();
     TypeInto(d, i110::kMaximumDurability[2], "300");
     PressTab();
@@ -207,7 +220,7 @@ TEST_F(InventoryDialogTest, GemDialogListsInTableOrderAndChecksTheNumber) {
     g.Show();
     EXPECT_EQ(g.WindowTitle(), "Choose socketed gems to convert ...");
     EXPECT_EQ(g.Text(i111::kCaption), "In Head item of type");
-    EXPECT_EQ(g.Control(i111::kFromList)->accessibleName(), "In Head item of type");
+    EXPECT_EQ(AccessibleName(g.Control(i111::kFromList)), "In Head item of type");
     EXPECT_EQ(Entries(g, i111::kFromList), (QStringList{"1     Gem: Topaz", "2     Gem: Ruby"}));
     EXPECT_EQ(g.ItemCount(i111::kToList), 35);
     EXPECT_EQ(g.Text(i111::kConvertCount), "1");
