@@ -1,6 +1,7 @@
-// Dialog template 110 (the inventory dialog). Three columns on a grid, read and tabbed left
+// Dialog template 110 (the inventory dialog). Three columns on one grid, read and tabbed left
 // to right and top to bottom: the groups and the durabilities; the conversion; the socketable
-// items and the buttons. Positions and sizes in dialog units.
+// items and the buttons. Every column runs from the top margin to the bottom one. Positions and
+// sizes in dialog units.
 #include "resources/Template110.h"
 
 #include <string>
@@ -13,96 +14,123 @@ namespace {
 using K = ControlKind;
 using namespace ids110;
 
-// The grid: the left column's labels and edits, the middle column, the right column.
-constexpr int kLeft = 7, kLeftEdit = 140, kCountWidth = 30;
-constexpr int kMiddle = 195, kMiddleWidth = 150;
-constexpr int kRight = 355, kRightWidth = 148;
-constexpr int kRow = 14;  // the group rows
-constexpr int kEditHeight = 12;
+constexpr int kWidth = 510, kHeight = 290;
+constexpr int kMargin = 7;
+constexpr int kBottom = kHeight - kMargin;
+constexpr int kEditHeight = 12, kLabelHeight = 8, kBoxHeight = 10;
+constexpr int kLabelDrop = 2;  // a label beside an edit sits this much lower, on the edit's text
+constexpr int kFrameInset = 6;  // controls inside a group box keep this far from its sides
+
+// The left column: its labels or boxes, and one column of numbers that holds the counts and
+// the maximum durabilities.
+constexpr int kLeft = kMargin, kLeftEnd = 157;
+constexpr int kNumberWidth = 28;
+constexpr int kNumberEnd = kLeftEnd - kFrameInset;
+constexpr int kMaxColumn = kNumberEnd - kNumberWidth;
+constexpr int kCurrentColumn = kMaxColumn - 5 - kNumberWidth;
+constexpr int kBoxIndent = 12;  // a label under a box's text, past the box itself
+constexpr int kCountTop = 19, kCountPitch = 14;
+
+// The middle and the right column.
+constexpr int kMiddle = 165, kMiddleEnd = 315;
+constexpr int kRight = 323, kRightEnd = kWidth - kMargin;
+constexpr int kButtonHeight = 18, kButtonPitch = 24;
 
 constexpr char kCurrentHead[] = "Current";
 constexpr char kMaxHead[] = "Max";
 
-ControlTemplate Label(const std::string& text, int x, int y, int w) {
-    return {.kind = K::StaticText, .text = text, .x = x, .y = y + 2, .w = w, .h = 8};
+ControlTemplate Label(const std::string& text, int x, int y, int end) {
+    return {.kind = K::StaticText, .text = text, .x = x, .y = y, .w = end - x, .h = kLabelHeight};
 }
 
-ControlTemplate Count(int id, int y, std::string name = {}) {
-    return {.id = id, .kind = K::Edit, .x = kLeftEdit, .y = y, .w = kCountWidth, .h = kEditHeight,
-            .styles = kReadOnly | kDigitsOnly, .name = std::move(name)};
+ControlTemplate Number(int id, int x, int y, unsigned styles, std::string name = {}) {
+    return {.id = id, .kind = K::Edit, .x = x, .y = y, .w = kNumberWidth, .h = kEditHeight, .styles = styles,
+            .name = std::move(name)};
 }
 
-ControlTemplate GroupBox(const char* text, int id, int y) {
-    return {.id = id, .kind = K::CheckBox, .text = text, .x = kLeft, .y = y + 1, .w = 128, .h = 10};
-}
-
-ControlTemplate DurabilityEdit(int id, int x, int y, std::string name) {
-    return {.id = id, .kind = K::Edit, .x = x, .y = y, .w = 35, .h = kEditHeight,
-            .styles = kDigitsOnly | kDisabled, .name = std::move(name)};
-}
-
-ControlTemplate Button(int id, const char* text, int y, K kind = K::PushButton, unsigned styles = kNoStyle) {
-    return {.id = id, .kind = kind, .text = text, .x = kRight, .y = y, .w = kRightWidth, .h = 18, .styles = styles};
-}
+constexpr unsigned kCountStyles = kReadOnly | kDigitsOnly;
 
 void AddGroups(std::vector<ControlTemplate>& c) {
-    c.push_back(Label("Groups", kLeft, 5, 60));
-    c.push_back(Label("# of items Equipped:", kLeft + 12, 20, 120));
-    c.push_back(Count(kCountEquipped, 20));
+    c.push_back(Label("Groups", kLeft, kMargin, kMaxColumn));
+    const auto row = [](int i) { return kCountTop + kCountPitch * i; };
+    c.push_back(Label("# of items Equipped:", kLeft + kBoxIndent, row(0) + kLabelDrop, kMaxColumn - 2));
+    c.push_back(Number(kCountEquipped, kMaxColumn, row(0), kCountStyles));
     const char* boxes[] = {"# of items in Backpack:", "# of items in Belt:", "# of items in Stash:",
                            "# of items in Horadric Cube:"};
     const int counts[] = {kCountBackpack, kCountBelt, kCountStash, kCountCube};
     for (int g = 0; g < 4; ++g) {
-        const int y = 20 + kRow * (g + 1);
-        c.push_back(GroupBox(boxes[g], kGroupBoxes[g], y));
-        c.push_back(Count(counts[g], y, boxes[g]));  // named after its box
+        c.push_back({.id = kGroupBoxes[g], .kind = K::CheckBox, .text = boxes[g], .x = kLeft, .y = row(g + 1) + 1,
+                     .w = kMaxColumn - 2 - kLeft, .h = kBoxHeight});
+        c.push_back(Number(counts[g], kMaxColumn, row(g + 1), kCountStyles, boxes[g]));  // named after its box
     }
-    c.push_back(Label("Total # of items:", kLeft + 12, 20 + kRow * 5, 120));
-    c.push_back(Count(kCountTotal, 20 + kRow * 5));
+    c.push_back(Label("Total # of items:", kLeft + kBoxIndent, row(5) + kLabelDrop, kMaxColumn - 2));
+    c.push_back(Number(kCountTotal, kMaxColumn, row(5), kCountStyles));
 }
 
 void AddDurability(std::vector<ControlTemplate>& c) {
-    constexpr int top = 110, current = 95, maximum = 140, rowLabel = kLeft + 8;
-    c.push_back({.kind = K::GroupBox, .text = "Durability of Equpped Items", .x = kLeft, .y = top, .w = 178, .h = 158});
-    c.push_back({.kind = K::StaticText, .text = kCurrentHead, .x = current, .y = top + 13, .w = 35, .h = 8,
-                 .styles = kCentred});
-    c.push_back({.kind = K::StaticText, .text = kMaxHead, .x = maximum, .y = top + 13, .w = 35, .h = 8,
-                 .styles = kCentred});
+    constexpr int top = 109, heads = top + 12, firstRow = heads + 12, rowPitch = 21;
+    c.push_back({.kind = K::GroupBox, .text = "Durability of Equpped Items", .x = kLeft, .y = top,
+                 .w = kLeftEnd - kLeft, .h = kBottom - top});
+    c.push_back({.kind = K::StaticText, .text = kCurrentHead, .x = kCurrentColumn, .y = heads, .w = kNumberWidth,
+                 .h = kLabelHeight, .styles = kCentred});
+    c.push_back({.kind = K::StaticText, .text = kMaxHead, .x = kMaxColumn, .y = heads, .w = kNumberWidth,
+                 .h = kLabelHeight, .styles = kCentred});
     for (std::size_t row = 0; row < kDurabilityRowCount; ++row) {
-        const int y = top + 26 + 18 * int(row);
+        const int y = firstRow + rowPitch * int(row);
         const std::string label(kDurabilityRows[row].label);
-        c.push_back(Label(label, rowLabel, y, 70));
-        c.push_back(DurabilityEdit(kCurrentDurability[row], current, y, label + ", " + kCurrentHead));
-        c.push_back(DurabilityEdit(kMaximumDurability[row], maximum, y, label + ", " + kMaxHead));
+        c.push_back(Label(label, kLeft + kFrameInset + 2, y + kLabelDrop, kCurrentColumn - 2));
+        c.push_back(Number(kCurrentDurability[row], kCurrentColumn, y, kDigitsOnly | kDisabled,
+                           label + ", " + kCurrentHead));
+        c.push_back(Number(kMaximumDurability[row], kMaxColumn, y, kDigitsOnly | kDisabled, label + ", " + kMaxHead));
     }
 }
 
 void AddConversion(std::vector<ControlTemplate>& c) {
-    c.push_back(Label("Convert all items in checked groups of type", kMiddle, 5, kMiddleWidth));
-    c.push_back({.id = kFromList, .kind = K::ListBox, .x = kMiddle, .y = 18, .w = kMiddleWidth, .h = 112,
-                 .styles = kNotify});
-    c.push_back(Label("to items at checked groups of type", kMiddle, 136, kMiddleWidth));
-    c.push_back({.id = kToList, .kind = K::ListBox, .x = kMiddle, .y = 149, .w = kMiddleWidth, .h = 100});
-    c.push_back(Label("# of items to convert:", kMiddle, 256, 90));
-    c.push_back({.id = kConvertCount, .kind = K::Edit, .x = kMiddle + 100, .y = 256, .w = 50, .h = kEditHeight,
-                 .styles = kDigitsOnly});
+    constexpr int width = kMiddleEnd - kMiddle, countTop = kBottom - kEditHeight;
+    c.push_back(Label("Convert all items in checked groups of type", kMiddle, kMargin, kMiddleEnd));
+    c.push_back({.id = kFromList, .kind = K::ListBox, .x = kMiddle, .y = 19, .w = width, .h = 112, .styles = kNotify});
+    c.push_back(Label("to items at checked groups of type", kMiddle, 137, kMiddleEnd));
+    c.push_back({.id = kToList, .kind = K::ListBox, .x = kMiddle, .y = 149, .w = width, .h = countTop - 6 - 149});
+    c.push_back(Label("# of items to convert:", kMiddle, countTop + kLabelDrop, kMiddleEnd - kNumberWidth - 4));
+    c.push_back({.id = kConvertCount, .kind = K::Edit, .x = kMiddleEnd - kNumberWidth, .y = countTop,
+                 .w = kNumberWidth, .h = kEditHeight, .styles = kDigitsOnly});
 }
 
 void AddSockets(std::vector<ControlTemplate>& c) {
-    constexpr int top = 5, inner = kRight + 8, innerWidth = kRightWidth - 16;
-    c.push_back({.kind = K::GroupBox, .text = "Socketable items", .x = kRight, .y = top, .w = kRightWidth, .h = 180});
+    constexpr int top = 5, pitch = 55, inner = kRight + kFrameInset, innerEnd = kRightEnd - kFrameInset;
+    constexpr int bottom = top + 14 + pitch * 2 + 46 + kFrameInset;
+    c.push_back({.kind = K::GroupBox, .text = "Socketable items", .x = kRight, .y = top, .w = kRightEnd - kRight,
+                 .h = bottom - top});
     for (std::size_t p = 0; p < kSocketPositionCount; ++p) {
-        const int y = top + 14 + 56 * int(p);
+        const int y = top + 14 + pitch * int(p);
         const std::string label(kSocketLabels[p]);
         c.push_back({.id = kSocketBoxes[p], .kind = K::CheckBox, .text = "Socket item equipped at " + label, .x = inner,
-                     .y = y, .w = innerWidth, .h = 10, .styles = kDisabled});
-        c.push_back(Label("# of socketed gems:", inner, y + 14, 90));
-        c.push_back({.id = kGemCounts[p], .kind = K::Edit, .x = inner + innerWidth - 30, .y = y + 14, .w = 30,
-                     .h = kEditHeight, .styles = kReadOnly | kDigitsOnly,
-                     .name = "# of socketed gems of the " + label + " item"});
+                     .y = y, .w = innerEnd - inner, .h = kBoxHeight, .styles = kDisabled});
+        c.push_back(Label("# of socketed gems:", inner, y + 14 + kLabelDrop, innerEnd - kNumberWidth - 4));
+        c.push_back(Number(kGemCounts[p], innerEnd - kNumberWidth, y + 14, kCountStyles,
+                           "# of socketed gems of the " + label + " item"));
         c.push_back({.id = kGemButtons[p], .kind = K::PushButton,
                      .text = "Change socketed gem types of &" + label + " item", .x = inner, .y = y + 30,
-                     .w = innerWidth, .h = 16, .styles = kDisabled});
+                     .w = innerEnd - inner, .h = 16, .styles = kDisabled});
+    }
+}
+
+// The four buttons at the bottom of the right column, the last one on the bottom margin.
+void AddButtons(std::vector<ControlTemplate>& c) {
+    const struct {
+        int id;
+        const char* text;
+        K kind;
+        unsigned styles;
+    } buttons[] = {{kApplyConversion, "&Apply conversion", K::PushButton, kDisabled},
+                   {kMaximizeDurabilities, "&Maximize Durabilities", K::PushButton, kDisabled},
+                   {kIdCancel, "&Cancel all changes", K::PushButton, kNoStyle},
+                   {kIdOk, "&OK", K::DefPushButton, kNoStyle}};
+    int y = kBottom - kButtonHeight - kButtonPitch * 3;
+    for (const auto& b : buttons) {
+        c.push_back({.id = b.id, .kind = b.kind, .text = b.text, .x = kRight, .y = y, .w = kRightEnd - kRight,
+                     .h = kButtonHeight, .styles = b.styles});
+        y += kButtonPitch;
     }
 }
 
@@ -110,16 +138,13 @@ DialogTemplate Make110() {
     DialogTemplate t;
     t.id = kTemplate;
     t.caption = "Edit Inventory";
-    t.width = 510;
-    t.height = 290;
+    t.width = kWidth;
+    t.height = kHeight;
     AddGroups(t.controls);
     AddDurability(t.controls);
     AddConversion(t.controls);
     AddSockets(t.controls);
-    t.controls.push_back(Button(kApplyConversion, "&Apply conversion", 192, K::PushButton, kDisabled));
-    t.controls.push_back(Button(kMaximizeDurabilities, "&Maximize Durabilities", 215, K::PushButton, kDisabled));
-    t.controls.push_back(Button(kIdCancel, "&Cancel all changes", 238));
-    t.controls.push_back(Button(kIdOk, "&OK", 261, K::DefPushButton));
+    AddButtons(t.controls);
     return t;
 }
 
