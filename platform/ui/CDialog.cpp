@@ -472,8 +472,10 @@ QWidget* CDialog::MakeListBox(const ControlTemplate& c) {
         list->setCurrentRow(-1);
     }
     if (c.styles & kNotify) {
+        // On the selection, not the current row: a click moves the current row first and
+        // selects afterwards, so a handler told of the row would still read the old selection.
         const int id = c.id;
-        QObject::connect(list, &QListWidget::currentRowChanged, list, [this, id] {
+        QObject::connect(list, &QListWidget::itemSelectionChanged, list, [this, id] {
             if (m_selectingGuard == 0)
                 Notify(Notification::SelectionChanged, id);
         });

@@ -58,7 +58,7 @@ TEST_F(RoutingTest, SelectionAndClickNotifyOnlyForTheUser) {
     dialog.SetCheck(300, 0);
     dialog.CheckBox(300)->click();
     EXPECT_EQ(dialog.TakeEvents().filter(QRegularExpression("^(selection|clicked)")),
-              QStringList({"selection 400", "selection 500", "clicked-on 300", "clicked-on 300"}));
+              QStringList({"selection 400 at 2", "selection 500 at 0", "clicked-on 300", "clicked-on 300"}));
 }
 
 TEST_F(RoutingTest, FocusMovesBetweenControlsAreReported) {

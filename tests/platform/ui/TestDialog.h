@@ -49,7 +49,8 @@ inline MenuTemplate SmallMenu() {
     return m;
 }
 
-// Records "command 200", "lost 100", "gained 101", "selection 400", "clicked 300".
+// Records "command 200", "lost 100", "gained 101", "selection 400" (with the index selected
+// when the handler runs: "selection 400 at 2"), "clicked 300".
 class CRecordingDlg : public CDialog {
 public:
     CRecordingDlg() : CDialog(SmallTemplate(), &menu) {
@@ -58,7 +59,10 @@ public:
         Route(Notification::Clicked, 300, [this](int i) {
             Record(Check(300) ? "clicked-on" : "clicked-off", i);
         });
-        Route(Notification::SelectionChanged, {400, 500}, [this](int i) { Record("selection", i); });
+        Route(Notification::SelectionChanged, {400, 500}, [this](int i) {
+            Record("selection", i);
+            events.back() += QStringLiteral(" at %1").arg(SelectedIndex(i));
+        });
         for (int id : {100, 101, 102, 200, 300, 400, 500, 600}) {
             Route(Notification::FocusLost, id, [this](int i) {
                 Record("lost", i);
