@@ -1,13 +1,14 @@
-# The core (messages/, tables/, inventory/, charfile/, editing/, saving/ and the Qt-free ID headers
-# resources/*Ids.h) is plain C++: no Qt, no platform adapter, nothing of the windows or the
-# tool. A core file may include the standard library, other core folders and resources/*Ids.h.
+# The core (messages/, exchange/, tables/, inventory/, charfile/, editing/, saving/ and the
+# Qt-free ID headers resources/*Ids.h) is plain C++: no Qt, no platform adapter, nothing of the
+# windows or the tool. A core file may include the standard library, other core folders and
+# resources/*Ids.h.
 #
 # Configuring runs the check (include() and kestrune_check_core_boundary) and stops on a
 # breach; the test core_boundary runs it again as a script on every test run:
 #   cmake -DROOT=<source folder> -P cmake/CoreBoundary.cmake
 # Every breach is printed as "core boundary: <file>: <included header>".
 
-set(KESTRUNE_CORE_FOLDERS messages tables inventory charfile editing saving)
+set(KESTRUNE_CORE_FOLDERS messages exchange tables inventory charfile editing saving)
 
 # Sets `out` to the list of breaches found under `root`.
 function(kestrune_core_breaches root out)

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "editing/Exchange.h"
 #include "editing/InventoryRules.h"
+#include "exchange/Exchange.h"
 
 namespace kestrune {
 

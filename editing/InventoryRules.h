@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "charfile/CharacterState.h"
-#include "editing/Exchange.h"
 #include "editing/MainMessages.h"
+#include "exchange/Exchange.h"
 #include "inventory/Equipment.h"
 #include "tables/ItemTypeTable.h"
 

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "charfile/CharacterState.h"
-#include "editing/Exchange.h"
+#include "exchange/Exchange.h"
 
 namespace kestrune {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Every message of the main window's value rules, word for word. Their captions are in
 // messages/Captions.h; the rules hand them on as a Notice (messages/Notice.h). The exchange's
-// standard messages are in ExchangeMessages.h.
+// standard messages are in exchange/ExchangeMessages.h.
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -3,7 +3,7 @@
 // by the skills dialog's table and by the command-line tool.
 #include <cstdint>
 
-#include "editing/Exchange.h"
+#include "exchange/Exchange.h"
 #include "tables/SkillTable.h"
 
 namespace kestrune {

@@ -5,8 +5,8 @@
 #include <array>
 #include <string>
 
-#include "editing/Exchange.h"
 #include "editing/SkillRules.h"
+#include "exchange/Exchange.h"
 
 namespace kestrune {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The texts of loading's file open, the save-folder lookup, saving, renaming and restoring
-// (their captions are in editing/Captions.h), filled in by messages::Format. Paths and names inside them are UTF-8, as file names are here.
+// (their captions are in messages/Captions.h), filled in by messages::Format. Paths and names inside them are UTF-8, as file names are here.
 #include <string>
 #include <string_view>
 

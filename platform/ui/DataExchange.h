@@ -1,6 +1,6 @@
 #pragma once
 // The value exchange between a dialog's controls and its members, in both directions, run over
-// a table of the core's generic exchange (editing/Exchange.h: the kinds, their number rules and
+// a table of the core's generic exchange (exchange/Exchange.h: the kinds, their number rules and
 // standard messages). Showing fills each control from the table. Saving reads each control
 // through the core's rules; a refused value shows the core's message (caption: the application's
 // name, exclamation icon, OK), then the focus moves to the control and an edit's whole text is
@@ -15,7 +15,7 @@
 #include <initializer_list>
 #include <span>
 
-#include "editing/Exchange.h"
+#include "exchange/Exchange.h"
 
 namespace kestrune {
 

@@ -1,4 +1,4 @@
-#include "editing/NumberParsing.h"
+#include "exchange/NumberParsing.h"
 
 #include <limits>
 

@@ -1,5 +1,5 @@
 // Filling the numbers into the exchange's message patterns.
-#include "editing/ExchangeMessages.h"
+#include "exchange/ExchangeMessages.h"
 
 #include "messages/MessageFormat.h"
 

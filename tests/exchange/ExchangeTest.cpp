@@ -4,8 +4,8 @@
 
 #include <climits>
 
-#include "editing/Exchange.h"
-#include "editing/NumberParsing.h"
+#include "exchange/Exchange.h"
+#include "exchange/NumberParsing.h"
 
 namespace kestrune {
 namespace {

@@ -1,8 +1,8 @@
 // The generic value exchange: the kinds' rules in both directions.
-#include "editing/Exchange.h"
+#include "exchange/Exchange.h"
 
-#include "editing/ExchangeMessages.h"
-#include "editing/NumberParsing.h"
+#include "exchange/ExchangeMessages.h"
+#include "exchange/NumberParsing.h"
 
 namespace kestrune {
 
