@@ -1,15 +1,14 @@
-// Loading a character: the save folder from the registry, the file dialog, reading the whole
-// file, the core's checks and interpretation, then the controls.
+// Loading a character: the save folder from the registry, the file dialog, the core's load road
+// (reading and checking the file) and its interpretation, then the controls.
 #include "app/CEditorDlg.h"
 #include "app/CoreText.h"
 #include "app/EditorTexts.h"
 #include "app/WindowSaveDialogs.h"
 #include "messages/Captions.h"
 #include "editing/MainCommands.h"
-#include "charfile/ReadCharacter.h"
+#include "saving/LoadRoad.h"
 #include "saving/SaveFolder.h"
 #include "saving/SaveMessages.h"
-#include "saving/FileServices.h"
 #include "platform/files/WineRegistry.h"
 #include "platform/ui/Services.h"
 #include "resources/Template106.h"
@@ -40,19 +39,16 @@ void CEditorDlg::LoadChosenFile(const QString& path) {
     const std::string previousPath = m_state.m_filePath;
     m_state.m_filePath = path.toStdString();
 
-    // One more byte than the largest file taken, so that a longer file is seen and refused.
-    std::vector<std::uint8_t> image;
-    const FileResult read = m_files.ReadWholeFile(m_state.m_filePath, image, kMaxFileSize + 1);
-    if (!read.ok()) {
+    LoadedFile loaded = LoadCharacterFile(m_files, m_state.m_filePath);
+    if (const auto* read = std::get_if<FileResult>(&loaded)) {
         // The character loaded before stays; only the chosen path has been taken (control 1002
         // still shows the loaded file, and the next exchange takes that back).
-        MessageBox(QString::fromStdString(messages::OpenForReadingFailed(m_state.m_filePath, read.cause)),
+        MessageBox(QString::fromStdString(messages::OpenForReadingFailed(m_state.m_filePath, read->cause)),
                    QtText(captions::kFileError), MessageIcon::Error);
         return;
     }
-
     // A file that cannot be edited safely changes nothing at all.
-    if (const auto refusal = CheckCharacterFile(image)) {
+    if (const auto* refusal = std::get_if<Refusal>(&loaded)) {
         m_state.m_filePath = previousPath;
         MessageBox(QString::fromStdString(refusal->message), QtText(captions::kFileError),
                    MessageIcon::Error);
@@ -60,14 +56,7 @@ void CEditorDlg::LoadChosenFile(const QString& path) {
     }
 
     EnableCharacterControls(false);
-    if (const auto refusal = ReadCharacter(m_state, std::move(image))) {  // checked above: never
-        m_state.m_filePath = previousPath;
-        MessageBox(QString::fromStdString(refusal->message), QtText(captions::kFileError),
-                   MessageIcon::Error);
-        EnableCharacterControls(m_state.loaded());
-        return;
-    }
-
+    ReadCharacter(m_state, std::get<CheckedImage>(std::move(loaded)));
     SetSelectedIndex(kHardcoreList, LoadedHardcoreEntry(m_state.m_status));
     SetSelectedIndex(kClassList, m_state.m_classIndex);
     FillTitleList();

@@ -1,25 +1,16 @@
-// Reading a character file for kestrune-cli: plain file I/O here, every check in the core.
+// Loading a character file for kestrune-cli: the core's load road over the file services, as
+// the editor loads; here only the tool's messages.
 #include "cli/CliLoad.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
-#include <memory>
-#include <vector>
+#include <variant>
 
 #include "charfile/ReadCharacter.h"
 #include "cli/CliText.h"
+#include "platform/files/PosixFileServices.h"
+#include "saving/LoadRoad.h"
 
 namespace kestrune::cli {
-
-namespace {
-
-struct CloseFile {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-}  // namespace
 
 bool LoadCharacterFile(const std::string& path, CharacterState& state) {
     std::error_code ec;
@@ -27,34 +18,22 @@ bool LoadCharacterFile(const std::string& path, CharacterState& state) {
         PrintError("cannot read " + path + ": it is a folder, not a character file");
         return false;
     }
-    errno = 0;
-    std::unique_ptr<std::FILE, CloseFile> file(std::fopen(path.c_str(), "rb"));
-    if (!file) {
-        PrintError("cannot read " + path + ": " + std::strerror(errno));
+    PosixFileServices files;
+    LoadedFile loaded = kestrune::LoadCharacterFile(files, path);
+    if (const auto* read = std::get_if<FileResult>(&loaded)) {
+        PrintError("cannot read " + path + ": " + read->reason);
         return false;
     }
-    // One byte more than the largest file taken is enough for the size to be refused.
-    std::vector<std::uint8_t> image;
-    std::uint8_t chunk[64 * 1024];
-    while (image.size() <= kMaxFileSize) {
-        const std::size_t got = std::fread(chunk, 1, sizeof chunk, file.get());
-        image.insert(image.end(), chunk, chunk + got);
-        if (got < sizeof chunk) break;
-    }
-    if (std::ferror(file.get())) {
-        PrintError("cannot read " + path + ": " + std::strerror(errno));
-        return false;
-    }
-    if (image.size() > kMaxFileSize + 1) image.resize(kMaxFileSize + 1);
-
-    CharacterState loaded = state;
-    if (const auto refusal = ReadCharacter(loaded, std::move(image))) {
+    if (const auto* refusal = std::get_if<Refusal>(&loaded)) {
         PrintError(path + ": " + refusal->message);
         return false;
     }
-    loaded.m_filePath = std::filesystem::absolute(path, ec).string();
-    if (ec) loaded.m_filePath = path;
-    state = std::move(loaded);
+
+    CharacterState character = state;
+    ReadCharacter(character, std::get<CheckedImage>(std::move(loaded)));
+    character.m_filePath = std::filesystem::absolute(path, ec).string();
+    if (ec) character.m_filePath = path;
+    state = std::move(character);
     return true;
 }
 

@@ -1,0 +1,19 @@
+#pragma once
+// The one load road of the window and the tool: the file is read through the file services, at
+// most one byte past the largest file taken (so a longer file is refused without being read
+// whole), then checked. The caller reads the checked image into its working state
+// (ReadCharacter), with whatever it does between the two.
+#include <string>
+#include <variant>
+
+#include "charfile/ReadCharacter.h"
+#include "saving/FileServices.h"
+
+namespace kestrune {
+
+// The file's checked image; or the failed read (never a success); or the checks' refusal.
+using LoadedFile = std::variant<CheckedImage, FileResult, Refusal>;
+
+LoadedFile LoadCharacterFile(FileServices& files, const std::string& path);
+
+}  // namespace kestrune
