@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 
+#include "CutOffTexts.h"
 #include "EditorTestSupport.h"
 #include "platform/ui/LinkColours.h"
 #include "tests/support/RunCli.h"
@@ -74,28 +75,6 @@ TEST_F(EditorTest, LinksKeepTheTemplatesColoursUnderALightPaletteAndFollowASwitc
             EXPECT_GE(ContrastRatio(Drawn(dlg, id), QColor("#353535")), kMinimumLinkContrast) << id;
     }
     for (int id : kTextLinks) EXPECT_EQ(Drawn(dlg, id), dlg.Link(id).LinkColour()) << id;
-}
-
-// The texts of the window that do not fit their control: a label's text wrapped to its width,
-// a button's or check box's text with the style's margins, a drop-down's longest entry.
-std::set<std::string> CutOffTexts(CEditorDlg& dlg) {
-    std::set<std::string> cut;
-    for (QWidget* widget : dlg.Client()->findChildren<QWidget*>()) {
-        if (widget->isHidden()) continue;
-        const std::string what = std::string(widget->metaObject()->className()) + " " +
-                                 std::to_string(dlg.ControlId(widget)) + " " + widget->accessibleName().toStdString();
-        if (auto* label = qobject_cast<QLabel*>(widget)) {
-            if (label->text().isEmpty()) continue;
-            const QRect needed = QFontMetrics(label->font()).boundingRect(
-                QRect(0, 0, label->width(), 100000), int(Qt::TextWordWrap), label->text());
-            if (needed.width() > label->width() || needed.height() > label->height())
-                cut.insert(what + " '" + label->text().toStdString() + "'");
-        } else if (qobject_cast<QPushButton*>(widget) || qobject_cast<QCheckBox*>(widget) ||
-                   qobject_cast<QComboBox*>(widget)) {
-            if (widget->sizeHint().width() > widget->width()) cut.insert(what);
-        }
-    }
-    return cut;
 }
 
 TEST_F(EditorTest, TwiceTheScaleCutsOffNoTextThatFitsAtOnce) {

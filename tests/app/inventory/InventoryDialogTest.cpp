@@ -10,6 +10,7 @@
 #include "charfile/ReadCharacter.h"
 #include "resources/Template110.h"
 #include "resources/Template111.h"
+#include "tests/app/CutOffTexts.h"
 #include "tests/app/EditorTestSupport.h"
 
 namespace kestrune::test {
@@ -100,6 +101,7 @@ TEST_F(InventoryDialogTest, ShowsCountsListsAndWhatCanBeUsed) {
         EXPECT_FALSE(AccessibleName(w).isEmpty()) << c.id;
     }
     EXPECT_EQ(AccessibleName(d.Control(i110::kCountBackpack)), "# of items in Backpack:");
+    EXPECT_EQ(CutOffTexts(d), std::set<std::string>{});
     EXPECT_EQ(AccessibleName(d.Control(i110::kMaximumDurability[3])), "Right Hand, Max");
 }
 
@@ -221,6 +223,12 @@ TEST_F(InventoryDialogTest, GemDialogListsInTableOrderAndChecksTheNumber) {
     EXPECT_EQ(g.WindowTitle(), "Choose socketed gems to convert ...");
     EXPECT_EQ(g.Text(i111::kCaption), "In Head item of type");
     EXPECT_EQ(AccessibleName(g.Control(i111::kFromList)), "In Head item of type");
+    for (const ControlTemplate& c : Template111().controls) {
+        QWidget* w = g.Control(c.id);
+        if (c.id == kUnusedId || !w || w->focusPolicy() == Qt::NoFocus) continue;
+        EXPECT_FALSE(AccessibleName(w).isEmpty()) << c.id;
+    }
+    EXPECT_EQ(CutOffTexts(g), std::set<std::string>{});
     EXPECT_EQ(Entries(g, i111::kFromList), (QStringList{"1     Gem: Topaz", "2     Gem: Ruby"}));
     EXPECT_EQ(g.ItemCount(i111::kToList), 35);
     EXPECT_EQ(g.Text(i111::kConvertCount), "1");
