@@ -85,18 +85,28 @@ inline constexpr std::array<std::uint8_t, 2> kSkillsMarker = {0x69, 0x66};
 inline constexpr std::size_t kSkillLevelsOffset = 2;  // from S
 inline constexpr std::size_t kItemListOffset = 32;    // from S: the marker and the 30 levels
 
-// Which point values a low mask byte says are stored; any byte not listed: none.
+// A mask byte and which values it says are stored. A table lists the bytes that store
+// anything; any byte not listed stores none of its values.
+template <class Presence>
+struct PresenceRow {
+    std::uint8_t maskByte;
+    Presence presence;
+};
+
+template <class Presence, std::size_t N>
+constexpr Presence PresenceFor(const std::array<PresenceRow<Presence>, N>& table, std::uint8_t maskByte) {
+    for (const auto& row : table)
+        if (row.maskByte == maskByte) return row.presence;
+    return {};
+}
+
+// Which point values a low mask byte says are stored.
 struct PointsPresence {
     bool statPoints = false;
     bool skillPoints = false;
 };
 
-struct LowBytePresenceRow {
-    std::uint8_t lowByte;
-    PointsPresence presence;
-};
-
-inline constexpr std::array<LowBytePresenceRow, 6> kLowBytePresence = {{
+inline constexpr std::array<PresenceRow<PointsPresence>, 6> kLowBytePresence = {{
     {0x9F, {true, false}},
     {0xDF, {true, false}},
     {0xAF, {false, true}},
@@ -105,20 +115,15 @@ inline constexpr std::array<LowBytePresenceRow, 6> kLowBytePresence = {{
     {0xFF, {true, true}},
 }};
 
-// Which of experience, gold on person and gold in stash a high mask byte says are stored;
-// any byte not listed (0x1F among them): none.
+// Which of experience, gold on person and gold in stash a high mask byte says are stored
+// (0x1F, not listed: none).
 struct OptionalsPresence {
     bool experience = false;
     bool goldPerson = false;
     bool goldStash = false;
 };
 
-struct HighBytePresenceRow {
-    std::uint8_t highByte;
-    OptionalsPresence presence;
-};
-
-inline constexpr std::array<HighBytePresenceRow, 7> kHighBytePresence = {{
+inline constexpr std::array<PresenceRow<OptionalsPresence>, 7> kHighBytePresence = {{
     {0x3F, {true, false, false}},
     {0x5F, {false, true, false}},
     {0x7F, {true, true, false}},
@@ -128,16 +133,10 @@ inline constexpr std::array<HighBytePresenceRow, 7> kHighBytePresence = {{
     {0xFF, {true, true, true}},
 }};
 
-constexpr PointsPresence PointsPresentFor(std::uint8_t lowByte) {
-    for (const auto& row : kLowBytePresence)
-        if (row.lowByte == lowByte) return row.presence;
-    return {};
-}
+constexpr PointsPresence PointsPresentFor(std::uint8_t lowByte) { return PresenceFor(kLowBytePresence, lowByte); }
 
 constexpr OptionalsPresence OptionalsPresentFor(std::uint8_t highByte) {
-    for (const auto& row : kHighBytePresence)
-        if (row.highByte == highByte) return row.presence;
-    return {};
+    return PresenceFor(kHighBytePresence, highByte);
 }
 
 // Current life is stored unless the character is dead and hardcore; bit 6 of the mask is

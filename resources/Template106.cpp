@@ -1,7 +1,9 @@
 // Dialog template 106 (the main window) and menu 105. Positions and sizes in dialog units.
 #include "resources/Template106.h"
 
+#include <initializer_list>
 #include <string_view>
+#include <vector>
 
 #include "resources/Template106Labels.h"
 #include "tables/CharacterNames.h"
@@ -14,10 +16,31 @@ using K = ControlKind;
 using namespace ids106;
 namespace l = labels106;
 
+// A command with its text, for the commands that stand both in the button column and in the
+// Edit menu under the same text.
+struct Command {
+    int id;
+    const char* text;
+};
+
+constexpr Command kMaximizeStatsCommand{kMaximizeAllStats, "Ma&ximize all stats"};
+constexpr Command kMaximizeSkillsCommand{kMaximizeAllSkills, "&Maximize all skills"};
+constexpr Command kMaximizeGoldCommand{kMaximizeGold, "Maximize gol&d"};
+constexpr Command kWaypointsCommand{kWaypointsQuests, "Alter &Waypoints and Quests"};
+constexpr Command kSkillsCommand{kAlterSkills, "Alter S&kills"};
+constexpr Command kInventoryCommand{kAlterInventory, "Alter &Inventory"};
+constexpr Command kMiscellaneousCommand{kMiscellaneous, "Alter Mis&cellaneous"};
+
 ControlTemplate Button(int id, const char* text, int y, unsigned styles) {
     return {.id = id, .kind = K::PushButton, .text = text, .x = 337, .y = y, .w = 103, .h = 21,
             .styles = styles};
 }
+
+ControlTemplate Button(const Command& command, int y, unsigned styles) {
+    return Button(command.id, command.text, y, styles);
+}
+
+MenuItemTemplate Item(const Command& command) { return {.id = command.id, .text = command.text}; }
 
 // A label at x 7 on the row of the control at `y`.
 ControlTemplate LeftLabel(const char* text, int y) {
@@ -34,6 +57,11 @@ ControlTemplate DigitsEdit(int id, int x, int y, int w) {
             .styles = kDigitsOnly | kDisabled};
 }
 
+// A row of the left column: the label and the number edit.
+std::vector<ControlTemplate> LeftDigits(const char* label, int id, int x, int y, int w) {
+    return {LeftLabel(label, y), DigitsEdit(id, x, y, w)};
+}
+
 // A control whose label is not just before it carries its name itself.
 ControlTemplate Named(ControlTemplate control, std::string name) {
     control.name = std::move(name);
@@ -42,6 +70,20 @@ ControlTemplate Named(ControlTemplate control, std::string name) {
 
 // "Life, Current": the row's label and the column head.
 std::string PairName(const char* row, const char* head) { return std::string(row) + ", " + head; }
+
+// A row of the middle column: the label, the current value and the maximum under their heads.
+std::vector<ControlTemplate> CurrentAndMax(const char* label, int currentId, int maxId, int y) {
+    return {MiddleLabel(label, y),
+            Named(DigitsEdit(currentId, 246, y, 37), PairName(label, l::kCurrentHead)),
+            Named(DigitsEdit(maxId, 289, y, 37), PairName(label, l::kMaxHead))};
+}
+
+// The controls of `groups` one after the other.
+std::vector<ControlTemplate> Join(std::initializer_list<std::vector<ControlTemplate>> groups) {
+    std::vector<ControlTemplate> controls;
+    for (const auto& group : groups) controls.insert(controls.end(), group.begin(), group.end());
+    return controls;
+}
 
 // The points edit beside its check box: the box's question as a plain name.
 std::string PointsName(std::string_view question) {
@@ -78,96 +120,85 @@ DialogTemplate Make106() {
     t.fontPointSize = 8;
     t.styles = kSystemMenu | kMinimizeBox | kFixedSize;
     t.menuId = kMenu;
-    t.controls = {
+    // One list in tab order, made of groups of controls and of the rows that repeat.
+    t.controls = Join({
         // Command buttons, first in the tab order so the focus starts on "&Load a save game".
-        Button(kLoad, "&Load a save game", 7, kNoStyle),
-        Button(kSave, "&Save changes", 30, kDisabled),
-        Button(kRestoreBackup, "&Restore backup", 54, kNoStyle),
-        Button(kMaximizeAllStats, "Ma&ximize all stats", 79, kDisabled),
-        Button(kMaximizeAllSkills, "&Maximize all skills", 103, kDisabled),
-        Button(kMaximizeGold, "Maximize gol&d", 127, kDisabled),
-        Button(kWaypointsQuests, "Alter &Waypoints and Quests", 151, kDisabled),
-        Button(kAlterSkills, "Alter S&kills", 175, kDisabled),
-        Button(kAlterInventory, "Alter &Inventory", 199, kDisabled),
-        Button(kMiscellaneous, "Alter Mis&cellaneous", 223, kDisabled),
-        Button(kExit, "E&xit", 275, kNoStyle),
+        {Button(kLoad, "&Load a save game", 7, kNoStyle),
+         Button(kSave, "&Save changes", 30, kDisabled),
+         Button(kRestoreBackup, "&Restore backup", 54, kNoStyle),
+         Button(kMaximizeStatsCommand, 79, kDisabled),
+         Button(kMaximizeSkillsCommand, 103, kDisabled),
+         Button(kMaximizeGoldCommand, 127, kDisabled),
+         Button(kWaypointsCommand, 151, kDisabled),
+         Button(kSkillsCommand, 175, kDisabled),
+         Button(kInventoryCommand, 199, kDisabled),
+         Button(kMiscellaneousCommand, 223, kDisabled),
+         Button(kExit, "E&xit", 275, kNoStyle)},
 
         // Value controls with their labels, in tab order.
-        LeftLabel(l::kFilePath, 109),
-        {.id = kFilePath, .kind = K::Edit, .x = 69, .y = 109, .w = 257, .h = 12,
-         .styles = kReadOnly | kDisabled},
-        LeftLabel(l::kName, 125),
-        {.id = kName, .kind = K::Edit, .x = 69, .y = 125, .w = 102, .h = 12, .styles = kDisabled,
-         .textLimit = 15},
-        LeftLabel(l::kTitle, 140),
-        DropDown(kTitleList, 140, {"1", "2", "3", "4"}),
-        LeftLabel(l::kClass, 156),
-        DropDown(kClassList, 156, Entries(kClassNames)),
-        LeftLabel(l::kLocation, 172),
-        DropDown(kLocationList, 172, Entries(kLocationNames)),
-        LeftLabel(l::kHardcore, 188),
-        DropDown(kHardcoreList, 188, Entries(kHardcoreModeNames)),
-        LeftLabel(l::kLevel, 205),
-        DigitsEdit(kLevel, 134, 205, 37),
-        LeftLabel(l::kExperience, 221),
-        DigitsEdit(kExperience, 69, 221, 102),
-        LeftLabel(l::kStrength, 237),
-        DigitsEdit(kStrength, 134, 237, 37),
-        LeftLabel(l::kDexterity, 252),
-        DigitsEdit(kDexterity, 134, 252, 37),
-        LeftLabel(l::kVitality, 268),
-        DigitsEdit(kVitality, 134, 268, 37),
-        LeftLabel(l::kEnergy, 284),
-        DigitsEdit(kEnergy, 134, 284, 37),
+        {LeftLabel(l::kFilePath, 109),
+         {.id = kFilePath, .kind = K::Edit, .x = 69, .y = 109, .w = 257, .h = 12,
+          .styles = kReadOnly | kDisabled},
+         LeftLabel(l::kName, 125),
+         {.id = kName, .kind = K::Edit, .x = 69, .y = 125, .w = 102, .h = 12, .styles = kDisabled,
+          .textLimit = 15},
+         LeftLabel(l::kTitle, 140),
+         DropDown(kTitleList, 140, {"1", "2", "3", "4"}),
+         LeftLabel(l::kClass, 156),
+         DropDown(kClassList, 156, Entries(kClassNames)),
+         LeftLabel(l::kLocation, 172),
+         DropDown(kLocationList, 172, Entries(kLocationNames)),
+         LeftLabel(l::kHardcore, 188),
+         DropDown(kHardcoreList, 188, Entries(kHardcoreModeNames))},
+        LeftDigits(l::kLevel, kLevel, 134, 205, 37),
+        LeftDigits(l::kExperience, kExperience, 69, 221, 102),
+        LeftDigits(l::kStrength, kStrength, 134, 237, 37),
+        LeftDigits(l::kDexterity, kDexterity, 134, 252, 37),
+        LeftDigits(l::kVitality, kVitality, 134, 268, 37),
+        LeftDigits(l::kEnergy, kEnergy, 134, 284, 37),
 
-        MiddleLabel(l::kGoldPerson, 125),
-        DigitsEdit(kGoldPerson, 246, 125, 80),
-        MiddleLabel(l::kGoldStash, 140),
-        DigitsEdit(kGoldStash, 246, 140, 80),
-        {.kind = K::StaticText, .text = l::kCurrentHead, .x = 246, .y = 160, .w = 37, .h = 8,
-         .styles = kCentred},
-        {.kind = K::StaticText, .text = l::kMaxHead, .x = 289, .y = 160, .w = 37, .h = 8,
-         .styles = kCentred},
-        MiddleLabel(l::kLife, 172),
-        Named(DigitsEdit(kLife, 246, 172, 37), PairName(l::kLife, l::kCurrentHead)),
-        Named(DigitsEdit(kMaxLife, 289, 172, 37), PairName(l::kLife, l::kMaxHead)),
-        MiddleLabel(l::kMana, 188),
-        Named(DigitsEdit(kMana, 246, 188, 37), PairName(l::kMana, l::kCurrentHead)),
-        Named(DigitsEdit(kMaxMana, 289, 188, 37), PairName(l::kMana, l::kMaxHead)),
-        MiddleLabel(l::kStamina, 205),
-        Named(DigitsEdit(kStamina, 246, 205, 37), PairName(l::kStamina, l::kCurrentHead)),
-        Named(DigitsEdit(kMaxStamina, 289, 205, 37), PairName(l::kStamina, l::kMaxHead)),
-        {.id = kStatPointsBox, .kind = K::CheckBox, .text = l::kStatPointsBox, .x = 181, .y = 221,
-         .w = 101, .h = 8, .styles = kDisabled},
-        Named(DigitsEdit(kStatPointsEdit, 289, 221, 37), PointsName(l::kStatPointsBox)),
-        {.id = kSkillPointsBox, .kind = K::CheckBox, .text = l::kSkillPointsBox, .x = 181,
-         .y = 237, .w = 101, .h = 8, .styles = kDisabled},
-        Named(DigitsEdit(kSkillPointsEdit, 289, 237, 37), PointsName(l::kSkillPointsBox)),
+        {MiddleLabel(l::kGoldPerson, 125),
+         DigitsEdit(kGoldPerson, 246, 125, 80),
+         MiddleLabel(l::kGoldStash, 140),
+         DigitsEdit(kGoldStash, 246, 140, 80),
+         {.kind = K::StaticText, .text = l::kCurrentHead, .x = 246, .y = 160, .w = 37, .h = 8,
+          .styles = kCentred},
+         {.kind = K::StaticText, .text = l::kMaxHead, .x = 289, .y = 160, .w = 37, .h = 8,
+          .styles = kCentred}},
+        CurrentAndMax(l::kLife, kLife, kMaxLife, 172),
+        CurrentAndMax(l::kMana, kMana, kMaxMana, 188),
+        CurrentAndMax(l::kStamina, kStamina, kMaxStamina, 205),
+        {{.id = kStatPointsBox, .kind = K::CheckBox, .text = l::kStatPointsBox, .x = 181, .y = 221,
+          .w = 101, .h = 8, .styles = kDisabled},
+         Named(DigitsEdit(kStatPointsEdit, 289, 221, 37), PointsName(l::kStatPointsBox)),
+         {.id = kSkillPointsBox, .kind = K::CheckBox, .text = l::kSkillPointsBox, .x = 181,
+          .y = 237, .w = 101, .h = 8, .styles = kDisabled},
+         Named(DigitsEdit(kSkillPointsEdit, 289, 237, 37), PointsName(l::kSkillPointsBox))},
 
         // Upper area: logo, credits and links.
-        {.id = kLogoLink, .kind = K::StaticBitmap, .x = 7, .y = 7, .w = 94, .h = 41, .bitmap = kLogoBitmap,
-         .name = "Kestrune web page"},
-        {.kind = K::StaticText, .text = "Pictures drawn for Kestrune by its developers.",
-         .x = 7, .y = 54, .w = 96, .h = 22},
-        {.id = kFanSiteLink, .kind = K::StaticBitmap, .x = 113, .y = 75, .w = 21, .h = 20,
-         .bitmap = kSmallBitmap, .name = "Kestrune fan site"},
-        {.id = kHomePageLink, .kind = K::StaticText, .text = "Visit the Kestrune web page for news!",
-         .x = 143, .y = 81, .w = 176, .h = 8},
-        Credit("Programming:", 7),
-        CreditName(kMailLink, "The Kestrune developers", 7),
-        Credit("Save game mapping:", 19),
-        CreditName(kUnusedId, "The Kestrune developers", 19),
-        Credit("Testing:", 47),
-        CreditName(kUnusedId, "The Kestrune testers", 47),
-        Credit("HTML Help file:", 59),
-        CreditName(kUnusedId, "The Kestrune developers", 59),
-        {.id = kHelpLink, .kind = K::StaticText, .text = "Read Help file", .x = 223, .y = 275,
-         .w = 103, .h = 21, .styles = kCentred},
+        {{.id = kLogoLink, .kind = K::StaticBitmap, .x = 7, .y = 7, .w = 94, .h = 41, .bitmap = kLogoBitmap,
+          .name = "Kestrune web page"},
+         {.kind = K::StaticText, .text = "Pictures drawn for Kestrune by its developers.",
+          .x = 7, .y = 54, .w = 96, .h = 22},
+         {.id = kFanSiteLink, .kind = K::StaticBitmap, .x = 113, .y = 75, .w = 21, .h = 20,
+          .bitmap = kSmallBitmap, .name = "Kestrune fan site"},
+         {.id = kHomePageLink, .kind = K::StaticText, .text = "Visit the Kestrune web page for news!",
+          .x = 143, .y = 81, .w = 176, .h = 8},
+         Credit("Programming:", 7),
+         CreditName(kMailLink, "The Kestrune developers", 7),
+         Credit("Save game mapping:", 19),
+         CreditName(kUnusedId, "The Kestrune developers", 19),
+         Credit("Testing:", 47),
+         CreditName(kUnusedId, "The Kestrune testers", 47),
+         Credit("HTML Help file:", 59),
+         CreditName(kUnusedId, "The Kestrune developers", 59),
+         {.id = kHelpLink, .kind = K::StaticText, .text = "Read Help file", .x = 223, .y = 275,
+          .w = 103, .h = 21, .styles = kCentred},
 
-        // Enter sends command 1; the button itself is never seen.
-        {.id = kIdOk, .kind = K::DefPushButton, .text = "&OK", .x = 183, .y = 282, .w = 15, .h = 14,
-         .styles = kHidden},
-    };
+         // Enter sends command 1; the button itself is never seen.
+         {.id = kIdOk, .kind = K::DefPushButton, .text = "&OK", .x = 183, .y = 282, .w = 15, .h = 14,
+          .styles = kHidden}},
+    });
     return t;
 }
 
@@ -181,14 +212,9 @@ MenuTemplate Make105() {
                    {.id = kRestoreBackup, .text = "&Restore character"},
                    {.id = kExit, .text = "&Exit"}}},
         {.text = "&Edit",
-         .items = {{.id = kMaximizeAllStats, .text = "Ma&ximize all stats"},
-                   {.id = kMaximizeAllSkills, .text = "&Maximize all skills"},
-                   {.id = kMaximizeGold, .text = "Maximize gol&d"},
-                   {.separator = true},
-                   {.id = kWaypointsQuests, .text = "Alter &Waypoints and Quests"},
-                   {.id = kAlterSkills, .text = "Alter S&kills"},
-                   {.id = kAlterInventory, .text = "Alter &Inventory"},
-                   {.id = kMiscellaneous, .text = "Alter Mis&cellaneous"}},
+         .items = {Item(kMaximizeStatsCommand), Item(kMaximizeSkillsCommand),
+                   Item(kMaximizeGoldCommand), {.separator = true}, Item(kWaypointsCommand),
+                   Item(kSkillsCommand), Item(kInventoryCommand), Item(kMiscellaneousCommand)},
          .greyed = true},
         {.text = "&Help", .items = {{.id = kHtmlHelp, .text = "HTM&L help"}}},
     };
