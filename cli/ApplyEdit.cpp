@@ -52,9 +52,9 @@ bool Refuse(const Edit& edit, int control, std::string_view message) {
 // The exchange over every control, with `typed` in `control` when given.
 std::optional<ExchangeFailure> Exchange(CharacterState& state, int control = 0,
                                         const std::string* typed = nullptr) {
-    ControlValues controls = ShowValues(state);
-    if (typed) controls.texts[control] = *typed;
-    return TakeValues(state, controls.Reader());
+    std::map<int, std::string> texts;
+    if (typed) texts[control] = *typed;
+    return TakeTyped(MainExchange(state), texts);
 }
 
 // Leaves `control` after typing `typed` into it (nothing typed for a list).

@@ -3,6 +3,7 @@
 #include "cli/InventoryEdits.h"
 
 #include <iostream>
+#include <map>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -100,10 +101,8 @@ bool Convert(InventoryState& s, const Edit& edit) {
     std::size_t next = 1;
     if (parts.size() > 1 && !IndexOf(kGroupNames, parts[1])) {
         // Typed into edit 1214, which is then left.
-        const ExchangeTable table = InventoryExchange(s);
-        ControlValues controls = ShowValues(table);
-        controls.texts[ids110::kConvertCount] = parts[1];
-        if (const auto failure = TakeValues(table, controls.Reader())) return Refuse(edit, failure->message);
+        if (const auto failure = TakeTyped(InventoryExchange(s), {{ids110::kConvertCount, parts[1]}}))
+            return Refuse(edit, failure->message);
         if (const auto refusal = ConvertCountCheck(s, fromIndex)) return Refuse(edit, refusal->text);
         next = 2;
     }
@@ -141,11 +140,10 @@ bool SetDurability(InventoryState& s, const Edit& edit) {
     if (!row) return Refuse(edit, "the rows are head, chest, left, right, belt, gloves and boots");
     if (!s.m_rowEnabled[*row]) return Refuse(edit, "nothing with durability is equipped at " + std::string(kRowNames[*row]));
     // Typed into the row's two edits and taken as OK takes them.
-    const ExchangeTable table = InventoryExchange(s);
-    ControlValues controls = ShowValues(table);
-    controls.texts[ids110::kCurrentDurability[*row]] = edit.text.substr(equals + 1, slash - equals - 1);
-    controls.texts[ids110::kMaximumDurability[*row]] = edit.text.substr(slash + 1);
-    if (const auto failure = TakeValues(table, controls.Reader())) return Refuse(edit, failure->message);
+    const std::map<int, std::string> typed = {
+        {ids110::kCurrentDurability[*row], edit.text.substr(equals + 1, slash - equals - 1)},
+        {ids110::kMaximumDurability[*row], edit.text.substr(slash + 1)}};
+    if (const auto failure = TakeTyped(InventoryExchange(s), typed)) return Refuse(edit, failure->message);
     if (const auto refusal = DurabilityCheck(s, *row)) return Refuse(edit, refusal->text);
     return true;
 }
@@ -184,10 +182,8 @@ bool ConvertGems(InventoryState& s, const Edit& edit) {
         return Refuse(edit, "the item holds no " + std::string(RawItemTypeTable()[*fromRow].name));
     SelectGemFrom(g, fromIndex);
     if (parts.size() == 2) {
-        const ExchangeTable table = GemConvertExchange(g);
-        ControlValues controls = ShowValues(table);
-        controls.texts[ids111::kConvertCount] = parts[1];
-        if (const auto failure = TakeValues(table, controls.Reader())) return Refuse(edit, failure->message);
+        if (const auto failure = TakeTyped(GemConvertExchange(g), {{ids111::kConvertCount, parts[1]}}))
+            return Refuse(edit, failure->message);
     }
     if (const auto refusal = CheckGemChoice(g, fromIndex, int(*toRow))) return Refuse(edit, refusal->notice.text);
     const GemChoice choice = ChosenGems(g, fromIndex, int(*toRow));

@@ -178,4 +178,11 @@ ControlValues ShowValues(std::span<const ExchangeField> table) {
     return values;
 }
 
+std::optional<ExchangeFailure> TakeTyped(std::span<const ExchangeField> table,
+                                         const std::map<int, std::string>& typed) {
+    ControlValues controls = ShowValues(table);
+    for (const auto& [id, text] : typed) controls.texts[id] = text;
+    return TakeValues(table, controls.Reader());
+}
+
 }  // namespace kestrune

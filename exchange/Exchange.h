@@ -130,4 +130,9 @@ struct ControlValues {
 // Members to controls: what every field of `table` shows.
 ControlValues ShowValues(std::span<const ExchangeField> table);
 
+// The exchange as a dialog runs it when `typed` has been typed into its edits (by control ID)
+// over what it showed: for the tool, which types its edits' values and takes them as OK does.
+std::optional<ExchangeFailure> TakeTyped(std::span<const ExchangeField> table,
+                                         const std::map<int, std::string>& typed);
+
 }  // namespace kestrune

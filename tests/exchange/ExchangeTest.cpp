@@ -121,6 +121,25 @@ TEST(Exchange, AReaderMayRefuseAnEditsTextBeforeItIsTaken) {
     EXPECT_EQ(later, 0u);
 }
 
+// What the tool does: the table shown, some edits typed over, all taken back.
+TEST(Exchange, TypedTextsAreTakenOverWhatWasShown) {
+    std::uint32_t kept = 7, typed = 1, check = 1;
+    std::uint8_t byte = 3;
+    const ExchangeTable table = {Unsigned32Field(1, kept), Unsigned32Field(2, typed), CheckField(3, check),
+                                 ByteField(4, byte, ExchangeRange{1, 9})};
+    EXPECT_FALSE(TakeTyped(table, {{2, "42"}}));
+    EXPECT_EQ(kept, 7u);
+    EXPECT_EQ(typed, 42u);
+    EXPECT_EQ(check, 1u);
+    EXPECT_EQ(byte, 3);
+
+    const auto failure = TakeTyped(table, {{2, "5"}, {4, "10"}});
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->controlId, 4);
+    EXPECT_EQ(failure->message, "Please enter an integer between 1 and 9.");
+    EXPECT_EQ(typed, 5u);
+}
+
 TEST(Exchange, ChecksAndListsShowOnlyTheirStates) {
     std::uint32_t check = 7;
     std::int32_t entry = 2;
