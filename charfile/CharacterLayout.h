@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 #include "inventory/ItemList.h"
 #include "tables/HardcoreModes.h"
@@ -36,6 +37,15 @@ inline constexpr std::size_t kDifficulties = 3;
 inline constexpr std::size_t kActs = 4;
 inline constexpr std::array<std::size_t, kActs> kQuestsPerAct = {6, 6, 6, 3};
 inline constexpr std::size_t kQuestWordsPerDifficulty = 21;
+
+// Calls visit(act) for every act with the act as a compile-time constant, so that the sizes
+// of an act's group are constants where it is copied.
+template <typename Visit>
+constexpr void ForEachAct(Visit&& visit) {
+    [&]<std::size_t... Act>(std::index_sequence<Act...>) {
+        (visit(std::integral_constant<std::size_t, Act>{}), ...);
+    }(std::make_index_sequence<kActs>{});
+}
 
 // Waypoints: five bytes per difficulty.
 inline constexpr std::array<std::size_t, kDifficulties> kWaypointOffsets = {438, 462, 486};

@@ -19,16 +19,8 @@ SkillTable& EnsureSkillTable(CharacterState& state) {
     return state.m_skillTable;
 }
 
-void DecodeLoadedSkills(CharacterState& state) {
-    constexpr std::uint8_t kAllClasses = (1u << kClassCount) - 1;
-    const unsigned c = state.m_classIndex;
-    if (c >= unsigned(kClassCount)) {  // the check refuses such files; decode all to be safe
-        state.m_skillClassesToDecode = kAllClasses;
-        EnsureSkillTable(state);
-        return;
-    }
-    DecodeClassSkills(state.m_skillTable[c], state.m_skillLevels[c]);
-    state.m_skillClassesToDecode = std::uint8_t(kAllClasses & ~(1u << c));
+void LeaveSkillTableToDecode(CharacterState& state) {
+    state.m_skillClassesToDecode = (1u << kClassCount) - 1;
 }
 
 void ResetWorkingState(CharacterState& state) {

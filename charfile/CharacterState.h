@@ -55,8 +55,8 @@ struct CharacterState {
     std::uint8_t statMaskLow = 0;   // file offset 562
     std::uint8_t statMaskHigh = 0;  // file offset 563
     SkillLevels m_skillLevels = {};
-    // InitSkillTable fills the names and entries once. A load decodes only the loaded class's
-    // slots; read or change the others through EnsureSkillTable (below).
+    // InitSkillTable fills the names and entries once. A load decodes none of the slots (it
+    // needs only m_skillLevels): read or change the table through EnsureSkillTable (below).
     SkillTable m_skillTable = {};
     // Bit c: class c's slots do not follow row c of m_skillLevels yet (set by a load).
     std::uint8_t m_skillClassesToDecode = 0;
@@ -89,14 +89,14 @@ struct CharacterState {
 CharacterState NewCharacterState();
 
 // The skill table with every class decoded, as a decode of the whole table at load would
-// have left it: call it before anything reads or changes the slots of a class other than the
-// one loaded (the skills dialog, "Maximize all skills", anything after a class change).
+// have left it: call it before anything reads or changes the slots (the skills dialog,
+// "Maximize all skills", a skill named on the command line, the listing of the skills).
 // Cheap when nothing is left to decode.
 SkillTable& EnsureSkillTable(CharacterState& state);
 
-// The load's part of the skill table: decodes the loaded class's slots from its row of
-// m_skillLevels and leaves the other classes to EnsureSkillTable.
-void DecodeLoadedSkills(CharacterState& state);
+// A load's part of the skill table: every class's slots wait for EnsureSkillTable to decode
+// them from the loaded levels.
+void LeaveSkillTableToDecode(CharacterState& state);
 
 // Clears the working values at the start of every load (names, numbers, points, flags).
 // Leaves m_filePath, m_status, m_loadedStatus, m_titleItemData, m_skillLevels and the image.

@@ -3,6 +3,7 @@
 #include "charfile/ReadCharacter.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "charfile/ByteOrder.h"
@@ -25,12 +26,12 @@ std::uint32_t ClampAttribute(std::uint32_t stored) {
 void ReadQuestsAndWaypoints(const std::uint8_t* file, CharacterState& state) {
     for (std::size_t d = 0; d < kDifficulties; ++d) {
         std::size_t word = d * kQuestWordsPerDifficulty;
-        for (std::size_t act = 0; act < kActs; ++act) {
+        ForEachAct([&](std::size_t act) {
             const std::uint8_t* group = file + kQuestOffset + d * kQuestBlockSize + act * kQuestGroupSize;
             state.m_questData.bytes[d * kActs + act] = group[0];
-            for (std::size_t q = 0; q < kQuestsPerAct[act]; ++q)
-                state.m_questData.words[word++] = Load16(group + kQuestWordOffset + 2 * q);
-        }
+            Load16Run(group + kQuestWordOffset, &state.m_questData.words[word], kQuestsPerAct[act]);
+            word += kQuestsPerAct[act];
+        });
         std::memcpy(state.m_waypointData.groups[d].data(), file + kWaypointOffsets[d], kWaypointSize);
     }
 }
@@ -97,9 +98,14 @@ void ReadOptionals(const std::uint8_t* file, const StatsLayout& stats, Character
 void ReadSkills(const std::uint8_t* file, const StatsLayout& stats, CharacterState& state) {
     for (auto& row : state.m_skillLevels) row.fill(0);
     auto& levels = state.m_skillLevels[state.m_classIndex];
-    const std::uint8_t* stored = file + stats.skillLevels();
-    for (std::size_t i = 0; i < levels.size(); ++i) levels[i] = std::min(stored[i], kMaxSkillLevel);
-    DecodeLoadedSkills(state);
+    // Limited in a copy (stores into the row could alias the file's bytes) of 32 bytes, a
+    // length the compiler limits in whole vectors.
+    std::array<std::uint8_t, 32> stored = {};
+    static_assert(kSkillsPerClass <= stored.size());
+    std::memcpy(stored.data(), file + stats.skillLevels(), kSkillsPerClass);
+    for (std::uint8_t& level : stored) level = std::min(level, kMaxSkillLevel);
+    std::memcpy(levels.data(), stored.data(), kSkillsPerClass);
+    LeaveSkillTableToDecode(state);
 }
 
 // The item list as the checks walked it.
@@ -110,20 +116,13 @@ void ReadItemList(const std::uint8_t* file, const CheckedFile& found, CharacterS
     state.m_itemListEnd = found.itemListEnd;
 }
 
-}  // namespace
-
-std::variant<CheckedImage, Refusal> CheckCharacterImage(std::vector<std::uint8_t> image) {
-    CheckedFile found;
-    if (auto refusal = CheckCharacterFile(image, found)) return *std::move(refusal);
-    return CheckedImage(std::move(image), found);
-}
-
-void ReadCharacter(CharacterState& state, CheckedImage image) {
-    const std::uint8_t* file = image.m_bytes.data();
-    const StatsLayout& stats = image.m_found.stats;
+// Interprets `bytes`, which passed the checks that found `found`; the state takes them over.
+void ReadCheckedBytes(CharacterState& state, std::vector<std::uint8_t>& bytes, const CheckedFile& found) {
+    const std::uint8_t* file = bytes.data();
+    const StatsLayout& stats = found.stats;
 
     ResetWorkingState(state);
-    // A state that never had its tables built gets them now, so the decode below has entries.
+    // A state that never had its tables built gets them now, so a decode later has entries.
     if (state.m_skillTable[0].trees[0].name[0] == '\0') InitSkillTable(state.m_skillTable);
 
     ReadFixedFields(file, state);
@@ -133,16 +132,28 @@ void ReadCharacter(CharacterState& state, CheckedImage image) {
     ReadVitals(file, stats, state);
     ReadOptionals(file, stats, state);
     ReadSkills(file, stats, state);
-    ReadItemList(file, image.m_found, state);
+    ReadItemList(file, found, state);
 
-    state.m_fileLength = image.m_bytes.size();
-    state.m_fileImage = std::move(image.m_bytes);
+    state.m_fileLength = bytes.size();
+    state.m_fileImage = std::move(bytes);
 }
 
+}  // namespace
+
+std::variant<CheckedImage, Refusal> CheckCharacterImage(std::vector<std::uint8_t> image) {
+    CheckedFile found;
+    if (auto refusal = CheckCharacterFile(image, found)) return *std::move(refusal);
+    return CheckedImage(std::move(image), found);
+}
+
+void ReadCharacter(CharacterState& state, CheckedImage image) { ReadCheckedBytes(state, image.m_bytes, image.m_found); }
+
+// The image is checked where it lies and handed on by reference: no move through a checked
+// image on the way.
 std::optional<Refusal> ReadCharacter(CharacterState& state, std::vector<std::uint8_t> image) {
-    auto checked = CheckCharacterImage(std::move(image));
-    if (Refusal* refusal = std::get_if<Refusal>(&checked)) return std::move(*refusal);
-    ReadCharacter(state, std::get<CheckedImage>(std::move(checked)));
+    CheckedFile found;
+    if (auto refusal = CheckCharacterFile(image, found)) return refusal;
+    ReadCheckedBytes(state, image, found);
     return std::nullopt;
 }
 

@@ -43,18 +43,19 @@ private:
     const std::vector<std::uint8_t>& m_image;
 };
 
-// The stats block and the skills block (file offsets 581 to S + 32), built in place at their
-// file positions before they are appended in one piece.
+// The stats block and the skills block (file offsets 581 to S + 32), written at their file
+// positions: straight into an image that holds them, or into bytes appended in one piece.
 class StatsBlock {
 public:
-    std::uint8_t* At(std::size_t filePos) { return m_bytes.data() + (filePos - kFixedPartSize); }
-    void AppendTo(std::vector<std::uint8_t>& out, std::size_t filePosEnd) const {
-        out.insert(out.end(), m_bytes.begin(), m_bytes.begin() + std::ptrdiff_t(filePosEnd - kFixedPartSize));
-    }
+    explicit StatsBlock(std::uint8_t* start) : m_start(start) {}  // where offset 581 lies
+    std::uint8_t* At(std::size_t filePos) { return m_start + (filePos - kFixedPartSize); }
 
 private:
-    std::array<std::uint8_t, kLargestStats.itemList() - kFixedPartSize> m_bytes;
+    std::uint8_t* m_start;
 };
+
+// Room for the largest stats block.
+using StatsBlockBytes = std::array<std::uint8_t, kLargestStats.itemList() - kFixedPartSize>;
 
 // The layout the new image gets: the values the working state holds.
 StatsLayout NewStatsLayout(const CharacterState& state) {
@@ -66,12 +67,12 @@ StatsLayout NewStatsLayout(const CharacterState& state) {
 void WriteQuestsAndWaypoints(const CharacterState& state, std::uint8_t* out) {
     for (std::size_t d = 0; d < kDifficulties; ++d) {
         std::size_t word = d * kQuestWordsPerDifficulty;
-        for (std::size_t act = 0; act < kActs; ++act) {
+        ForEachAct([&](std::size_t act) {
             std::uint8_t* group = out + kQuestOffset + d * kQuestBlockSize + act * kQuestGroupSize;
             group[0] = state.m_questData.bytes[d * kActs + act];
-            for (std::size_t q = 0; q < kQuestsPerAct[act]; ++q)
-                Store16(group + kQuestWordOffset + 2 * q, state.m_questData.words[word++]);
-        }
+            Store16Run(group + kQuestWordOffset, &state.m_questData.words[word], kQuestsPerAct[act]);
+            word += kQuestsPerAct[act];
+        });
         std::memcpy(out + kWaypointOffsets[d], state.m_waypointData.groups[d].data(), kWaypointSize);
     }
 }
@@ -185,6 +186,16 @@ void AppendItemListAndTail(const CharacterState& state, const LoadedImage& loade
     loaded.AppendTo(image, state.m_itemListEnd, carried.tail);
 }
 
+// True when the new image is the loaded one from the item-list header to its end: the stats
+// block kept its size, no record was removed and the image holds the header, the records and
+// the tail. The new image is then one copy of the loaded bytes with the fixed fields and the
+// stats block written over them, which is what the piece-by-piece build gives.
+bool ListStaysInPlace(const CharacterState& state, const StatsLayout& stats, const CarriedList& carried) {
+    return stats.itemList() == state.m_itemList &&
+           state.m_itemList + kItemListHeaderSize <= state.m_fileImage.size() &&
+           FirstRecordPos(state) + carried.records == state.m_itemListEnd;
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> WriteCharacter(CharacterState& state) {
@@ -197,16 +208,28 @@ std::vector<std::uint8_t> WriteCharacter(CharacterState& state) {
     state.m_layoutShift = std::int32_t(stats.firstVital() - kPointsOffset);
 
     const CarriedList carried = CarriedItemList(state, loaded);
+    const std::size_t length = stats.firstRecord() + carried.records + carried.tail;
+    const auto writeBlocks = [&](std::uint8_t* fixedPart, std::uint8_t* statsBlock) {
+        WriteFixedFields(state, stats, fixedPart);
+        StatsBlock block(statsBlock);
+        WriteStatsBlock(state, loaded, stats, block);
+        WriteSkills(state, stats, block);
+    };
+
+    if (ListStaysInPlace(state, stats, carried)) {
+        // Inside the image: the list ends at m_itemListEnd, and the tail is what the image holds after it.
+        std::vector<std::uint8_t> image(state.m_fileImage.begin(), state.m_fileImage.begin() + std::ptrdiff_t(length));
+        writeBlocks(image.data(), image.data() + kFixedPartSize);
+        return image;
+    }
+
     // One allocation; every byte is written once (no zero fill first).
     std::vector<std::uint8_t> image;
-    image.reserve(stats.firstRecord() + carried.records + carried.tail);
-
+    image.reserve(length);
     loaded.AppendTo(image, 0, kFixedPartSize);
-    WriteFixedFields(state, stats, image.data());
-    StatsBlock block;
-    WriteStatsBlock(state, loaded, stats, block);
-    WriteSkills(state, stats, block);
-    block.AppendTo(image, stats.itemList());
+    StatsBlockBytes statsBytes;
+    writeBlocks(image.data(), statsBytes.data());
+    image.insert(image.end(), statsBytes.begin(), statsBytes.begin() + std::ptrdiff_t(stats.itemList() - kFixedPartSize));
     AppendItemListAndTail(state, loaded, carried, image);
     return image;
 }

@@ -261,6 +261,7 @@ int RunShow(const Args& args) {
     }
     CharacterState state = NewCharacterState();
     if (!LoadCharacterFile(*file, state)) return 1;
+    EnsureSkillTable(state);  // both listings show the loaded class's skills
     if (json)
         PrintJson(state);
     else

@@ -8,12 +8,6 @@ namespace kestrune {
 
 namespace {
 
-// A named record carries a character's name in place of the item fields.
-constexpr std::array<std::uint8_t, 8> kNamedSignature = {0x4A, 0x4D, 0x10, 0x00, 0x01, 0x00, 0x60, 0x27};
-
-constexpr std::size_t kFlagsByte = 3;
-constexpr std::size_t kSlotByte = 6;         // bits 0-3 equipped slot, 5-7 socketed records
-constexpr std::uint8_t kSocketCountBits = 0xE0;  // bits 5-7 of byte 6
 constexpr std::uint8_t kUnsocketBits = 0xF0;     // bits 4-7 of byte 6, cleared when unsocketing
 constexpr std::size_t kTypeWordByte = 8;     // big-endian, the high byte first
 constexpr std::size_t kNamedGroupByte = 10;  // bits 4-7 on named records
@@ -42,20 +36,9 @@ constexpr std::uint8_t kNamedBackpack = 0, kNamedCube = 3, kNamedStash = 4;
 
 }  // namespace
 
-bool IsNamedRecord(RecordView record) {
-    return std::equal(kNamedSignature.begin(), kNamedSignature.end(), record.begin());
-}
-
-bool IsSocketed(RecordView record) { return (record[kFlagsByte] & kSocketedFlag) != 0; }
-
 std::uint8_t EquippedSlotOf(RecordView record) { return record[kSlotByte] & 0x0F; }
 
 std::uint8_t StorageNibble(RecordView record) { return record[kStorageByte] >> 4; }
-
-std::uint8_t SocketedRecordCount(RecordView record) {
-    // The count bits mean nothing unless the socketed flag is set.
-    return IsSocketed(record) ? std::uint8_t(record[kSlotByte] >> 5) : 0;
-}
 
 std::uint8_t FlagsByte(RecordView record) { return record[kFlagsByte]; }
 

@@ -1,5 +1,7 @@
 #pragma once
 // One 27-byte item record. Bit n of a record is bit (n mod 8) of byte (n div 8).
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -21,6 +23,14 @@ enum EquippedSlot : std::uint8_t {
 inline constexpr std::uint8_t kBrokenFlag = 0x01;    // bit 24: current durability is 0
 inline constexpr std::uint8_t kSocketedFlag = 0x08;  // bit 27: socketed records follow
 
+// The fields that the walk of an item list reads for every record (the functions below
+// are inline for it).
+inline constexpr std::size_t kFlagsByte = 3;
+inline constexpr std::size_t kSlotByte = 6;              // bits 0-3 equipped slot, 5-7 socketed records
+inline constexpr std::uint8_t kSocketCountBits = 0xE0;   // bits 5-7 of byte 6
+// A named record carries a character's name in place of the item fields.
+inline constexpr std::array<std::uint8_t, 8> kNamedSignature = {0x4A, 0x4D, 0x10, 0x00, 0x01, 0x00, 0x60, 0x27};
+
 // Storage nibble values (byte 25 bits 4-7): 15 holds the Belt (slot 0) and the equipped items.
 inline constexpr std::uint8_t kStorageBackpack = 0, kStorageCube = 1, kStorageStash = 2, kStorageWorn = 15;
 
@@ -36,11 +46,16 @@ struct Durability {
     std::uint8_t maximum = 0;
 };
 
-bool IsNamedRecord(RecordView record);
-bool IsSocketed(RecordView record);
+inline bool IsNamedRecord(RecordView record) {
+    return std::equal(kNamedSignature.begin(), kNamedSignature.end(), record.begin());
+}
+inline bool IsSocketed(RecordView record) { return (record[kFlagsByte] & kSocketedFlag) != 0; }
 std::uint8_t EquippedSlotOf(RecordView record);   // byte 6 bits 0-3
 std::uint8_t StorageNibble(RecordView record);    // byte 25 bits 4-7
-std::uint8_t SocketedRecordCount(RecordView record);  // 0 unless the socketed flag is set
+// 0 unless the socketed flag is set: the count bits mean nothing without it.
+inline std::uint8_t SocketedRecordCount(RecordView record) {
+    return IsSocketed(record) ? std::uint8_t(record[kSlotByte] >> 5) : 0;
+}
 std::uint8_t FlagsByte(RecordView record);        // byte 3: broken, socketed and other flags
 
 // Sets the socketed flag. An item that was not socketed gets a socketed-record count of 0

@@ -4,15 +4,16 @@
 namespace kestrune {
 
 ItemListExtent MeasureItemList(std::span<const std::uint8_t> records, unsigned topLevelCount) {
-    ItemListExtent extent;
+    // Counted in locals: stores into the result could alias the records, so the compiler
+    // would write them back on every step.
+    unsigned topLevel = 0;
+    std::uint32_t socketed = 0;
     TopLevelRecordIterator walk(records, topLevelCount);
-    for (; walk != std::default_sentinel; ++walk) {
-        ++extent.topLevel;
-        extent.socketed += std::uint32_t((*walk).socketedCount());
+    for (; walk != std::default_sentinel; walk.AdvanceAsFound()) {
+        ++topLevel;
+        socketed += std::uint32_t(walk.socketedCount());
     }
-    extent.end = walk.offset();
-    extent.complete = walk.complete();
-    return extent;
+    return {topLevel, socketed, walk.offset(), walk.complete()};
 }
 
 }  // namespace kestrune

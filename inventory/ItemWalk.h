@@ -24,7 +24,8 @@ constexpr unsigned TopLevelCountOf(unsigned headerCount) { return headerCount & 
 // The records behind a top-level record that belong to it: its socketed records, none for a
 // named record (its byte 6 holds no socket count).
 inline std::size_t SocketedRecordsBehind(RecordView record) {
-    return IsNamedRecord(record) ? 0 : SocketedRecordCount(record);
+    const std::uint8_t count = SocketedRecordCount(record);
+    return count && !IsNamedRecord(record) ? count : 0;  // most records have none: no compare
 }
 
 // One top-level record where the walk found it.
@@ -71,8 +72,16 @@ public:
         return *this;
     }
     void operator++(int) { ++*this; }
+    // The step of a walk that changes no record: by the socketed count found on arrival.
+    void AdvanceAsFound() {
+        m_offset += kItemRecordSize * (1 + m_behind);
+        --m_left;
+        Arrive();
+    }
     bool operator==(std::default_sentinel_t) const { return m_left == 0; }
 
+    // The socketed records of the record the walk stands on, as it found them on arrival.
+    std::size_t socketedCount() const { return m_behind; }
     // Once the walk has ended: where it ended (just past the last record visited), and false
     // when it stopped early because the span ends before the header count is reached.
     std::size_t offset() const { return m_offset; }

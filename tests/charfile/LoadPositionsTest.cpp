@@ -187,9 +187,9 @@ TEST(LoadLimits, DecodedSkillTableHoldsTheLoadedLevels) {
     sample::SampleCharacter c;
     c.classIndex = 1;
     for (std::size_t i = 0; i < 30; ++i) c.skills[i] = std::uint8_t(i);
-    const CharacterState state = Load(c);
+    CharacterState state = Load(c);
     int seen = 0;
-    for (const auto& tree : state.m_skillTable[1].trees)
+    for (const auto& tree : EnsureSkillTable(state)[1].trees)
         for (const auto& slot : tree.skills) {
             EXPECT_EQ(slot.level, state.m_skillLevels[1][slot.fileIndex]) << slot.name;
             ++seen;

@@ -1,5 +1,4 @@
-// A load decodes only the loaded class's skills; the rest of the table is decoded when asked
-// for. Whatever happened in between, the table asked for is the one a decode of the whole
+// A load decodes none of the skill table; it is decoded when asked for. Whatever happened in between, the table asked for is the one a decode of the whole
 // table at every load gives.
 #include <gtest/gtest.h>
 
