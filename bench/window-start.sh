@@ -12,10 +12,7 @@ build=${BUILD:-$root/build}
 rounds=${ROUNDS:-5}
 runs=${RUNS:-20}
 
-if ! command -v hyperfine >/dev/null; then
-  sudo=""; [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends hyperfine
-fi
+bash "$root/scripts/deps.sh"  # hyperfine among them
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j4 --target kestrune kestrune-empty-dialog kestrune-first-paint-exit >/dev/null

@@ -4,6 +4,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,6 +23,19 @@
 namespace kestrune {
 
 namespace {
+
+// A buffer of `size` bytes whose pages the kernel may hand out in huge pages where it can: a
+// file of megabytes then costs a few page faults instead of one for every 4 KiB.
+std::vector<std::uint8_t> ReadBuffer(std::size_t size) {
+    std::vector<std::uint8_t> buffer;
+    buffer.reserve(size);
+    constexpr std::uintptr_t kHugePage = 2 * 1024 * 1024;
+    const std::uintptr_t start = (reinterpret_cast<std::uintptr_t>(buffer.data()) + kHugePage - 1) & ~(kHugePage - 1);
+    const std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(buffer.data()) + size) & ~(kHugePage - 1);
+    if (end > start) ::madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);  // only advice
+    buffer.resize(size);
+    return buffer;
+}
 
 FileResult Failure(int error) {
     if (error == 0) error = EIO;  // a step that failed without saying why
@@ -81,7 +95,7 @@ FileResult PosixFileServices::ReadWholeFile(const std::string& path, std::vector
     const bool known = ::fstat(file.get(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0;
     constexpr std::size_t kGrowth = 64 * 1024;
     std::size_t capacity = std::min(known ? std::size_t(info.st_size) + 1 : kGrowth, maxBytes);
-    std::vector<std::uint8_t> read(capacity);
+    std::vector<std::uint8_t> read = ReadBuffer(capacity);
     std::size_t filled = 0;
     for (;;) {
         if (filled == capacity) {
