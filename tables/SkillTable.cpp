@@ -19,8 +19,7 @@ struct ClassData {
     std::array<SkillEntry, kSkillsPerClass> entries;  // file index 0 to 29
 };
 
-// Entry bits: 0-1 tree, 2-6 required level, 7-10 .. 27-30 the six prerequisite fields
-// (a position 1-10 in the same tree, or 0).
+// The packed entries, as SkillTable.h describes them.
 constexpr std::array<ClassData, kClassCount> kClasses = {{
     // 0 Amazon
     {{{
@@ -127,13 +126,11 @@ constexpr bool ClassDataIsSound() {
     for (const ClassData& c : kClasses) {
         int perTree[kTreesPerClass] = {};
         for (SkillEntry e : c.entries) {
-            const unsigned tree = e & 3;
+            const unsigned tree = EntryTree(e);
             if (tree >= kTreesPerClass || (e >> 31) != 0) return false;
             ++perTree[tree];
-            for (int j = 0; j < 6; ++j) {
-                const unsigned field = (e >> (7 + 4 * j)) & 15;
-                if (field > unsigned(perTree[tree]) - 1) return false;  // 0, or an earlier position
-            }
+            for (int j = 0; j < kPrerequisiteFields; ++j)
+                if (EntryPrerequisite(e, j) > unsigned(perTree[tree]) - 1) return false;  // 0, or an earlier position
         }
         for (int n : perTree)
             if (n != kSkillsPerTree) return false;
@@ -175,7 +172,7 @@ void DecodeClass(ClassSkills& skills, const SkillRow& row) {
     int filled[kTreesPerClass] = {};
     for (int i = 0; i < kSkillsPerClass; ++i) {
         const SkillEntry e = skills.entries[std::size_t(i)];
-        const unsigned tree = e & 3;
+        const unsigned tree = EntryTree(e);
         // The built-in entries never name tree 3 nor an eleventh skill (checked above);
         // an entry that did is left out rather than written outside the table.
         if (tree >= kTreesPerClass || filled[tree] >= kSkillsPerTree) {
@@ -185,13 +182,13 @@ void DecodeClass(ClassSkills& skills, const SkillRow& row) {
         const int position = filled[tree]++;
         skills.slotOf[std::size_t(i)] = std::uint8_t(tree * kSkillsPerTree + position);
         SkillSlot& slot = skills.trees[tree].skills[std::size_t(position)];
-        std::array<std::uint8_t, 6> prereqs;
+        std::array<std::uint8_t, kPrerequisiteFields> prereqs;
         std::uint8_t count = 0;
-        for (int j = 0; j < 6; ++j) {
-            prereqs[std::size_t(j)] = std::uint8_t((e >> (7 + 4 * j)) & 15);
+        for (int j = 0; j < kPrerequisiteFields; ++j) {
+            prereqs[std::size_t(j)] = std::uint8_t(EntryPrerequisite(e, j));
             count = std::uint8_t(count + (prereqs[std::size_t(j)] != 0));
         }
-        slot.requiredLevel = std::uint8_t((e >> 2) & 31);
+        slot.requiredLevel = std::uint8_t(EntryRequiredLevel(e));
         slot.level = row[std::size_t(i)];
         slot.prereqCount = count;
         slot.prereqs = prereqs;

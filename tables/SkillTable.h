@@ -12,15 +12,20 @@ inline constexpr int kSkillsPerClass = 30;
 inline constexpr int kSkillNameSize = 32;
 inline constexpr std::uint8_t kMaxSkillLevel = 20;
 
-// Packed: bits 0-1 tree, 2-6 required level, then six 4-bit prerequisite fields from bit 7.
+// Packed: bits 0-1 tree, 2-6 required level, then six 4-bit prerequisite fields from bit 7
+// (each a position 1-10 in the same tree, or 0); bit 31 clear.
 using SkillEntry = std::uint32_t;
+inline constexpr int kPrerequisiteFields = 6;
+constexpr unsigned EntryTree(SkillEntry e) { return e & 3; }
+constexpr unsigned EntryRequiredLevel(SkillEntry e) { return (e >> 2) & 31; }
+constexpr unsigned EntryPrerequisite(SkillEntry e, int j) { return (e >> (7 + 4 * j)) & 15; }
 
 struct SkillSlot {
     char name[kSkillNameSize] = {};
     std::uint8_t requiredLevel = 0;
     std::uint8_t level = 0;
     std::uint8_t prereqCount = 0;
-    std::array<std::uint8_t, 6> prereqs = {};
+    std::array<std::uint8_t, kPrerequisiteFields> prereqs = {};
     std::uint8_t fileIndex = 0;
 };
 
