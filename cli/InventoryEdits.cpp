@@ -5,6 +5,7 @@
 #include <iostream>
 #include <map>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "editing/MainMessages.h"
 #include "resources/Template110Ids.h"
 #include "resources/Template111Ids.h"
+#include "tables/ItemTypeTable.h"
 
 namespace kestrune::cli {
 
@@ -70,7 +72,9 @@ bool Refuse(const Edit& edit, const std::string& why) {
 // The row of the table, or a refusal for a type the table does not know.
 std::optional<std::size_t> KnownType(const Edit& edit, const std::string& text) {
     const auto row = FindItemType(text);
-    if (!row) Refuse(edit, "\"" + text + "\" is no type of the 60 gems, potions and scrolls");
+    if (!row)
+        Refuse(edit, "\"" + text + "\" is no type of the " + std::to_string(kItemTypeCount) +
+                         " gems, potions and scrolls");
     return row;
 }
 
