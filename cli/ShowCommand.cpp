@@ -13,6 +13,7 @@
 #include "cli/ShowItems.h"
 #include "charfile/ItemListState.h"
 #include "inventory/ItemList.h"
+#include "resources/Template106Labels.h"
 #include "tables/CharacterNames.h"
 #include "tables/ExperienceTable.h"
 #include "tables/GoldLimits.h"
@@ -168,7 +169,24 @@ std::string Points(std::uint32_t has, std::uint32_t value) {
                : "not stored in the file (value " + std::to_string(value) + ")";
 }
 
+// The skills tree by tree, in the dialog's order; nothing for a class the table does not know.
+void PrintSkillsReadable(std::ostream& out, const CharacterState& s) {
+    if (s.m_classIndex >= kClassCount) return;
+    out << "Skills:\n";
+    const ClassSkills& skills = s.m_skillTable[s.m_classIndex];
+    for (int k = 0; k < kDisplaySkills; ++k) {
+        const DisplayPlace place = PlaceOfDisplayIndex(k);
+        if (place.position == 1) out << "  " << skills.trees[std::size_t(place.tree)].name << '\n';
+        const SkillSlot& slot = SlotAt(skills, k);
+        out << "    " << std::left << std::setw(20) << slot.name << " required level " << std::right
+            << std::setw(2) << +slot.requiredLevel << ", level "
+            << +s.m_skillLevels[s.m_classIndex][slot.fileIndex % kSkillsPerClass] << '\n';
+    }
+}
+
+// The values under the main window's labels, each with what the number means.
 void PrintReadable(const CharacterState& s) {
+    namespace l = labels106;
     std::ostringstream out;
     const auto line = [&](std::string_view label, const std::string& value) {
         out << std::left << std::setw(17) << (std::string(label) + ":") << ' ' << value << '\n';
@@ -176,30 +194,30 @@ void PrintReadable(const CharacterState& s) {
     const auto n = [](auto value) { return std::to_string(+value); };
 
     line("File", s.m_filePath + " (" + n(s.m_fileLength) + " bytes)");
-    line("Name", Latin1ToUtf8(s.m_name));
-    line("Class", (s.m_classIndex < kClassCount ? std::string(kClassNames[s.m_classIndex]) : "unknown") +
+    line(l::kName, Latin1ToUtf8(s.m_name));
+    line(l::kClass, (s.m_classIndex < kClassCount ? std::string(kClassNames[s.m_classIndex]) : "unknown") +
                       " (" + n(s.m_classIndex) + ")");
     const int group = TitleGroup(s.m_classIndex, s.m_status);
-    line("Title", (group >= 0 ? std::string(TitleTable[std::size_t(group)][std::size_t(TitleStep(s.m_title))]) : "none") +
+    line(l::kTitle, (group >= 0 ? std::string(TitleTable[std::size_t(group)][std::size_t(TitleStep(s.m_title))]) : "none") +
                       " (title byte " + n(s.m_title) + ")");
     const int entry = LoadedHardcoreEntry(s.m_status);
-    line("Hardcore Mode", (entry >= 0 ? std::string(kHardcoreModeNames[std::size_t(entry)]) : "no entry of the list") +
+    line(l::kHardcore, (entry >= 0 ? std::string(kHardcoreModeNames[std::size_t(entry)]) : "no entry of the list") +
                               " (status " + n(s.m_status) + ")");
     const bool atTown = s.m_location >= 0 && s.m_location < kLocationCount;
-    line("Location", (atTown ? std::string(kLocationNames[std::size_t(s.m_location)]) : "none") +
+    line(l::kLocation, (atTown ? std::string(kLocationNames[std::size_t(s.m_location)]) : "none") +
                          " (" + n(s.m_location) + ")");
-    line("Level", n(s.m_level));
-    line("Experience", n(s.m_experience));
-    line("Strength", n(s.m_strength));
-    line("Dexterity", n(s.m_dexterity));
-    line("Vitality", n(s.m_vitality));
-    line("Energy", n(s.m_energy));
-    line("Life", n(s.m_life) + " / " + n(s.m_maxLife));
-    line("Mana", n(s.m_mana) + " / " + n(s.m_maxMana));
-    line("Stamina", n(s.m_stamina) + " / " + n(s.m_maxStamina));
+    line(l::kLevel, n(s.m_level));
+    line(l::kExperience, n(s.m_experience));
+    line(l::kStrength, n(s.m_strength));
+    line(l::kDexterity, n(s.m_dexterity));
+    line(l::kVitality, n(s.m_vitality));
+    line(l::kEnergy, n(s.m_energy));
+    line(l::kLife, n(s.m_life) + " / " + n(s.m_maxLife));
+    line(l::kMana, n(s.m_mana) + " / " + n(s.m_maxMana));
+    line(l::kStamina, n(s.m_stamina) + " / " + n(s.m_maxStamina));
     const bool levelKnown = s.m_level >= kMinLevel && s.m_level <= kMaxLevel;
-    line("Gold on person", n(s.m_goldPerson) + (levelKnown ? " (limit " + n(PersonGoldLimit(s.m_level)) + ")" : ""));
-    line("Gold in stash", n(s.m_goldStash) + (levelKnown ? " (limit " + n(StashGoldLimit(s.m_level)) + ")" : ""));
+    line(l::kGoldPerson, n(s.m_goldPerson) + (levelKnown ? " (limit " + n(PersonGoldLimit(s.m_level)) + ")" : ""));
+    line(l::kGoldStash, n(s.m_goldStash) + (levelKnown ? " (limit " + n(StashGoldLimit(s.m_level)) + ")" : ""));
     if (s.m_goldOverLimit) line("Gold over limit", "yes: the editor lowers both gold values to the limits when it loads");
     line("Stat points", Points(s.m_hasStatPoints, s.m_statPoints));
     line("Skill points", Points(s.m_hasSkillPoints, s.m_skillPoints));
@@ -207,18 +225,7 @@ void PrintReadable(const CharacterState& s) {
     mask << "0x" << std::hex << std::uppercase << std::setw(4) << std::setfill('0') << s.statMask();
     line("Stats mask", mask.str());
 
-    if (s.m_classIndex < kClassCount) {
-        out << "Skills:\n";
-        const ClassSkills& skills = s.m_skillTable[s.m_classIndex];
-        for (int k = 0; k < kDisplaySkills; ++k) {
-            const DisplayPlace place = PlaceOfDisplayIndex(k);
-            if (place.position == 1) out << "  " << skills.trees[std::size_t(place.tree)].name << '\n';
-            const SkillSlot& slot = SlotAt(skills, k);
-            out << "    " << std::left << std::setw(20) << slot.name << " required level " << std::right
-                << std::setw(2) << +slot.requiredLevel << ", level "
-                << +s.m_skillLevels[s.m_classIndex][slot.fileIndex % kSkillsPerClass] << '\n';
-        }
-    }
+    PrintSkillsReadable(out, s);
     const GroupCounts groups = Groups(s);
     line("Items", n(s.topLevelCount()) + " top-level records, " + n(s.m_socketedCount) + " socketed records");
     out << "  equipped " << groups.equipped << ", backpack " << groups.backpack << ", belt " << groups.belt
