@@ -109,9 +109,7 @@ bool SetSkill(CharacterState& state, const Edit& edit) {
         skill = edit.skillName;
     }
     std::uint8_t level = 0;
-    ControlValues typed;
-    typed.texts[0] = edit.text;
-    if (const auto failure = TakeField(SkillLevelField(0, level), typed.Reader())) {
+    if (const auto failure = TakeTyped(ExchangeTable{SkillLevelField(0, level)}, {{0, edit.text}})) {
         PrintError(edit.shown + ": skill " + skill + ": " + failure->message);
         return false;
     }
