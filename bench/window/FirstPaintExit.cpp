@@ -3,6 +3,8 @@
 // unchanged, so the editor and the empty dialog are measured the same way.
 #include <QApplication>
 #include <QEvent>
+#include <QPixmap>
+#include <QString>
 #include <QTimer>
 #include <QWidget>
 
@@ -32,7 +34,10 @@ public:
             if (widget && widget->isWindow()) {
                 m_seen = true;
                 // Queued: it runs once the whole window has been painted and flushed.
-                QTimer::singleShot(0, [] {
+                QTimer::singleShot(0, [widget] {
+                    // KESTRUNE_FIRST_PAINT_PNG=file keeps a picture of the window, to compare.
+                    if (const char* picture = std::getenv("KESTRUNE_FIRST_PAINT_PNG"))
+                        widget->grab().save(QString::fromLocal8Bit(picture));
                     std::fprintf(stderr, "peak-kib %ld\n", PeakResidentKib());
                     std::fflush(stderr);
                     std::_Exit(0);

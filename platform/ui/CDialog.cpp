@@ -441,7 +441,7 @@ QWidget* CDialog::MakeDropDown(const ControlTemplate& c, QRect& rect) {
     auto* combo = new QComboBox(m_client);
     combo->setEditable(false);
     combo->setFocusPolicy(Qt::StrongFocus);  // a wheel turn does not take the focus
-    combo->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+    DropListBelowField(combo);
     {
         Guard guard(m_selectingGuard);
         for (const std::string& item : c.items)

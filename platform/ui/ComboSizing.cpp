@@ -1,7 +1,10 @@
 #include "platform/ui/ComboSizing.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QVariant>
 
 namespace kestrune {
@@ -10,7 +13,26 @@ namespace {
 constexpr char kDroppedHeightProperty[] = "kestruneDroppedHeight";
 constexpr int kEdge = 2;  // the classic 3D window edge, pixels
 
+// The application's style, with the list of a drop-down below its field.
+class ListBelowFieldStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        if (hint == SH_ComboBox_Popup) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
 }  // namespace
+
+void DropListBelowField(QComboBox* combo) {
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = new ListBelowFieldStyle;
+        style->setParent(qApp);  // goes with the application, after every window
+    }
+    combo->setStyle(style);
+}
 
 int SizeComboDropDown(QComboBox* combo, int lines) {
     if (!combo)
