@@ -15,7 +15,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
+#include <QValidator>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -46,6 +46,17 @@ struct Guard {
     int& m_counter;
 };
 
+// The digits 0 to 9 and nothing else, as a regular expression [0-9]* would take them, without
+// compiling one for every such edit before the first paint.
+class DigitsOnlyValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& text, int&) const override {
+        const bool digits = std::all_of(text.cbegin(), text.cend(), [](QChar ch) { return ch >= u'0' && ch <= u'9'; });
+        return digits ? Acceptable : Invalid;
+    }
+};
+
 // The controls that report nothing to the dialog, built from their template alone.
 QWidget* MakeLineEdit(const ControlTemplate& c, QWidget* parent) {
     auto* edit = new QLineEdit(QString::fromStdString(c.text), parent);
@@ -53,8 +64,7 @@ QWidget* MakeLineEdit(const ControlTemplate& c, QWidget* parent) {
     if (c.textLimit > 0)
         edit->setMaxLength(c.textLimit);
     if (c.styles & kDigitsOnly)
-        edit->setValidator(
-            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+        edit->setValidator(new DigitsOnlyValidator(edit));
     return edit;
 }
 
