@@ -448,10 +448,9 @@ QWidget* CDialog::MakeCheckBox(const ControlTemplate& c) {
 // The template's height includes the dropped list: the field gets one line's height, and the
 // list as many lines as fit into the rest.
 QWidget* CDialog::MakeDropDown(const ControlTemplate& c, QRect& rect) {
-    auto* combo = new QComboBox(m_client);
+    auto* combo = new DropDownList(m_client);
     combo->setEditable(false);
     combo->setFocusPolicy(Qt::StrongFocus);  // a wheel turn does not take the focus
-    DropListBelowField(combo);
     {
         Guard guard(m_selectingGuard);
         for (const std::string& item : c.items)
@@ -511,9 +510,7 @@ void CDialog::NameControls() {
             }
         }
         if (name.isEmpty()) continue;
-        widget->setAccessibleName(name);
-        // The dropped list of a drop-down takes the focus while it is open.
-        if (auto* combo = qobject_cast<QComboBox*>(widget)) combo->view()->setAccessibleName(name);
+        widget->setAccessibleName(name);  // a drop-down's list takes it when it drops (DropDownList)
     }
 }
 

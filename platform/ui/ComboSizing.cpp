@@ -1,10 +1,11 @@
 #include "platform/ui/ComboSizing.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
-#include <QComboBox>
 #include <QFontMetrics>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QStyleFactory>
 #include <QVariant>
 
 namespace kestrune {
@@ -16,6 +17,9 @@ constexpr int kEdge = 2;  // the classic 3D window edge, pixels
 // The application's style, with the list of a drop-down below its field.
 class ListBelowFieldStyle : public QProxyStyle {
 public:
+    // Over a new instance of the style the application draws with (by its name: a built-in
+    // style is made without looking through the style plugins).
+    ListBelowFieldStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returned) const override {
         if (hint == SH_ComboBox_Popup) return 0;
@@ -25,13 +29,16 @@ public:
 
 }  // namespace
 
-void DropListBelowField(QComboBox* combo) {
+void DropDownList::showPopup() {
     static QPointer<QStyle> style;
     if (!style) {
         style = new ListBelowFieldStyle;
         style->setParent(qApp);  // goes with the application, after every window
     }
-    combo->setStyle(style);
+    if (QComboBox::style() != style) setStyle(style);
+    // The list takes the focus while it is open: it carries the drop-down's name then.
+    view()->setAccessibleName(accessibleName());
+    QComboBox::showPopup();
 }
 
 int SizeComboDropDown(QComboBox* combo, int lines) {

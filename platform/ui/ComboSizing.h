@@ -1,14 +1,18 @@
 #pragma once
 // The dropped list of a drop-down: below the field, its height by lines.
-class QComboBox;
+#include <QComboBox>
 
 namespace kestrune {
 
-// Makes the list drop below the field as a plain list of so many lines, as the classic
-// drop-down lists did, instead of the desktop style's menu over the field. One style shared
-// by every drop-down: a style sheet each would build a style and parse its rules per control
-// before the first paint.
-void DropListBelowField(QComboBox* combo);
+// A drop-down whose list drops below the field as a plain list of so many lines, as the
+// classic drop-down lists did, instead of the desktop style's menu over the field. The style
+// that says so (one for every drop-down) and the drop-down's accessible name are given to the
+// list when it drops: given earlier, they would build each list before the first paint.
+class DropDownList : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    void showPopup() override;
+};
 
 // Makes the drop-down's list show `lines` entries at a time (more scroll). Returns the classic
 // height of the control with its list dropped: selection field + lines x entry height +

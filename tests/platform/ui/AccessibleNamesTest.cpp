@@ -2,7 +2,9 @@
 // the label just before it in the template, a control with a name of its own by that name.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAccessible>
+#include <QComboBox>
 #include <QLabel>
 
 #include "platform/ui/CDialog.h"
@@ -56,6 +58,14 @@ TEST(AccessibleNames, LabelBeforeAControlNamesItUnlessItHasItsOwn) {
     EXPECT_EQ(buddyOf(QStringLiteral("Class")), dialog.Control(12));
     EXPECT_EQ(buddyOf(QStringLiteral("Not a name")), nullptr);
     EXPECT_TRUE(dialog.Control(16)->accessibleName().isEmpty());
+
+    // The dropped list takes the focus while it is open, under the drop-down's name.
+    dialog.Show();
+    auto* classes = qobject_cast<QComboBox*>(dialog.Control(12));
+    ASSERT_NE(classes, nullptr);
+    classes->showPopup();
+    EXPECT_EQ(NameOf(classes->view()).toStdString(), "Class");
+    classes->hidePopup();
 }
 
 }  // namespace
