@@ -6,9 +6,11 @@
 
 #include "app/NoticeBoxes.h"
 #include "app/QuietFocus.h"
+#include "editing/Latin1TextProblem.h"
 #include "editing/FieldChecks.h"
 #include "editing/MainCommands.h"
 #include "editing/MainExchange.h"
+#include "editing/UnsavedEdits.h"
 #include "platform/files/PosixFileServices.h"
 #include "platform/ui/ComboSizing.h"
 #include "platform/ui/DataExchange.h"
@@ -148,7 +150,17 @@ QPoint CEditorDlg::MinimizedIconOrigin(QSize client, QSize icon) {
 void CEditorDlg::DoDataExchange(DataExchange& dx) {
     // The focus goes to a refused control: the field it leaves is not being left by the user.
     QuietFocus quiet(*this);
-    dx.Exchange(MainExchange(m_state));
+    dx.Exchange(MainExchange(m_state), Controls());
+}
+
+ControlReader CEditorDlg::Controls() {
+    ControlReader controls = ReadControls(*this);
+    // The name is 8-bit Latin-1: a letter it cannot hold is refused, never turned into '?'.
+    controls.refusal = [this](int id) -> std::optional<std::string> {
+        if (id != kName) return std::nullopt;
+        return Latin1TextProblem(Text(kName).toStdString());
+    };
+    return controls;
 }
 
 // ---- Switching the controls for a loaded character ----------------------------------------
@@ -197,7 +209,23 @@ MessageResult CEditorDlg::ShowNotice(const Notice& notice) { return ShowBox(*thi
 
 void CEditorDlg::OnOK() {}
 
-void CEditorDlg::OnExit() { EndDialog(0); }
+bool CEditorDlg::MayClose() {
+    // The fields count as the exchange would take them; the state itself is not changed.
+    CharacterState taken = m_state;
+    kestrune::TakeValues(taken, Controls());
+    if (!HasUnsavedEdits(taken, m_savedForm)) return true;
+    return MessageBox(QString::fromLatin1(messages::kCloseUnsaved.data(), qsizetype(messages::kCloseUnsaved.size())),
+                      QString::fromLatin1(captions::kWarning.data(), qsizetype(captions::kWarning.size())),
+                      MessageIcon::None, MessageButtons::YesNo) == MessageResult::Yes;
+}
+
+void CEditorDlg::OnExit() {
+    if (MayClose()) EndDialog(0);
+}
+
+void CEditorDlg::OnCancel() {
+    if (MayClose()) CDialog::OnCancel();
+}
 
 void CEditorDlg::OnDestroy() {
     CDialog::OnDestroy();

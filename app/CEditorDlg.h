@@ -10,6 +10,7 @@
 #include <string>
 
 #include "charfile/CharacterState.h"
+#include "exchange/Exchange.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CHyperLink.h"
 
@@ -80,6 +81,7 @@ protected:
     void DoDataExchange(DataExchange& dx) override;
     bool OnInitDialog() override;
     void OnOK() override;  // nothing: Enter never closes the window
+    void OnCancel() override;  // Escape and the close box: asks first when edits are not saved
     void OnDestroy() override;
     void OnSystemCommand(SystemCommand command) override;  // the system-menu update
 
@@ -91,10 +93,16 @@ private:
     void FillTitleList();
     // The first steps of loading and restoring; false when the user declined to go on.
     bool LookUpSaveFolder();
+    // The controls as the exchange reads them, refusing a name that Latin-1 cannot hold.
+    ControlReader Controls();
+    // True when the window may end: nothing unsaved, or the user agreed to drop it.
+    bool MayClose();
     MessageResult ShowNotice(const Notice& notice);
 
     FileServices& m_files;
     CharacterState m_state;
+    // What a save would have written right after the last load or save (UnsavedEdits.h).
+    std::vector<std::uint8_t> m_savedForm;
     std::string m_saveFolder = ".";
     QString m_helpFilePath;
     QIcon m_minimizedIcon;

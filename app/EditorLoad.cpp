@@ -7,6 +7,7 @@
 #include "messages/Captions.h"
 #include "editing/MainCommands.h"
 #include "saving/LoadRoad.h"
+#include "editing/UnsavedEdits.h"
 #include "saving/SaveFolder.h"
 #include "saving/SaveMessages.h"
 #include "platform/files/WineRegistry.h"
@@ -63,6 +64,8 @@ void CEditorDlg::LoadChosenFile(const QString& path) {
     SetCheck(kStatPointsBox, int(m_state.m_hasStatPoints));
     SetCheck(kSkillPointsBox, int(m_state.m_hasSkillPoints));
     EnableCharacterControls(true);
+    // Loading and the gold correction after it are the user's starting point, not an edit.
+    m_savedForm = SavedForm(m_state);
 }
 
 }  // namespace kestrune

@@ -3,6 +3,7 @@
 #include "app/CEditorDlg.h"
 #include "app/EditorTexts.h"
 #include "app/WindowSaveDialogs.h"
+#include "editing/UnsavedEdits.h"
 #include "saving/RestoreBackup.h"
 #include "saving/SaveRoad.h"
 #include "platform/ui/Services.h"
@@ -14,7 +15,8 @@ void CEditorDlg::OnSave() {
     // written: a number out of its range would reach the file cut to its field's width.
     if (!TakeValues()) return;
     WindowSaveDialogs dialogs(*this);
-    SaveCharacter(m_state, m_files, dialogs);
+    const SaveOutcome outcome = SaveCharacter(m_state, m_files, dialogs);
+    if (outcome == SaveOutcome::Saved || outcome == SaveOutcome::Renamed) m_savedForm = SavedForm(m_state);
 }
 
 void CEditorDlg::OnRestoreBackup() {
@@ -25,10 +27,14 @@ void CEditorDlg::OnRestoreBackup() {
     const auto chosen = CurrentServices().fileDialogs->OpenFile(request, Window());
     if (!chosen) return;
 
-    // The backup's path is not taken as the loaded file's: the window keeps the character it
-    // holds, and a later save still goes to that character's file.
+    // The backup's path is not taken as the loaded file's: a later save still goes to the
+    // character file. When the restore replaced the file the window holds, that file is
+    // loaded again, so that a save cannot write the old working state over the restore.
     WindowSaveDialogs dialogs(*this);
-    RestoreBackup(chosen->path.toStdString(), m_files, dialogs);
+    const RestoreResult restored = RestoreBackup(chosen->path.toStdString(), m_files, dialogs);
+    if (restored == RestoreOutcome::Restored && m_state.loaded() &&
+        m_files.SameFile(restored.characterFile, m_state.m_filePath))
+        LoadChosenFile(QString::fromStdString(m_state.m_filePath));
 }
 
 }  // namespace kestrune

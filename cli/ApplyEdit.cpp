@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "editing/Latin1TextProblem.h"
 #include "editing/FieldChecks.h"
 #include "editing/MainCommands.h"
 #include "editing/MainExchange.h"
@@ -73,14 +74,12 @@ bool LeaveField(CharacterState& state, const Edit& edit, int control, const std:
 
 // The name as the file holds it: the terminal's UTF-8 becomes 8-bit characters.
 bool TypeName(CharacterState& state, const Edit& edit) {
-    const auto name = Utf8ToLatin1(edit.text);
-    if (!name)
-        return Refuse(edit, c::kName, "a name can hold only characters of Latin-1 (ISO 8859-1), given as UTF-8");
-    // A new name becomes the name of the character's files: one that is not a plain file name
-    // is a refused edit here, before anything is done, as the saving road would refuse it.
-    if (!UsableAsFileName(*name))
-        return Refuse(edit, c::kName, messages::Format(messages::kBadCharacterName, {edit.text}));
-    return LeaveField(state, edit, c::kName, &*name);
+    // The window's exchange refuses such a name with the same message.
+    if (const auto problem = Latin1TextProblem(edit.text)) return Refuse(edit, c::kName, *problem);
+    // Leaving the field refuses a name that cannot name the character's files, as the window
+    // does, before anything is written.
+    const std::string name = *Utf8ToLatin1(edit.text);
+    return LeaveField(state, edit, c::kName, &name);
 }
 
 bool SetPoints(CharacterState& state, const Edit& edit, std::uint32_t& flag, bool (*toggle)(CharacterState&),

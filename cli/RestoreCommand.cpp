@@ -17,13 +17,16 @@ constexpr std::string_view kRestoreHelp =
     "Usage: kestrune-cli restore BACKUP\n"
     "Puts the backup file BACKUP (for example Bob.d2s.bak0003, made when Bob.d2s was saved)\n"
     "in place of its character file: Bob.d2s in the backup's folder, the character name being\n"
-    "the backup's file name up to its first \".\". The character file is replaced in one step,\n"
-    "so a failure leaves it as it was. The backup itself stays.\n"
+    "the backup's file name up to its first \".\". The backup is first checked as a file to\n"
+    "load is checked (signature, file version 71, every refusal) and refused with the reason.\n"
+    "The character file it replaces is first copied to the next free backup number, which\n"
+    "the report names, so the restore can be undone. The character file is replaced in one\n"
+    "step, so a failure leaves it as it was. The backup itself stays.\n"
     "\n"
     "  -h, --help   this text\n"
     "\n"
-    "Exit status: 0 restored, 1 the backup cannot be read or the character file cannot be\n"
-    "written, 2 usage error.\n";
+    "Exit status: 0 restored, 1 the backup cannot be read or is refused, or the character\n"
+    "file cannot be backed up or written, 2 usage error.\n";
 
 }  // namespace
 

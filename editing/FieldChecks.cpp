@@ -3,6 +3,7 @@
 
 #include "messages/MessageFormat.h"
 #include "resources/Template106Ids.h"
+#include "saving/SaveNames.h"
 #include "tables/ExperienceTable.h"
 #include "tables/GoldLimits.h"
 #include "tables/HardcoreModes.h"
@@ -29,9 +30,12 @@ void CheckGoldAfterChange(CharacterState& state, int focusControl, FieldCheckRes
 }  // namespace
 
 std::optional<Notice> CheckName(const CharacterState& state) {
-    if (state.m_name.size() >= kShortestName) return std::nullopt;
-    return Notice{std::string(messages::kNameTooShort), std::string(captions::kError),
-                  MessageIcon::Exclamation};
+    if (state.m_name.size() < kShortestName)
+        return Notice{std::string(messages::kNameTooShort), std::string(captions::kError), MessageIcon::Exclamation};
+    // The name names the character's files, under Wine as well: refused here, before any save.
+    if (auto problem = NameFileProblem(state.m_name))
+        return Notice{std::move(*problem), std::string(captions::kError), MessageIcon::Exclamation};
+    return std::nullopt;
 }
 
 bool KeepExperienceWithLevel(CharacterState& state) {

@@ -37,7 +37,8 @@ FieldCheckResult CheckLeftField(CharacterState& state, int controlId);
 
 // The single steps, for callers that need them one by one.
 
-// Fewer than 2 characters: "Character name must be at least 2 letters long."; the name stays.
+// Fewer than 2 characters: "Character name must be at least 2 letters long."; a name that
+// cannot name the character's files (NameFileProblem) gets its reason. The name stays.
 std::optional<Notice> CheckName(const CharacterState& state);
 
 // Brings m_experience within the range of m_level (experience equal to the next level's

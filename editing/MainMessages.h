@@ -21,6 +21,10 @@ inline constexpr std::string_view kGoldOverLevel =
 inline constexpr std::string_view kHardcoreRestriction =
     "Cannot change Hardcore Mode to anything other than Hardcore alive or Non-Hardcore alive or dead";
 
+// Escape, "E&xit" or the close box while edits are not saved (Yes/No, caption kWarning).
+inline constexpr std::string_view kCloseUnsaved =
+    "The character has changes that have not been saved.\nClose without saving them?";
+
 // The two commands that only give notice.
 inline constexpr std::string_view kWaypointsQuestsNotice =
     "Waypoint and Quest editing is being fixed.  It will be enabled in the next version.";

@@ -35,15 +35,32 @@ public:
     virtual FileResult ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes,
                                      std::size_t maxBytes = SIZE_MAX) = 0;
 
-    // Puts `bytes` in place as the file `path`: written to a temporary file in the same
-    // folder, flushed to disk and renamed over `path` (through a symbolic link to its
-    // target). An existing file that may not be written is refused (AccessDenied). On
-    // failure `path` is as it was and the temporary file is gone.
+    // Whether WriteFileAtomic may put a file in place at `path`: a symbolic link is followed
+    // to its target; a target that exists must be a regular file (a folder, device, pipe or
+    // socket is refused) that we may write. A name that does not exist yet passes.
+    virtual FileResult CheckWritable(const std::string& path) = 0;
+
+    // Puts `bytes` in place as the file `path`: written to a temporary file in the target's
+    // folder, flushed to disk and renamed over the target (a symbolic link stays a link and
+    // its target is replaced). What CheckWritable refuses is refused. The new file keeps the
+    // mode, owner and group of the file it replaces. On failure `path` is as it was and the
+    // temporary file is gone.
     virtual FileResult WriteFileAtomic(const std::string& path, std::span<const std::uint8_t> bytes) = 0;
 
     // Copies `source` to `destination`, which must not exist (it is never overwritten), in
-    // chunks of 4096 bytes, and flushes it to disk. A failed copy removes what it created.
+    // chunks of 4096 bytes: the copy is made under a temporary name in the destination's
+    // folder, flushed, and only then given its name, so that nothing ever lies under the
+    // destination's name half-made. The copy takes the source's mode, owner and group. A
+    // failed copy removes what it created.
     virtual FileResult CopyToNewFile(const std::string& source, const std::string& destination) = 0;
+
+    // True when both paths name the same file (the same file on the same device).
+    virtual bool SameFile(const std::string& a, const std::string& b) = 0;
+
+    // Removes the regular files of `folder` that are our temporary files for the character
+    // `baseName` (TempFileNames.h) and older than a minute. Failures are ignored: a leftover
+    // that cannot be removed now is tried again by the next save.
+    virtual void RemoveLeftoverTempFiles(const std::string& folder, const std::string& baseName) = 0;
 
     virtual FileResult DeleteFile(const std::string& path) = 0;
 

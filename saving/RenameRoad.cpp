@@ -23,13 +23,6 @@ struct CopyStep {
     std::string destination;
 };
 
-// Shows a name's control characters as '?', so the refusal stays readable.
-std::string Printable(std::string_view latin1Name) {
-    std::string shown;
-    for (unsigned char ch : latin1Name) shown += (ch < 0x20 || (ch >= 0x7F && ch <= 0x9F)) ? '?' : char(ch);
-    return NameAsFileText(shown);
-}
-
 // Removes the files this rename made; the text names those that could not be removed.
 std::string Undo(FileServices& files, const std::vector<std::string>& made) {
     std::string left;
@@ -45,9 +38,8 @@ std::string Undo(FileServices& files, const std::vector<std::string>& made) {
 }  // namespace
 
 SaveOutcome RenameCharacter(CharacterState& state, FileServices& files, SaveDialogs& dialogs) {
-    if (!UsableAsFileName(state.m_name)) {
-        dialogs.Tell(m::Format(m::kBadCharacterName, {Printable(state.m_name)}), std::string(captions::kError),
-                     MessageIcon::Exclamation);
+    if (const auto problem = NameFileProblem(state.m_name)) {
+        dialogs.Tell(*problem, std::string(captions::kError), MessageIcon::Exclamation);
         return SaveOutcome::Stopped;
     }
 

@@ -1,8 +1,10 @@
 #pragma once
 // Restoring a backup ("&Restore backup"), once the user has chosen the backup file: the
-// backup Bob.d2s.bak0003 replaces Bob.d2s in its own folder, after a question. The character
-// file is replaced in one step, so a failure leaves it as it was. Nothing is loaded, and no
-// working state is touched: the loaded character's path stays what it was.
+// backup Bob.d2s.bak0003 replaces Bob.d2s in its own folder, after a question. The backup is
+// first checked as loading checks a file, and refused with loading's reason; the file it
+// replaces is first copied to the next free backup; the character file is replaced in one
+// step, so a failure leaves it as it was. No working state is touched here: the window
+// reloads the restored file itself when it is the one it holds.
 #include <string>
 
 #include "saving/SaveDialogs.h"
@@ -13,7 +15,15 @@ namespace kestrune {
 enum class RestoreOutcome {
     Declined,  // the question was answered No
     Restored,
-    Stopped,   // a failure was reported; the character file is as it was
+    Stopped,   // a refusal or failure was reported; the character file is as it was
+};
+
+struct RestoreResult {
+    RestoreOutcome outcome = RestoreOutcome::Stopped;
+    std::string characterFile;   // the file the backup replaces (or would have replaced)
+    std::string replacedBackup;  // Restored: the backup of the file it replaced ("" when none existed)
+
+    bool operator==(RestoreOutcome other) const { return outcome == other; }
 };
 
 // The character name a backup belongs to: its file name cut at the first ".".
@@ -21,7 +31,8 @@ std::string BackupCharacterName(const std::string& backupPath);
 // The character file a backup replaces: <folder of the backup>/<character name>.d2s.
 std::string BackupCharacterFile(const std::string& backupPath);
 
-// `backupPath` is the chosen file's full path.
-RestoreOutcome RestoreBackup(const std::string& backupPath, FileServices& files, SaveDialogs& dialogs);
+// `backupPath` is the chosen file's full path. A backup that is the character file itself is
+// refused.
+RestoreResult RestoreBackup(const std::string& backupPath, FileServices& files, SaveDialogs& dialogs);
 
 }  // namespace kestrune

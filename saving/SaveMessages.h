@@ -34,6 +34,10 @@ inline constexpr std::string_view kCharacterCreated = "Created save game charact
 inline constexpr std::string_view kRestoreQuestion =
     "About to replace %s character file with backup file %s.\nAre you sure?";
 inline constexpr std::string_view kRestored = "Restored character file %s from %s.";
+inline constexpr std::string_view kReplacedBackedUp = "The file it replaced was backed up to %s.";
+inline constexpr std::string_view kBackupNotLoadable = "Backup file %s cannot be restored:";
+inline constexpr std::string_view kRestoreOntoItself =
+    "%s is the character file itself, not a backup of it: there is nothing to restore.";
 
 // Failures that the file services report, and a name that cannot be a file name.
 inline constexpr std::string_view kCopyFailed = "Can't copy file %s to %s!\nException error = 0x%X (%s)";
@@ -41,6 +45,12 @@ inline constexpr std::string_view kWriteFailed = "Can't write file %s!\nExceptio
 inline constexpr std::string_view kSearchFailed = "Can't search folder %s!\nException error = 0x%X (%s)";
 inline constexpr std::string_view kBadCharacterName =
     "Character name \"%s\" cannot be used as a file name.  Please choose a different character name.";
+inline constexpr std::string_view kNameForbiddenCharacter =
+    "Character name \"%s\" cannot be used as a file name: a Windows file name cannot hold %s.  "
+    "Please choose a different character name.";
+inline constexpr std::string_view kNameBadEnd =
+    "Character name \"%s\" cannot be used as a file name: a Windows file name cannot end in %s.  "
+    "Please choose a different character name.";
 inline constexpr std::string_view kRebuiltTooLong =
     "The changed character file would be %s bytes long, more than the %s bytes the editor loads.  "
     "Nothing was saved.";

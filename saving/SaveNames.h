@@ -1,6 +1,7 @@
 #pragma once
 // The names saving works with: pieces of a path ('/' separates folders), the base name that
 // is compared with the character's name, and the character's name as a file name.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,8 +32,14 @@ std::string NameAsFileText(std::string_view latin1Name);
 // letters fold by ASCII and Latin-1 case (A-Z, and À-Þ apart from ×).
 bool SameCharacterName(std::string_view latin1Name, std::string_view baseName);
 
-// True when the stored name can name the character's files without leaving their folder:
-// not empty, not "." or "..", and without '/', '\' or control characters (C0, DEL, C1).
+// Why the stored name cannot name the character's files, saying which character is the
+// problem; nothing when it can. The game runs under Wine, so the name must be a Windows file
+// name too: not empty, not "." or "..", none of \ / : * ? " < > | or a control character
+// (C0, DEL, C1), and not ending in a space or a dot.
+std::optional<std::string> NameFileProblem(std::string_view latin1Name);
 bool UsableAsFileName(std::string_view latin1Name);
+
+// The stored name as it is shown in a message: UTF-8, control characters as '?'.
+std::string PrintableName(std::string_view latin1Name);
 
 }  // namespace kestrune

@@ -34,6 +34,13 @@ SaveOutcome SaveCharacter(CharacterState& state, FileServices& files, SaveDialog
     const std::string& path = state.m_filePath;
     const auto image = RebuildForSaving(state, dialogs);
     if (!image) return SaveOutcome::Stopped;
+    files.RemoveLeftoverTempFiles(FolderOfPath(path), SaveBaseName(path));
+    // A file that may not be written (or is no regular file) gets no backup either.
+    if (const FileResult writable = files.CheckWritable(path); !writable.ok()) {
+        dialogs.Tell(m::WithLine(m::WriteFailed(path, writable), m::kCharacterFileUnchanged),
+                     std::string(captions::kFileError), MessageIcon::Error);
+        return SaveOutcome::Stopped;
+    }
     const auto backup = NextBackupFileName(files, path);
     if (!backup) {
         dialogs.Tell(m::WithLine(m::Format(m::kNoBackupName, {path}), m::kCharacterFileUnchanged),

@@ -1,5 +1,5 @@
-// File services on POSIX. Every write goes to a new file first (a temporary one, or a copy's
-// destination made with O_EXCL) and is flushed before it counts; a failure removes it.
+// File services on POSIX. Every write goes to a temporary file of our one pattern in the
+// target's folder and is flushed before it gets its name; a failure removes it.
 #include "platform/files/PosixFileServices.h"
 
 #include <dirent.h>
@@ -13,10 +13,12 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <utility>
 
 #include "platform/files/FileCause.h"
+#include "saving/TempFileNames.h"
 #include "platform/files/Wildcard.h"
 #include "saving/CopyChunks.h"
 
@@ -135,25 +137,79 @@ int WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
 
 }  // namespace
 
-FileResult PosixFileServices::WriteFileAtomic(const std::string& path, std::span<const std::uint8_t> bytes) {
-    // A symbolic link stays a link: its target is what gets replaced.
-    std::string target = path;
+namespace {
+
+// What a write goes to: the target of a symbolic link, the path itself otherwise.
+std::string ResolvedTarget(const std::string& path) {
     struct stat info;
-    if (::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
-        std::error_code ec;
-        const auto resolved = std::filesystem::weakly_canonical(path, ec);
-        if (!ec) target = resolved.string();
-    }
-    const bool replacing = ::stat(target.c_str(), &info) == 0;
-    if (replacing && S_ISDIR(info.st_mode)) return Failure(EISDIR);
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+    std::error_code ec;
+    const auto resolved = std::filesystem::weakly_canonical(path, ec);
+    return ec ? path : resolved.string();
+}
+
+// A refusal of something that is not a regular file, saying what it is.
+FileResult NotARegularFile(mode_t mode) {
+    const char* what = S_ISDIR(mode)    ? "it is a folder, not a file"
+                       : S_ISCHR(mode) || S_ISBLK(mode) ? "it is a device, not a regular file"
+                       : S_ISFIFO(mode) ? "it is a pipe, not a regular file"
+                       : S_ISSOCK(mode) ? "it is a socket, not a regular file"
+                                        : "it is not a regular file";
+    return {FileCause::AccessDenied, what};
+}
+
+std::string FileNameOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Gives a new file the owner, group and mode of the file it stands for. Only root may give a
+// file away; for anyone else the owner is already theirs and a group they are not in is kept
+// as the system made it.
+int TakeOwnerAndMode(int fd, const struct stat& like) {
+    if (::fchown(fd, like.st_uid, like.st_gid) != 0 && ::geteuid() == 0 && errno != EPERM) return errno;
+    return ::fchmod(fd, like.st_mode & 07777) == 0 ? 0 : errno;
+}
+
+// Gives the finished temporary file its name without ever replacing a file of that name.
+int RenameNoReplace(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS) return errno;
+    // A file system without the flag: a hard link refuses an existing name as well.
+    if (::link(from.c_str(), to.c_str()) != 0) return errno;
+    ::unlink(from.c_str());
+    return 0;
+}
+
+// The new name lives in the folder: flush it too (a folder that cannot be opened or flushed
+// still has the new file, so this is not a failure).
+void FlushFolder(const std::string& folder) {
+    Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() >= 0) ::fsync(dir.get());
+}
+
+}  // namespace
+
+FileResult PosixFileServices::CheckWritable(const std::string& path) {
+    const std::string target = ResolvedTarget(path);
+    struct stat info;
+    if (::stat(target.c_str(), &info) != 0) return errno == ENOENT ? FileResult::Success() : Failure(errno);
+    if (!S_ISREG(info.st_mode)) return NotARegularFile(info.st_mode);
     // A file that we may not write stays as it is, even though the folder would let us
     // rename another file over it.
-    if (replacing && ::access(target.c_str(), W_OK) != 0) return Failure(errno);
-    const mode_t mode = replacing ? (info.st_mode & 07777) : NewFileMode();
+    if (::access(target.c_str(), W_OK) != 0) return Failure(errno);
+    return FileResult::Success();
+}
 
-    std::string temp = FolderOf(target) + "/.kestrune-XXXXXX";
+FileResult PosixFileServices::WriteFileAtomic(const std::string& path, std::span<const std::uint8_t> bytes) {
+    if (FileResult allowed = CheckWritable(path); !allowed.ok()) return allowed;
+    const std::string target = ResolvedTarget(path);
+    struct stat info;
+    const bool replacing = ::stat(target.c_str(), &info) == 0;
+
+    std::string temp = FolderOf(target) + "/" + TempFileTemplate(FileNameOf(target));
     int error = BeforeStep(FileStep::OpenWrite, path);
-    Descriptor file(error ? -1 : ::mkstemp(temp.data()));
+    Descriptor file(error ? -1 : ::mkostemp(temp.data(), O_CLOEXEC));
     if (error || file.get() < 0) return Failure(error ? error : errno);
 
     const auto fail = [&](int why) {
@@ -161,7 +217,11 @@ FileResult PosixFileServices::WriteFileAtomic(const std::string& path, std::span
         ::unlink(temp.c_str());
         return Failure(why);
     };
-    if (::fchmod(file.get(), mode) != 0) return fail(errno);
+    if (replacing) {
+        if ((error = TakeOwnerAndMode(file.get(), info))) return fail(error);
+    } else if (::fchmod(file.get(), NewFileMode()) != 0) {
+        return fail(errno);
+    }
     if ((error = BeforeStep(FileStep::Write, path))) return fail(error);
     if ((error = WriteAll(file.get(), bytes.data(), bytes.size()))) return fail(error);
     if ((error = BeforeStep(FileStep::Flush, path))) return fail(error);
@@ -177,30 +237,32 @@ FileResult PosixFileServices::WriteFileAtomic(const std::string& path, std::span
         ::unlink(temp.c_str());
         return Failure(error);
     }
-    // The new name itself lives in the folder: flush it too (a folder that cannot be opened
-    // or flushed still has the new file, so this is not a failure).
-    Descriptor folder(::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder.get() >= 0) ::fsync(folder.get());
+    FlushFolder(FolderOf(target));
     return FileResult::Success();
 }
 
 FileResult PosixFileServices::CopyToNewFile(const std::string& source, const std::string& destination) {
     int error = BeforeStep(FileStep::OpenRead, source);
-    Descriptor in(error ? -1 : ::open(source.c_str(), O_RDONLY | O_CLOEXEC));
+    // O_NONBLOCK: opening a pipe must not wait for a writer before it is refused.
+    Descriptor in(error ? -1 : ::open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (error || in.get() < 0) return Failure(error ? error : errno);
     struct stat info;
     if (::fstat(in.get(), &info) != 0) return Failure(errno);
-    if (S_ISDIR(info.st_mode)) return Failure(EISDIR);
+    if (!S_ISREG(info.st_mode)) return NotARegularFile(info.st_mode);
+    ::fcntl(in.get(), F_SETFL, ::fcntl(in.get(), F_GETFL) & ~O_NONBLOCK);
+    if (Exists(destination)) return Failure(EEXIST);
 
+    std::string temp = FolderOf(destination) + "/" + TempFileTemplate(FileNameOf(destination));
     error = BeforeStep(FileStep::OpenWrite, destination);
-    Descriptor out(error ? -1 : ::open(destination.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    Descriptor out(error ? -1 : ::mkostemp(temp.data(), O_CLOEXEC));
     if (error || out.get() < 0) return Failure(error ? error : errno);
 
     const auto fail = [&](int why) {
         ::close(out.Release());
-        ::unlink(destination.c_str());
+        ::unlink(temp.c_str());
         return Failure(why);
     };
+    if ((error = TakeOwnerAndMode(out.get(), info))) return fail(error);
     error = CopyChunks(
         [&](std::uint8_t* buffer, std::size_t size) -> long {
             if (const int refused = BeforeStep(FileStep::Read, source)) return -refused;
@@ -220,10 +282,41 @@ FileResult PosixFileServices::CopyToNewFile(const std::string& source, const std
     if ((error = BeforeStep(FileStep::Close, destination))) return fail(error);
     if (::close(out.Release()) != 0) {
         error = errno;
-        ::unlink(destination.c_str());
+        ::unlink(temp.c_str());
         return Failure(error);
     }
+    if ((error = BeforeStep(FileStep::NameCopy, destination)) || (error = RenameNoReplace(temp, destination))) {
+        ::unlink(temp.c_str());
+        return Failure(error);
+    }
+    FlushFolder(FolderOf(destination));
     return FileResult::Success();
+}
+
+bool PosixFileServices::SameFile(const std::string& a, const std::string& b) {
+    struct stat first, second;
+    return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
+}
+
+void PosixFileServices::RemoveLeftoverTempFiles(const std::string& folder, const std::string& baseName) {
+    const std::string where = folder.empty() ? "." : folder;
+    DIR* dir = ::opendir(where.c_str());
+    if (!dir) return;
+    const std::time_t now = std::time(nullptr);
+    std::vector<std::string> old;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (!IsTempFileOf(name, baseName)) continue;
+        struct stat info;
+        const std::string full = where + "/" + name;
+        if (::lstat(full.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+            now - info.st_mtime > kLeftoverAgeSeconds)
+            old.push_back(full);
+    }
+    ::closedir(dir);
+    for (const std::string& path : old)
+        if (BeforeStep(FileStep::Delete, path) == 0) ::unlink(path.c_str());
 }
 
 FileResult PosixFileServices::DeleteFile(const std::string& path) {

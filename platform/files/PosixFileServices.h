@@ -7,12 +7,13 @@ namespace kestrune {
 // The system calls a file operation is made of, named so that a test can make one fail.
 enum class FileStep {
     OpenRead,      // opening a file to read it
-    OpenWrite,     // creating the temporary file or the copy's destination
+    OpenWrite,     // creating the temporary file of a write or a copy
     Read,          // each read
     Write,         // each write
     Flush,         // fsync
     Close,         // closing a file that was written
-    Rename,        // putting the temporary file in place
+    Rename,        // putting the temporary file of a write in place
+    NameCopy,      // giving a finished copy its name
     Delete,
     List,          // opening a folder to find files in it
     ChangeFolder,
@@ -23,8 +24,11 @@ public:
     bool Exists(const std::string& path) override;
     FileResult ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes,
                              std::size_t maxBytes = SIZE_MAX) override;
+    FileResult CheckWritable(const std::string& path) override;
     FileResult WriteFileAtomic(const std::string& path, std::span<const std::uint8_t> bytes) override;
     FileResult CopyToNewFile(const std::string& source, const std::string& destination) override;
+    bool SameFile(const std::string& a, const std::string& b) override;
+    void RemoveLeftoverTempFiles(const std::string& folder, const std::string& baseName) override;
     FileResult DeleteFile(const std::string& path) override;
     FileResult FindFiles(const std::string& folder, const std::string& pattern,
                          std::vector<std::string>& names) override;

@@ -168,6 +168,8 @@ protected:
     }
 
     CEditorDlg& Dialog() { return *m_dialog; }
+    // Ends this window, so that the next Open or Load makes a new one.
+    void ResetDialog() { m_dialog.reset(); }
     CharacterState& State() { return m_dialog->State(); }
     QString Shown(int id) const { return m_dialog->Text(id); }
 

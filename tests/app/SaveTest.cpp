@@ -14,6 +14,12 @@ std::vector<std::uint8_t> Bytes(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+std::uint32_t ReadCharacterStrength(const fs::path& path) {
+    CharacterState state = NewCharacterState();
+    EXPECT_FALSE(ReadCharacter(state, Bytes(path)));
+    return state.m_strength;
+}
+
 const QString kSaveQuestion =
     "About to save changes.  I hope you made a backup copy of your SAVE directory!\n"
     "A backup of the file you chose will be created anyway.\n\nAre you sure you want to save your changes?";
@@ -96,7 +102,7 @@ TEST_F(EditorTest, SavingUnderANewNameMakesTheNewCharacterAndKeepsTheOld) {
     EXPECT_EQ(State().m_filePath, path.string());
 }
 
-TEST_F(EditorTest, RestoreAsksThenPutsTheBackupBackWithoutReloading) {
+TEST_F(EditorTest, RestoreAsksThenPutsTheBackupBackAndReloadsTheCharacterItHolds) {
     const fs::path path = Load(Plain("Restorer", 20));
     const std::vector<std::uint8_t> original = Bytes(path);
     TypeInto(Dialog(), kStrength, "200");
@@ -119,16 +125,24 @@ TEST_F(EditorTest, RestoreAsksThenPutsTheBackupBackWithoutReloading) {
               "About to replace Restorer character file with backup file Restorer.d2s.bak0000.\nAre you sure?");
     EXPECT_EQ(services.messages.shown[0].caption, "*** WARNING ***");
     EXPECT_EQ(services.messages.shown[0].buttons, MessageButtons::YesNo);
-    EXPECT_EQ(services.messages.shown[1].text, "Restored character file Restorer from Restorer.d2s.bak0000.");
+    const fs::path replaced = path.string() + ".bak0001";
+    EXPECT_EQ(services.messages.shown[1].text, "Restored character file Restorer from Restorer.d2s.bak0000.\n"
+                                               "The file it replaced was backed up to " +
+                                                   QString::fromStdString(replaced.string()) + ".");
     EXPECT_EQ(services.messages.shown[1].caption, "File Restore");
     EXPECT_EQ(Bytes(path), original);
     EXPECT_TRUE(fs::exists(backup));
+    EXPECT_EQ(ReadCharacterStrength(replaced), 200u);
 
-    // Nothing is reloaded; the window keeps the loaded file as its file.
-    EXPECT_EQ(State().m_strength, 200u);
+    // The window held that character: it shows the restored file now, and a save writes it.
+    EXPECT_EQ(State().m_strength, ReadCharacterStrength(path));
+    EXPECT_EQ(Dialog().Text(kStrength), QString::number(State().m_strength));
     EXPECT_EQ(State().m_filePath, path.string());
-    Dialog().OnMaximizeGold();  // shows every value again
     EXPECT_EQ(Dialog().Text(kFilePath), QString::fromStdString(path.string()));
+    services.messages.shown.clear();
+    SendKey(QApplication::focusWidget(), Qt::Key_Escape);  // nothing unsaved
+    EXPECT_TRUE(Dialog().IsEnded());
+    EXPECT_TRUE(services.messages.shown.empty()) << LastText();
 }
 
 TEST_F(EditorTest, RestoreWorksBeforeAnyLoadAndANoChangesNothing) {

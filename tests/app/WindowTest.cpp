@@ -5,6 +5,8 @@
 
 #include <QTimer>
 
+#include <functional>
+
 #include "EditorTestSupport.h"
 #include "app/CEditorApp.h"
 #include "platform/ui/ComboSizing.h"
@@ -185,12 +187,58 @@ TEST_F(EditorTest, EnterKeepsTheWindowOpenEscapeEndsIt) {
     EXPECT_TRUE(services.messages.shown.empty()) << LastText();
 }
 
-TEST_F(EditorTest, ExitEndsWithResultZeroWithoutAsking) {
+TEST_F(EditorTest, ExitWithoutEditsEndsWithResultZeroWithoutAsking) {
     Load(Plain("Leaver", 10));
-    TypeInto(Dialog(), kStrength, "99");
+    TypeInto(Dialog(), kStrength, QString::number(State().m_strength));  // the same value again
     Click(Dialog().Button(kExit));
     EXPECT_TRUE(Dialog().IsEnded());
     EXPECT_EQ(Dialog().Result(), 0);
+    EXPECT_TRUE(services.messages.shown.empty()) << LastText();
+}
+
+// Escape, "E&xit" and the close box with an edit that is not saved: a Yes/No question; No
+// keeps the window open with the edit in place, Yes ends it.
+TEST_F(EditorTest, UnsavedEditsAskBeforeTheWindowCloses) {
+    const QString kQuestion = "The character has changes that have not been saved.\nClose without saving them?";
+    const struct {
+        const char* how;
+        std::function<void(CEditorDlg&)> close;
+        int result;
+    } ways[] = {
+        {"Escape", [](CEditorDlg&) { SendKey(QApplication::focusWidget(), Qt::Key_Escape); }, kIdCancel},
+        {"Exit", [](CEditorDlg& dlg) { Click(dlg.Button(kExit)); }, 0},
+        {"close box", [](CEditorDlg& dlg) { dlg.Window()->close(); }, kIdCancel},
+    };
+    for (const auto& way : ways) {
+        Load(Plain("Editor", 10));
+        CEditorDlg& dlg = Dialog();
+        TypeInto(dlg, kStrength, "99");  // still in the field: counts as it would be taken
+        services.messages.shown.clear();
+        services.messages.QueueAnswer(MessageResult::No);
+        way.close(dlg);
+        ASSERT_EQ(services.messages.shown.size(), 1u) << way.how << ": " << LastText();
+        EXPECT_EQ(services.messages.shown[0].text, kQuestion) << way.how;
+        EXPECT_EQ(services.messages.shown[0].caption, "*** WARNING ***");
+        EXPECT_EQ(services.messages.shown[0].buttons, MessageButtons::YesNo);
+        EXPECT_FALSE(dlg.IsEnded()) << way.how;
+        EXPECT_EQ(dlg.Text(kStrength), "99") << way.how;
+
+        services.messages.QueueAnswer(MessageResult::Yes);
+        way.close(dlg);
+        EXPECT_TRUE(dlg.IsEnded()) << way.how;
+        EXPECT_EQ(dlg.Result(), way.result) << way.how;
+        ResetDialog();
+    }
+}
+
+TEST_F(EditorTest, ASavedEditNoLongerAsks) {
+    Load(Plain("Saved", 10));
+    TypeInto(Dialog(), kLevel, "12");
+    services.messages.QueueAnswer(MessageResult::Yes);
+    Click(Dialog().Button(kSave));
+    services.messages.shown.clear();
+    SendKey(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_TRUE(Dialog().IsEnded());
     EXPECT_TRUE(services.messages.shown.empty()) << LastText();
 }
 

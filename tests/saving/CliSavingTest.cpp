@@ -68,7 +68,8 @@ TEST_F(CliSaving, RestorePutsTheBackupBack) {
     const RunResult run = Run({"restore", "Bob.d2s.bak0001"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(ReadBytes(bob), second);
-    EXPECT_EQ(run.out, "Restored character file Bob from Bob.d2s.bak0001.\n");
+    EXPECT_EQ(run.out, "Restored character file Bob from Bob.d2s.bak0001.\nThe file it replaced was backed up to " +
+                           bob.string() + ".bak0002.\n");
     EXPECT_TRUE(fs::exists(bob.string() + ".bak0001"));
 }
 

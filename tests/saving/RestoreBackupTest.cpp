@@ -38,16 +38,26 @@ TEST_F(RestoreWithBackups, TheChosenBackupReplacesItsCharacterFile) {
     const std::string backup = bob_.string() + ".bak0001";
     PosixFileServices files;
     RecordingDialogs dialogs;
-    ASSERT_EQ(RestoreBackup(backup, files, dialogs), RestoreOutcome::Restored);
+    const Bytes replaced = ReadBytes(bob_);
+    const RestoreResult result = RestoreBackup(backup, files, dialogs);
+    ASSERT_EQ(result, RestoreOutcome::Restored);
     EXPECT_EQ(ReadBytes(bob_), ReadBytes(backup));
-    EXPECT_EQ(Listing(), (std::vector<std::string>{"Bob.d2s", "Bob.d2s.bak0000", "Bob.d2s.bak0001", "Bob.key",
-                                                   "Bob.ma0", "Bob.ma1"}));
+    // The file it replaced is the next backup, byte for byte, and the report names it.
+    EXPECT_EQ(result.replacedBackup, bob_.string() + ".bak0002");
+    EXPECT_EQ(ReadBytes(bob_.string() + ".bak0002"), replaced);
+    EXPECT_EQ(Listing(), (std::vector<std::string>{"Bob.d2s", "Bob.d2s.bak0000", "Bob.d2s.bak0001",
+                                                   "Bob.d2s.bak0002", "Bob.key", "Bob.ma0", "Bob.ma1"}));
     ASSERT_EQ(dialogs.boxes.size(), 2u);
     EXPECT_EQ(dialogs.boxes[0].text,
               "About to replace Bob character file with backup file Bob.d2s.bak0001.\nAre you sure?");
     EXPECT_EQ(dialogs.boxes[0].caption, "*** WARNING ***");
-    EXPECT_EQ(dialogs.boxes[1].text, "Restored character file Bob from Bob.d2s.bak0001.");
+    EXPECT_EQ(dialogs.boxes[1].text, "Restored character file Bob from Bob.d2s.bak0001.\n"
+                                     "The file it replaced was backed up to " + bob_.string() + ".bak0002.");
     EXPECT_EQ(dialogs.boxes[1].caption, "File Restore");
+
+    // Restoring that backup undoes the restore.
+    ASSERT_EQ(RestoreBackup(bob_.string() + ".bak0002", files, dialogs), RestoreOutcome::Restored);
+    EXPECT_EQ(ReadBytes(bob_), replaced);
 }
 
 TEST_F(RestoreWithBackups, ALoadedCharacterKeepsItsPathAndSavesNormallyAfterwards) {
@@ -59,9 +69,11 @@ TEST_F(RestoreWithBackups, ALoadedCharacterKeepsItsPathAndSavesNormallyAfterward
     ASSERT_EQ(RestoreBackup(bob_.string() + ".bak0000", files, dialogs), RestoreOutcome::Restored);
     EXPECT_EQ(state.m_filePath, before.m_filePath);
 
-    // Saving the character in memory backs up the restored file and writes the loaded one.
+    // Saving the character in memory backs up the restored file (after the backup of the
+    // file the restore replaced) and writes the loaded one.
     ASSERT_EQ(SaveCharacter(state, files, dialogs), SaveOutcome::Saved);
-    EXPECT_EQ(ReadBytes(bob_.string() + ".bak0002"), restored);
+    EXPECT_EQ(ReadBytes(bob_.string() + ".bak0002"), before.m_fileImage);
+    EXPECT_EQ(ReadBytes(bob_.string() + ".bak0003"), restored);
     EXPECT_EQ(ReadBytes(bob_), before.m_fileImage);
 }
 
@@ -93,8 +105,10 @@ TEST_F(RestoreWithBackups, ADeclinedOrFailedRestoreLeavesTheCharacterFile) {
                                                      "The character file was not changed.");
         EXPECT_EQ(dialogs.Reports().at(0).caption, "ERROR");
     }
-    for (const FileStep step : {FileStep::OpenWrite, FileStep::Write, FileStep::Flush, FileStep::Rename}) {
-        FailingFileServices files(step, EIO);
+    // The backup of the file being replaced goes first: its steps are let through.
+    for (const auto& [step, skip] : {std::pair{FileStep::OpenWrite, 1}, std::pair{FileStep::Write, 1},
+                                    std::pair{FileStep::Flush, 1}, std::pair{FileStep::Rename, 0}}) {
+        FailingFileServices files(step, EIO, {}, skip);
         RecordingDialogs dialogs;
         EXPECT_EQ(RestoreBackup(backup, files, dialogs), RestoreOutcome::Stopped);
         EXPECT_EQ(dialogs.Reports().at(0).text, "Can't write file " + bob_.string() +
