@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "app/NoticeBoxes.h"
+#include "app/CoreText.h"
 #include "app/QuietFocus.h"
 #include "editing/Latin1TextProblem.h"
 #include "editing/FieldChecks.h"
@@ -214,9 +215,8 @@ bool CEditorDlg::MayClose() {
     CharacterState taken = m_state;
     kestrune::TakeValues(taken, Controls());
     if (!HasUnsavedEdits(taken, m_savedForm)) return true;
-    return MessageBox(QString::fromLatin1(messages::kCloseUnsaved.data(), qsizetype(messages::kCloseUnsaved.size())),
-                      QString::fromLatin1(captions::kWarning.data(), qsizetype(captions::kWarning.size())),
-                      MessageIcon::None, MessageButtons::YesNo) == MessageResult::Yes;
+    return MessageBox(QtText(messages::kCloseUnsaved), QtText(captions::kWarning), MessageIcon::None,
+                      MessageButtons::YesNo) == MessageResult::Yes;
 }
 
 void CEditorDlg::OnExit() {

@@ -19,6 +19,7 @@
 #include "cli/CliText.h"
 #include "tables/CharacterNames.h"
 #include "cli/InventoryEdits.h"
+#include "cli/SetEdits.h"
 
 namespace kestrune::cli {
 
@@ -50,18 +51,34 @@ bool Refuse(const Edit& edit, int control, std::string_view message) {
     return false;
 }
 
-// The exchange over every control, with `typed` in `control` when given.
-std::optional<ExchangeFailure> Exchange(CharacterState& state, int control = 0,
-                                        const std::string* typed = nullptr) {
+// A refusal of a value that `edit` did not type: the file holds it out of range, so the
+// message says so and names the option that sets it.
+bool RefuseHeld(const Edit& edit, const ControlValues& shown, const ExchangeFailure& failure) {
+    const auto held = shown.texts.find(failure.controlId);
+    std::string line = edit.shown + ": the file holds " + LabelOf(failure.controlId);
+    if (held != shown.texts.end()) line += " " + held->second;
+    line += ", which is refused: " + failure.message;
+    if (const auto option = OptionOfControl(failure.controlId))
+        line += " Set it first, with " + std::string(*option) + " N before this edit.";
+    PrintError(line);
+    return false;
+}
+
+// The exchange over every control, with `typed` in `control` when given; a refusal is
+// reported, naming the file's value when it is not the one typed.
+bool Exchange(CharacterState& state, const Edit& edit, int control = 0, const std::string* typed = nullptr) {
+    const ControlValues shown = ShowValues(MainExchange(state));
     std::map<int, std::string> texts;
     if (typed) texts[control] = *typed;
-    return TakeTyped(MainExchange(state), texts);
+    const auto failure = TakeTyped(MainExchange(state), texts);
+    if (!failure) return true;
+    if (typed && failure->controlId == control) return Refuse(edit, failure->controlId, failure->message);
+    return RefuseHeld(edit, shown, *failure);
 }
 
 // Leaves `control` after typing `typed` into it (nothing typed for a list).
 bool LeaveField(CharacterState& state, const Edit& edit, int control, const std::string* typed) {
-    if (const auto failure = Exchange(state, control, typed))
-        return Refuse(edit, failure->controlId, failure->message);
+    if (!Exchange(state, edit, control, typed)) return false;
     const FieldCheckResult result = CheckLeftField(state, control);
     if (result.goldWarning) {
         PrintWarning(result.notice->text);
@@ -123,10 +140,9 @@ bool ApplyEdit(CharacterState& state, const Edit& edit) {
         if (edit.control == c::kName) return TypeName(state, edit);
         return LeaveField(state, edit, edit.control, &edit.text);
     case EditKind::Class: {
-        std::optional<ExchangeFailure> failure;
-        ChangeClass(state, edit.number, [&] { failure = Exchange(state); });
-        if (failure) return Refuse(edit, failure->controlId, failure->message);
-        return true;
+        bool taken = true;
+        ChangeClass(state, edit.number, [&] { taken = Exchange(state, edit); });
+        return taken;
     }
     case EditKind::Title:
         ChooseTitle(state, edit.number);

@@ -14,12 +14,14 @@ namespace kestrune::cli {
 
 bool LoadCharacterFile(const std::string& path, CharacterState& state) {
     std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
+    const bool standardInput = path == kStandardStream;
+    if (!standardInput && std::filesystem::is_directory(path, ec)) {
         PrintError("cannot read " + path + ": it is a folder, not a character file");
         return false;
     }
     PosixFileServices files;
-    LoadedFile loaded = kestrune::LoadCharacterFile(files, path);
+    // Standard input is read through its name in /dev, a pipe as well as a redirected file.
+    LoadedFile loaded = kestrune::LoadCharacterFile(files, standardInput ? "/dev/stdin" : path);
     if (const auto* read = std::get_if<FileResult>(&loaded)) {
         PrintError("cannot read " + path + ": " + read->reason);
         return false;
@@ -31,7 +33,7 @@ bool LoadCharacterFile(const std::string& path, CharacterState& state) {
 
     CharacterState character = state;
     ReadCharacter(character, std::get<CheckedImage>(std::move(loaded)));
-    character.m_filePath = std::filesystem::absolute(path, ec).string();
+    character.m_filePath = standardInput ? path : std::filesystem::absolute(path, ec).string();
     if (ec) character.m_filePath = path;
     state = std::move(character);
     return true;

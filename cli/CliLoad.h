@@ -1,13 +1,17 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "charfile/CharacterState.h"
 
 namespace kestrune::cli {
 
-// Reads and checks the file at `path` through the core's load road and loads it into `state` as
-// the editor does (the gold correction after loading is left to the caller). On failure prints
-// one line on stderr, leaves `state` as it was and returns false.
+// The name that stands for standard input (a FILE) or standard output (--out).
+inline constexpr std::string_view kStandardStream = "-";
+
+// Reads and checks the file at `path` ("-": standard input) through the core's load road and
+// loads it into `state` as the editor does (the gold correction after loading is left to the
+// caller). On failure prints one line on stderr, leaves `state` as it was and returns false.
 bool LoadCharacterFile(const std::string& path, CharacterState& state);
 
 }  // namespace kestrune::cli

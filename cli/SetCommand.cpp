@@ -8,9 +8,28 @@
 #include "cli/CliSave.h"
 #include "cli/CliText.h"
 #include "cli/Commands.h"
+#include "cli/DryRun.h"
 #include "cli/SetEdits.h"
 
 namespace kestrune::cli {
+
+namespace {
+
+// While the rebuilt file goes to standard output, what would be printed there goes to stderr.
+class ReportsToStderr {
+public:
+    explicit ReportsToStderr(bool active) : m_saved(active ? std::cout.rdbuf(std::cerr.rdbuf()) : nullptr) {}
+    ~ReportsToStderr() {
+        if (m_saved) std::cout.rdbuf(m_saved);
+    }
+    ReportsToStderr(const ReportsToStderr&) = delete;
+    ReportsToStderr& operator=(const ReportsToStderr&) = delete;
+
+private:
+    std::streambuf* m_saved;
+};
+
+}  // namespace
 
 int RunSet(const Args& args) {
     std::string error;
@@ -23,12 +42,19 @@ int RunSet(const Args& args) {
         std::cout << SetHelp();
         return 0;
     }
+    if (parsed->file == kStandardStream && !parsed->out && !parsed->dryRun) {
+        PrintError("set: a character read from standard input has no file to save to: give --out (or --dry-run)");
+        return 2;
+    }
+    const ReportsToStderr reports(parsed->out == kStandardStream && !parsed->dryRun);
     CharacterState state = NewCharacterState();
     if (!LoadCharacterFile(parsed->file, state)) return 1;
+    const CharacterState loaded = state;
     if (const auto warning = CorrectGoldAfterLoading(state)) PrintWarning(warning->text);
     for (const bool inventory : {false, true})
         for (const Edit& edit : parsed->edits)
             if (IsInventoryEdit(edit.kind) == inventory && !ApplyEdit(state, edit)) return 2;
+    if (parsed->dryRun) return DryRun(loaded, state, parsed->out);
     return SaveFromCli(state, parsed->out);
 }
 

@@ -28,6 +28,8 @@ namespace {
 
 namespace c = ids106;
 
+constexpr std::string_view kSetUsage = "kestrune-cli set FILE [EDIT...] [--out OUT] [--dry-run]";
+
 struct KnownOption {
     std::string_view name;
     EditKind kind;
@@ -246,6 +248,12 @@ bool HelpAsked(const Args& args) {
 
 }  // namespace
 
+std::optional<std::string_view> OptionOfControl(int control) {
+    for (const KnownOption& option : kOptions)
+        if (option.control == control && option.control != 0) return option.name;
+    return std::nullopt;
+}
+
 std::string SetHelp() {
     namespace c = ids106;
     std::string statuses;
@@ -261,13 +269,14 @@ std::string SetHelp() {
                      (entry == 2 ? ",\n                           " : entry + 1 < kLocationCount ? ", " : "\n");
     const std::string attributes = RangeOf(c::kStrength), current = RangeOf(c::kLife), maxima = RangeOf(c::kMaxLife);
     const auto n = [](auto value) { return std::to_string(+value); };
-    return "Usage: kestrune-cli set FILE [EDIT...] [--out OUT]\n"
+    return "Usage: " + std::string(kSetUsage) + "\n"
            "Loads FILE as the editor does, applies the edits in the order given, each as if that\n"
            "field of the main window had been changed and left (same ranges, corrections and\n"
            "messages), and saves: a numbered backup FILE.bakNNNN is made first and FILE is rewritten\n"
            "(or, after --name, the character's files are copied under the new name). With --out the\n"
            "rebuilt file goes to OUT instead and no backup is made. With no edits the file is saved\n"
-           "as loaded. Gold above the level's limits is lowered to them, with a warning.\n"
+           "as loaded. Gold above the level's limits is lowered to them, with a warning. FILE \"-\"\n"
+           "reads the character from standard input (then --out or --dry-run is needed).\n"
            "\n"
            "Edits (--level 10 and --level=10 both work):\n"
            "  --name NAME              " + n(kShortestName) + " to " + n(kNameLimit) + " characters\n"
@@ -317,7 +326,12 @@ std::string SetHelp() {
            "                           convert COUNT socketed gems of type FROM (default all of\n"
            "                           them) in the item at POS to gem type TO\n"
            "\n"
-           "  --out OUT                write the rebuilt file to OUT\n"
+           "  --out OUT                write the rebuilt file to OUT (a symbolic link: to the file it\n"
+           "                           points to; a folder, device or pipe is refused); --out -\n"
+           "                           writes it to standard output, and the reports go to stderr\n"
+           "  --dry-run                run every edit and check and print each value that would\n"
+           "                           change (old -> new) and the file that would be written;\n"
+           "                           nothing is written\n"
            "  -h, --help               this text\n"
            "\n"
            "Exit status: 0 saved, 1 the file cannot be read or is refused or nothing could be written,\n"
@@ -343,6 +357,8 @@ std::optional<SetArguments> ParseSetArguments(const Args& args, std::string& err
             haveFile = true;
         } else if (arg == "--") {
             optionsEnd = true;
+        } else if (arg == "--dry-run") {
+            parsed.dryRun = true;
         } else {
             const std::size_t equals = arg.find('=');
             const std::string name = arg.substr(0, equals);
@@ -353,7 +369,7 @@ std::optional<SetArguments> ParseSetArguments(const Args& args, std::string& err
         }
     }
     if (!haveFile) {
-        error = "set: no FILE given (usage: kestrune-cli set FILE [EDIT...] [--out OUT])";
+        error = "set: no FILE given (usage: " + std::string(kSetUsage) + ")";
         return std::nullopt;
     }
     return parsed;

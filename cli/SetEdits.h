@@ -1,5 +1,6 @@
 #pragma once
-// The arguments of kestrune-cli set: the file, the edits in the order given and --out.
+// The arguments of kestrune-cli set: the file, the edits in the order given, --out and
+// --dry-run.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,11 +48,15 @@ struct SetArguments {
     bool help = false;
     std::string file;
     std::vector<Edit> edits;
-    std::optional<std::string> out;
+    std::optional<std::string> out;  // "-": standard output
+    bool dryRun = false;             // print what would change, write nothing
 };
 
 // Parses the arguments after "set". On a usage error returns nothing and sets `error`.
 std::optional<SetArguments> ParseSetArguments(const Args& args, std::string& error);
+
+// The option that types into the main window's edit `control` ("--max-life"), if any.
+std::optional<std::string_view> OptionOfControl(int control);
 
 // The text of kestrune-cli set --help.
 std::string SetHelp();

@@ -10,6 +10,7 @@
 #include "cli/CliLoad.h"
 #include "cli/CliText.h"
 #include "cli/Commands.h"
+#include "cli/ReadableCharacter.h"
 #include "cli/ShowItems.h"
 #include "charfile/ItemListState.h"
 #include "inventory/ItemList.h"
@@ -184,8 +185,10 @@ void PrintSkillsReadable(std::ostream& out, const CharacterState& s) {
     }
 }
 
+}  // namespace
+
 // The values under the main window's labels, each with what the number means.
-void PrintReadable(const CharacterState& s) {
+std::string ReadableCharacter(const CharacterState& s) {
     namespace l = labels106;
     std::ostringstream out;
     const auto line = [&](std::string_view label, const std::string& value) {
@@ -231,10 +234,8 @@ void PrintReadable(const CharacterState& s) {
     out << "  equipped " << groups.equipped << ", backpack " << groups.backpack << ", belt " << groups.belt
         << ", stash " << groups.stash << ", cube " << groups.cube << ", total " << groups.total << '\n';
     PrintItemsReadable(out, ItemRecordBytes(s), s.m_itemCount);
-    std::cout << out.str();
+    return out.str();
 }
-
-}  // namespace
 
 int RunShow(const Args& args) {
     bool json = false;
@@ -272,7 +273,7 @@ int RunShow(const Args& args) {
     if (json)
         PrintJson(state);
     else
-        PrintReadable(state);
+        std::cout << ReadableCharacter(state);
     return 0;
 }
 

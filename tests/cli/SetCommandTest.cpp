@@ -177,7 +177,10 @@ TEST_F(SetCommand, RefusedEditsWriteNothing) {
         {Base(), {"--skill", "3=21"}, "Please enter an integer between 0 and 20."},
         {Base(), {"--skill", "3="}, "Please enter an integer between 0 and 255."},
         {Base(), {"--level", "20", "--gold", "999999999"}, "Please enter an integer between 0 and 200000."},
-        {badPoints, {"--level", "12"}, "--level 12: Stat points: Please enter an integer between 1 and 255."},
+        // A value the edit did not touch: the file's value and the option that sets it.
+        {badPoints, {"--level", "12"},
+         "--level 12: the file holds Stat points 0, which is refused: Please enter an integer between 1 and 255. "
+         "Set it first, with --stat-points N"},
         {badPoints, {"--class", "1"}, "Please enter an integer between 1 and 255."},
     };
     for (const Case& tc : cases) {

@@ -1,0 +1,132 @@
+// kestrune-cli with "-" for standard input and output, --out through a link, --dry-run, and the
+// refusal of an edit because of a value the file already holds out of range.
+#include "CliRunner.h"
+
+#include "tables/ExperienceTable.h"
+
+namespace kestrune::clitest {
+namespace {
+
+using sample::SampleCharacter;
+using testfiles::RunProgram;
+using testfiles::ShellQuote;
+
+class CliStreams : public CliTest {
+protected:
+    // The tool with `args`, standard input from `input` when given.
+    RunResult RunWithInput(const std::vector<std::string>& args, const fs::path& input) const {
+        std::string command = ShellQuote(KESTRUNE_CLI_PATH);
+        for (const std::string& arg : args) command += " " + ShellQuote(arg);
+        // The inner redirection wins over the runner's </dev/null.
+        return RunProgram("cd " + ShellQuote(dir_.string()) + " && " + command + " <" + ShellQuote(input.string()),
+                          dir_);
+    }
+
+    SampleCharacter Hero() const {
+        SampleCharacter c;
+        c.name = "Hero";
+        c.level = 10;
+        c.experience = ExperienceThreshold(10);
+        return c;
+    }
+};
+
+TEST_F(CliStreams, StandardInputAndOutputCarryTheFile) {
+    const fs::path file = Write(Hero());
+    ASSERT_EQ(Run({"set", file.string(), "--level", "20", "--out", Path("ref.d2s").string()}).status, 0);
+    const std::vector<std::uint8_t> expected = ReadBytes(Path("ref.d2s"));
+
+    // --out -: the image alone on stdout, nothing else written.
+    const RunResult toStdout = Run({"set", file.string(), "--level", "20", "--out", "-"});
+    ASSERT_EQ(toStdout.status, 0) << toStdout.err;
+    EXPECT_EQ(std::vector<std::uint8_t>(toStdout.out.begin(), toStdout.out.end()), expected);
+    EXPECT_EQ(Listing(), (std::vector<std::string>{"Hero.d2s", "ref.d2s"}));
+
+    // set - --out OUT and show -.
+    const RunResult fromStdin = RunWithInput({"set", "-", "--level", "20", "--out", "piped.d2s"}, file);
+    ASSERT_EQ(fromStdin.status, 0) << fromStdin.err;
+    EXPECT_EQ(ReadBytes(Path("piped.d2s")), expected);
+    const RunResult shown = RunWithInput({"show", "--json", "-"}, Path("piped.d2s"));
+    ASSERT_EQ(shown.status, 0) << shown.err;
+    EXPECT_EQ(JsonNumber(shown.out, "level"), 20);
+
+    // A character from stdin has no file of its own to save to.
+    const RunResult noTarget = RunWithInput({"set", "-", "--level", "20"}, file);
+    EXPECT_EQ(noTarget.status, 2);
+    EXPECT_NE(noTarget.err.find("--out"), std::string::npos) << noTarget.err;
+    // Something that is no character file on stdin is refused as a file is.
+    EXPECT_EQ(RunWithInput({"show", "-"}, Path(".")).status, 1);
+}
+
+TEST_F(CliStreams, ReportsGoToStderrWhileTheImageGoesToStdout) {
+    SampleCharacter c = Hero();
+    c.items = {sample::BackpackItem(346), sample::StashItem(346)};  // two Minor Healing Potions
+    const fs::path file = Write(c);
+    const std::vector<std::string> convert = {"--convert", "346=353"};
+    std::vector<std::string> toFile = {"set", file.string(), "--out", Path("ref.d2s").string()};
+    toFile.insert(toFile.end(), convert.begin(), convert.end());
+    const RunResult reference = Run(toFile);
+    ASSERT_EQ(reference.status, 0) << reference.err;
+    ASSERT_NE(reference.out.find("Converted"), std::string::npos) << reference.out;
+
+    std::vector<std::string> toStdout = {"set", file.string(), "--out", "-"};
+    toStdout.insert(toStdout.end(), convert.begin(), convert.end());
+    const RunResult run = Run(toStdout);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(std::vector<std::uint8_t>(run.out.begin(), run.out.end()), ReadBytes(Path("ref.d2s")));
+    EXPECT_NE(run.err.find("Converted"), std::string::npos) << run.err;
+}
+
+TEST_F(CliStreams, OutThroughALinkWritesItsTargetAndKeepsTheLink) {
+    const fs::path file = Write(Hero());
+    const fs::path target = Path("target.d2s"), link = Path("link.d2s");
+    WriteBytes(target, ReadBytes(file));
+    fs::create_symlink(target.filename(), link);
+    const RunResult run = Run({"set", file.string(), "--level", "30", "--out", link.string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(JsonNumber(Run({"show", "--json", target.string()}).out, "level"), 30);
+
+    // A device is refused and left alone.
+    const RunResult device = Run({"set", file.string(), "--out", "/dev/null"});
+    EXPECT_EQ(device.status, 1);
+    EXPECT_NE(device.err.find("device"), std::string::npos) << device.err;
+}
+
+TEST_F(CliStreams, DryRunPrintsTheChangesAndWritesNothing) {
+    const fs::path file = Write(Hero());
+    const std::vector<std::uint8_t> before = ReadBytes(file);
+    const RunResult run = Run({"set", file.string(), "--level", "20", "--strength", "150", "--dry-run"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("Level: 10 -> 20\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Strength: 20 -> 150\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("after a backup to " + file.string() + ".bak0000"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("Experience: " + std::to_string(ExperienceThreshold(10)) + " -> " +
+                           std::to_string(ExperienceThreshold(20))),
+              run.out.find("Experience:"))
+        << run.out;
+    EXPECT_EQ(ReadBytes(file), before);
+    EXPECT_EQ(Listing(), std::vector<std::string>{"Hero.d2s"});
+
+    // A new name: the files the rename would make; a refused edit still refuses.
+    const RunResult rename = Run({"set", file.string(), "--name", "Other", "--dry-run"});
+    ASSERT_EQ(rename.status, 0) << rename.err;
+    EXPECT_NE(rename.out.find("Would create " + Path("Other.d2s").string()), std::string::npos) << rename.out;
+    EXPECT_EQ(Run({"set", file.string(), "--level", "200", "--dry-run"}).status, 2);
+    EXPECT_EQ(Listing(), std::vector<std::string>{"Hero.d2s"});
+}
+
+TEST_F(CliStreams, AnUntouchedValueOutOfRangeIsNamedWithItsOption) {
+    SampleCharacter c = Hero();
+    c.maxLife = sample::Vital{5};
+    const fs::path file = Write(c);
+    const RunResult run = Run({"set", file.string(), "--level", "12"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("the file holds Life (max) 5"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("--max-life"), std::string::npos) << run.err;
+    // Set first, the edit goes through.
+    EXPECT_EQ(Run({"set", file.string(), "--max-life", "50", "--level", "12"}).status, 0);
+}
+
+}  // namespace
+}  // namespace kestrune::clitest
