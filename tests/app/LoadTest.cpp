@@ -1,6 +1,7 @@
 // Loading a character through the window: the registry's save folder, the file dialog, files
 // that cannot be opened or are refused, and what the window shows and enables afterwards.
 #include "EditorTestSupport.h"
+#include "tests/support/Fixtures.h"
 #include "tables/ExperienceTable.h"
 
 namespace kestrune::test {
@@ -155,6 +156,7 @@ TEST_F(EditorTest, FileThatCannotBeOpenedIsReportedWithItsCauseAndTheCharacterSt
 }
 
 TEST_F(EditorTest, RefusedFileIsReportedAndChangesNothing) {
+    KESTRUNE_SKIP_WITHOUT_FIXTURES();
     const fs::path path = Load(Plain("Keeper", 20));
     TypeInto(Dialog(), kStrength, "88");
     PressTab();

@@ -6,6 +6,7 @@
 #include "app/CEditorApp.h"
 #include "app/HelpPage.h"
 #include "resources/Version.h"
+#include "tests/support/Fixtures.h"
 #include "tests/support/RunCli.h"
 
 namespace kestrune::test {
@@ -60,8 +61,8 @@ TEST_F(EditorTest, StartFileGetsTheMessagesOfTheLoadButton) {
     cut.resize(cut.size() / 2);
     const fs::path shortFile = m_saves / "Cut.d2s";
     std::ofstream(shortFile, std::ios::binary).write(reinterpret_cast<const char*>(cut.data()), std::streamsize(cut.size()));
-    const fs::path cases[] = {m_saves / "Missing.d2s", shortFile,
-                              fs::path(KESTRUNE_FIXTURES_DIR) / "Admin.d2s"};
+    std::vector<fs::path> cases = {m_saves / "Missing.d2s", shortFile};
+    if (HaveFixtures()) cases.push_back(fs::path(KESTRUNE_FIXTURES_DIR) / "Admin.d2s");  // a later version
     for (const fs::path& file : cases) {
         SCOPED_TRACE(file.string());
         services.messages.shown.clear();

@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "CharfileTestSupport.h"
+#include "tests/support/Fixtures.h"
 
 namespace kestrune {
 namespace {
@@ -39,6 +40,7 @@ void ExpectUntouchedByRefusal(const Bytes& refused, const std::string& messagePa
 }
 
 TEST(Refusal, LaterGameVersionsFromARealSaveFolder) {
+    KESTRUNE_SKIP_WITHOUT_FIXTURES();
     int files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(KESTRUNE_FIXTURES_DIR)) {
         if (entry.path().extension() != ".d2s") continue;

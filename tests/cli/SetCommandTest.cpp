@@ -1,5 +1,6 @@
 // kestrune-cli set: edits applied as the main window applies them, saved and loaded back.
 #include "CliRunner.h"
+#include "tests/support/Fixtures.h"
 
 #include "tables/ExperienceTable.h"
 #include "tables/GoldLimits.h"
@@ -208,6 +209,7 @@ TEST_F(SetCommand, RefusedEditsWriteNothing) {
 }
 
 TEST_F(SetCommand, RefusedFilesWriteNothing) {
+    KESTRUNE_SKIP_WITHOUT_FIXTURES();
     const fs::path copy = Path("Naofumi.d2s");
     fs::copy_file(fs::path(KESTRUNE_FIXTURES_DIR) / "Naofumi.d2s", copy);
     const std::vector<std::uint8_t> before = ReadBytes(copy);

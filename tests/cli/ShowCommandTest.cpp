@@ -1,5 +1,6 @@
 // kestrune-cli show: the loaded values, readable and as JSON.
 #include "CliRunner.h"
+#include "tests/support/Fixtures.h"
 #include "charfile/CharacterLayout.h"
 
 namespace kestrune::clitest {
@@ -123,6 +124,7 @@ TEST_F(ShowCommand, ReadableShowsTheCharacterAsLoaded) {
 }
 
 TEST_F(ShowCommand, RefusedAndUnreadableFiles) {
+    KESTRUNE_SKIP_WITHOUT_FIXTURES();
     const std::string fixtures = KESTRUNE_FIXTURES_DIR;
     for (const char* name : {"Naofumi.d2s", "Benny.d2s", "Tux.d2s"}) {
         const RunResult run = Run({"show", "--json", fixtures + "/" + name});

@@ -5,6 +5,7 @@
 #include "saving/SaveRoad.h"
 #include "charfile/WriteCharacter.h"
 #include "tests/support/FailingFileServices.h"
+#include "tests/support/Fixtures.h"
 #include "platform/files/PosixFileServices.h"
 #include "tests/saving/SavingTestSupport.h"
 
@@ -53,6 +54,7 @@ TEST_F(RenameRoad, CopiesEveryCompanionAndWritesTheNewCharacter) {
 }
 
 TEST_F(RenameRoad, CopiesARealCompanionSet) {
+    KESTRUNE_SKIP_WITHOUT_FIXTURES();
     const fs::path fixtures = KESTRUNE_FIXTURES_DIR;
     const std::vector<std::string> companions = {".key", ".ma0", ".ma1", ".ma2", ".ma3", ".map"};
     for (const std::string& ext : companions) fs::copy_file(fixtures / ("Naofumi" + ext), Path("Naofumi" + ext));
