@@ -137,7 +137,8 @@ std::optional<Notice> ConvertCountCheck(const InventoryState& state, int fromInd
     const ListEntry* entry = EntryAt(state.m_fromEntries, fromIndex);
     if (!entry) return std::nullopt;
     const int total = LeadingNumber(entry->text);
-    if (state.m_convertCount != 0 && state.m_convertCount <= total) return std::nullopt;
+    // Below 1 rather than just 0: the count is signed, and the tool can be given a negative one.
+    if (state.m_convertCount >= 1 && state.m_convertCount <= total) return std::nullopt;
     return Box(messages::Format(messages::kNumberBetween, {std::to_string(total)}), captions::kError,
                MessageIcon::Exclamation);
 }

@@ -140,6 +140,7 @@ TEST_F(InventoryEdits, Convert) {
         {{"--convert", "999=353"}, 2, "\"999\" is no type"},
         {{"--convert", "346=nothing"}, 2, "\"nothing\" is no type"},
         {{"--convert", "346=353,0"}, 2, "Please enter a number between 1 and 7."},
+        {{"--convert", "346=353,-1"}, 2, "Please enter a number between 1 and 7."},
         {{"--convert", "346=353,8"}, 2, "Please enter a number between 1 and 7."},
         {{"--convert", "338=353,stash"}, 2, " 1     Gem: Ruby not found in any of the selected groups: Stash"},
         {{"--convert", "346"}, 2, "takes FROM=TO"},

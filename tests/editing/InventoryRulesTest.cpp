@@ -94,7 +94,7 @@ TEST(InventoryRules, DurabilityAndCountChecks) {
     EXPECT_EQ(s.m_maxDurability[boots], 255);
     EXPECT_EQ(s.m_maxDurability[DurabilityRowOf(kSlotHead)], 0);  // nothing at the Head
 
-    for (const std::int32_t count : {0, 3}) {
+    for (const std::int32_t count : {-1, 0, 3}) {  // -1: the tool's count is signed, as the member
         s.m_convertCount = count;
         EXPECT_EQ(ConvertCountCheck(s, 0),
                   (Notice{"Please enter a number between 1 and 2.", "*** ERROR ***", MessageIcon::Exclamation}));
