@@ -10,6 +10,7 @@
 #include "cli/Commands.h"
 #include "cli/DryRun.h"
 #include "cli/SetEdits.h"
+#include "platform/files/PosixFileServices.h"
 
 namespace kestrune::cli {
 
@@ -44,6 +45,15 @@ int RunSet(const Args& args) {
     }
     if (parsed->file == kStandardStream && !parsed->out && !parsed->dryRun) {
         PrintError("set: a character read from standard input has no file to save to: give --out (or --dry-run)");
+        return 2;
+    }
+    // --out makes no backup; aimed at the character file itself it would rewrite the character
+    // with no way back, which saving never does.
+    if (parsed->out && *parsed->out != kStandardStream && parsed->file != kStandardStream &&
+        SystemFileServices().SameFile(parsed->file, *parsed->out)) {
+        PrintError("set: --out " + *parsed->out +
+                   " is the character file itself, and --out makes no backup: leave out --out to save "
+                   "the character in place after a numbered backup");
         return 2;
     }
     const ReportsToStderr reports(parsed->out == kStandardStream && !parsed->dryRun);

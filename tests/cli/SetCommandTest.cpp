@@ -239,6 +239,23 @@ TEST_F(SetCommand, SavesInPlaceAfterABackup) {
     EXPECT_EQ(JsonNumber(show.out, "experience"), 90180);
 }
 
+// --out makes no backup, so it may not name the character file itself, by its own path or by a
+// link to it: that would rewrite the character with no way back.
+TEST_F(SetCommand, OutThatIsTheCharacterFileItselfIsRefused) {
+    const fs::path file = Write(Base());
+    const std::vector<std::uint8_t> before = ReadBytes(file);
+    fs::create_symlink(file.filename(), Path("Link.d2s"));
+    const std::vector<std::string> listing = Listing();
+    for (const fs::path& out : {file, Path("Link.d2s"), Path(".") / file.filename()}) {
+        SCOPED_TRACE(out.string());
+        const RunResult run = Run({"set", file.string(), "--level=12", "--out", out.string()});
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.err.find("is the character file itself"), std::string::npos) << run.err;
+        EXPECT_EQ(ReadBytes(file), before);
+        EXPECT_EQ(Listing(), listing);
+    }
+}
+
 // A skill by its name in the character's class as it is when the edit comes, levels 0 to 20.
 TEST_F(SetCommand, SkillByName) {
     struct Case {
