@@ -7,25 +7,16 @@
 #include <cstdlib>
 #include <vector>
 
-#include "charfile/ItemListState.h"
 #include "charfile/ReadCharacter.h"
 #include "charfile/WriteCharacter.h"
-#include "inventory/ItemList.h"
+#include "fuzz/FuzzChecks.h"
 
 namespace {
 
 using namespace kestrune;
 
-void Require(bool condition) {
-    if (!condition) std::abort();
-}
-
-void WalkItems(const CharacterState& state) {
-    const std::span<const std::uint8_t> records = ItemRecordBytes(state);
-    Require(FirstRecordPos(state) + records.size() == state.m_itemListEnd);
-    const GroupCounts counts = CountGroups(records, state.m_itemCount);
-    Require(counts.total == state.topLevelCount());
-}
+using fuzz::Require;
+using fuzz::WalkItems;
 
 }  // namespace
 

@@ -47,7 +47,10 @@ void CommitEquipment(std::span<std::uint8_t> records, unsigned topLevelCount, co
             if (kSocketSlots[p] != slot) continue;
             if (choice.socketed[p] == 1)
                 MarkSocketed(record);
-            else if (choice.socketed[p] == 0)
+            // A record that still has socketed records keeps its flag: it is not the one the
+            // dialog showed (a second item at the slot; unsocketing removes the records of the
+            // one it shows first), and clearing it would turn its gems into loose items.
+            else if (choice.socketed[p] == 0 && SocketedRecordCount(record) == 0)
                 MarkUnsocketed(record);
         }
     });

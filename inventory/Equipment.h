@@ -60,7 +60,7 @@ EquipmentScan ScanItems(std::span<const std::uint8_t> records, unsigned topLevel
 
 // What OK writes back: each row's durability into every record equipped at its slot, and the
 // socketed flag of the items at the three socket positions (1 sets it, 0 clears it and bits
-// 4-7 of byte 6).
+// 4-7 of byte 6, except on a record that still has socketed records behind it).
 struct EquipmentChoice {
     std::array<Durability, kDurabilityRowCount> rows = {};
     std::array<int, kSocketPositionCount> socketed = {};

@@ -191,5 +191,18 @@ TEST(ItemOperations, CommitWritesRowsAndSocketFlags) {
     EXPECT_EQ(TopLevelOffsets(records, 5), TopLevelOffsets(before, 5));
 }
 
+TEST(ItemOperations, ASecondItemAtASlotKeepsItsSocketedRecords) {
+    // Two items at the head (the scan shows the later one, not socketed): clearing the head's
+    // flag must not loosen the gems of the first one.
+    Bytes records = Records({SocketedItem(kSlotHead, 1030, {kRuby, kTopaz}), EquippedItem(kSlotHead, 1031, 5, 9)});
+    const std::vector<std::size_t> before = TopLevelOffsets(records, 2);
+    EquipmentChoice choice;
+    choice.socketed = {0, -1, -1};
+    CommitEquipment(records, 2, choice);
+    EXPECT_EQ(TopLevelOffsets(records, 2), before);
+    EXPECT_EQ(SocketedRecordCount(At(records, 0)), 2);
+    EXPECT_TRUE(IsSocketed(At(records, 0)));
+}
+
 }  // namespace
 }  // namespace kestrune
