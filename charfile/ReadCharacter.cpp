@@ -38,10 +38,13 @@ void ReadQuestsAndWaypoints(const std::uint8_t* file, CharacterState& state) {
 
 // Bytes 0 to 580: name, status, class, title, level, location, quests, waypoints, the four
 // attributes and the stats mask.
-void ReadFixedFields(const std::uint8_t* file, CharacterState& state) {
-    // The text up to the first zero byte; all 16 bytes when there is none.
+std::string NameAt(const std::uint8_t* file) {
     const std::uint8_t* name = file + kNameOffset;
-    state.m_name.assign(name, std::find(name, name + kNameSize, 0));
+    return std::string(name, std::find(name, name + kNameSize, 0));
+}
+
+void ReadFixedFields(const std::uint8_t* file, CharacterState& state) {
+    state.m_name = NameAt(file);
 
     state.m_status = state.m_loadedStatus = file[kStatusOffset];
     state.m_classIndex = file[kClassOffset];
@@ -147,6 +150,8 @@ std::variant<CheckedImage, Refusal> CheckCharacterImage(std::vector<std::uint8_t
 }
 
 void ReadCharacter(CharacterState& state, CheckedImage image) { ReadCheckedBytes(state, image.m_bytes, image.m_found); }
+
+std::string StoredName(const CheckedImage& image) { return NameAt(image.bytes().data()); }
 
 // The image is checked where it lies and handed on by reference: no move through a checked
 // image on the way.

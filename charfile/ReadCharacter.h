@@ -3,6 +3,7 @@
 // state at the positions the checks found.
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -32,6 +33,10 @@ private:
 // The checks, for a caller that has something to do between them and the read (the window
 // switches its controls only for a file it will load).
 std::variant<CheckedImage, Refusal> CheckCharacterImage(std::vector<std::uint8_t> image);
+
+// The character's name as the image stores it (8-bit text up to the first zero byte, all 16
+// bytes when there is none).
+std::string StoredName(const CheckedImage& image);
 
 // Interprets a checked image into `state`, which then owns the image.
 void ReadCharacter(CharacterState& state, CheckedImage image);

@@ -1,5 +1,5 @@
-// Saving for kestrune-cli: the editor's own saving road with its question answered yes, or,
-// with --out, the rebuilt file put in place at another path.
+// Saving for kestrune-cli: the save plan the editor makes, carried out as the editor carries
+// it out, with no question (running the command is the answer).
 #include "cli/CliSave.h"
 
 #include <unistd.h>
@@ -8,9 +8,8 @@
 #include <cstring>
 #include <iostream>
 
-#include "messages/Captions.h"
-#include "saving/SaveMessages.h"
-#include "saving/SaveRoad.h"
+#include "saving/CarryOutSave.h"
+#include "saving/SavePlan.h"
 #include "cli/CliDialogs.h"
 #include "cli/CliLoad.h"
 #include "cli/CliText.h"
@@ -40,23 +39,22 @@ int WriteStandardOutput(const std::vector<std::uint8_t>& image) {
 
 }  // namespace
 
-int SaveFromCli(CharacterState& state, const std::optional<std::string>& outPath) {
+int SaveFromCli(CharacterState& state, const SaveTarget& target) {
     FileServices& files = SystemFileServices();
     CliDialogs dialogs;
-    if (outPath) {
-        const auto image = RebuildForSaving(state, dialogs);
-        if (!image) return 1;
-        if (*outPath == kStandardStream) return WriteStandardOutput(*image);
-        const FileResult written = files.WriteFileAtomic(*outPath, *image);
-        if (!written.ok()) {
-            dialogs.Tell(messages::WriteFailed(*outPath, written), std::string(captions::kFileError),
-                              MessageIcon::Error);
-            return 1;
-        }
-        return 0;
-    }
-    const SaveOutcome outcome = SaveCharacter(state, files, dialogs);
+    const SavePlan plan = PlanSave(state, files, target);
+    if (!plan.refused() && plan.road == SaveRoadKind::StandardOutput) return WriteStandardOutput(plan.image);
+    const SaveOutcome outcome = CarryOutSave(plan, files, dialogs);
     return outcome == SaveOutcome::Saved || outcome == SaveOutcome::Renamed ? 0 : 1;
+}
+
+SaveTarget SetTarget(const std::optional<std::string>& out, bool force) {
+    SaveTarget target;
+    if (!out) return target;
+    target.kind = *out == kStandardStream ? SaveTarget::Kind::StandardOutput : SaveTarget::Kind::File;
+    target.path = *out;
+    target.force = force;
+    return target;
 }
 
 }  // namespace kestrune::cli

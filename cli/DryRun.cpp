@@ -1,5 +1,6 @@
 // The changes are found by comparing show's readable text of both states line by line, so
-// every value show prints counts, in show's words.
+// every value show prints counts, in show's words. What would be written is the save plan,
+// the very one that set carries out, printed.
 #include "cli/DryRun.h"
 
 #include <iostream>
@@ -11,10 +12,7 @@
 #include "cli/CliText.h"
 #include "cli/ReadableCharacter.h"
 #include "platform/files/PosixFileServices.h"
-#include "saving/BackupNames.h"
-#include "saving/SaveMessages.h"
-#include "saving/SaveNames.h"
-#include "saving/SaveRoad.h"
+#include "saving/SavePlan.h"
 
 namespace kestrune::cli {
 
@@ -55,48 +53,45 @@ void PrintChanges(const std::string& before, const std::string& after) {
     }
 }
 
-int Refused(const std::string& path, const FileResult& result) {
-    PrintError(Squeezed(messages::WriteFailed(path, result)));
-    return 1;
+// The plan in words: each file it would copy or write, and the backup made first.
+void PrintPlan(const SavePlan& plan) {
+    const std::string bytes = std::to_string(plan.image.size()) + " bytes";
+    for (const PlannedCopy& copy : plan.copies)
+        std::cout << "Would copy " << copy.source << " to " << copy.destination << ".\n";
+    switch (plan.road) {
+    case SaveRoadKind::StandardOutput:
+        std::cout << "Would write " << bytes << " to standard output.\n";
+        return;
+    case SaveRoadKind::Rename:
+        std::cout << "Would write " << plan.target << " (" << bytes << ") over its copy; the old character's files stay.\n";
+        return;
+    case SaveRoadKind::InPlace:
+    case SaveRoadKind::Out:
+        std::cout << "Would write " << plan.target << " (" << bytes << ")";
+        if (!plan.through.empty()) std::cout << " through the link " << plan.through;
+        if (plan.backup.empty())
+            std::cout << "; no backup.\n";
+        else
+            std::cout << " after a backup to " << plan.backup << ".\n";
+        return;
+    }
 }
 
 }  // namespace
 
-int DryRun(const CharacterState& loaded, const CharacterState& edited, const std::optional<std::string>& outPath) {
+int DryRun(const CharacterState& loaded, const CharacterState& edited, const SaveTarget& target) {
     CharacterState rebuilt = edited;  // the rebuild sets the title, the mask and the shift
-    CliDialogs dialogs;
-    const auto image = RebuildForSaving(rebuilt, dialogs);
-    if (!image) return 1;
+    const SavePlan plan = PlanSave(rebuilt, SystemFileServices(), target);
+    if (plan.refusal) {
+        // Said as the save says it, and nothing else: the save would stop there too.
+        CliDialogs().Tell(plan.refusal->text, plan.refusal->caption, plan.refusal->icon);
+        return 1;
+    }
     CharacterState before = loaded;
     EnsureSkillTable(before);  // both listings show the skills
     EnsureSkillTable(rebuilt);
     PrintChanges(ReadableCharacter(before), ReadableCharacter(rebuilt));
-
-    FileServices& files = SystemFileServices();
-    const std::string bytes = std::to_string(image->size()) + " bytes";
-    const std::string& path = edited.m_filePath;
-    if (outPath && *outPath == kStandardStream) {
-        std::cout << "Would write " << bytes << " to standard output.\n";
-    } else if (outPath) {
-        if (const FileResult writable = files.CheckWritable(*outPath); !writable.ok()) return Refused(*outPath, writable);
-        std::cout << "Would write " << *outPath << " (" << bytes << "); no backup.\n";
-    } else if (!SameCharacterName(edited.m_name, SaveBaseName(path))) {
-        if (const auto problem = NameFileProblem(edited.m_name)) {
-            PrintError(*problem);
-            return 1;
-        }
-        const std::string created = JoinPath(FolderOfPath(path), NameAsFileText(edited.m_name) + ".d2s");
-        std::cout << "Would create " << created << " (" << bytes << ") and copy the map and key files of "
-                  << SaveBaseName(path) << " under the new name; " << path << " stays.\n";
-    } else {
-        if (const FileResult writable = files.CheckWritable(path); !writable.ok()) return Refused(path, writable);
-        const auto backup = NextBackupFileName(files, path);
-        if (!backup) {
-            PrintError(messages::Format(messages::kNoBackupName, {path}));
-            return 1;
-        }
-        std::cout << "Would write " << path << " (" << bytes << ") after a backup to " << *backup << ".\n";
-    }
+    PrintPlan(plan);
     std::cout << "Nothing was written (--dry-run).\n";
     return 0;
 }

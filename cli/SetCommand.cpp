@@ -10,7 +10,6 @@
 #include "cli/Commands.h"
 #include "cli/DryRun.h"
 #include "cli/SetEdits.h"
-#include "platform/files/PosixFileServices.h"
 
 namespace kestrune::cli {
 
@@ -47,13 +46,8 @@ int RunSet(const Args& args) {
         PrintError("set: a character read from standard input has no file to save to: give --out (or --dry-run)");
         return 2;
     }
-    // --out makes no backup; aimed at the character file itself it would rewrite the character
-    // with no way back, which saving never does.
-    if (parsed->out && *parsed->out != kStandardStream && parsed->file != kStandardStream &&
-        SystemFileServices().SameFile(parsed->file, *parsed->out)) {
-        PrintError("set: --out " + *parsed->out +
-                   " is the character file itself, and --out makes no backup: leave out --out to save "
-                   "the character in place after a numbered backup");
+    if (parsed->force && (!parsed->out || *parsed->out == kStandardStream)) {
+        PrintError("set: --force goes with --out OUT: it lets a file that exists at OUT be replaced");
         return 2;
     }
     const ReportsToStderr reports(parsed->out == kStandardStream && !parsed->dryRun);
@@ -64,8 +58,9 @@ int RunSet(const Args& args) {
     for (const bool inventory : {false, true})
         for (const Edit& edit : parsed->edits)
             if (IsInventoryEdit(edit.kind) == inventory && !ApplyEdit(state, edit)) return 2;
-    if (parsed->dryRun) return DryRun(loaded, state, parsed->out);
-    return SaveFromCli(state, parsed->out);
+    const SaveTarget target = SetTarget(parsed->out, parsed->force);
+    if (parsed->dryRun) return DryRun(loaded, state, target);
+    return SaveFromCli(state, target);
 }
 
 }  // namespace kestrune::cli

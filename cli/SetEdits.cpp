@@ -28,7 +28,7 @@ namespace {
 
 namespace c = ids106;
 
-constexpr std::string_view kSetUsage = "kestrune-cli set FILE [EDIT...] [--out OUT] [--dry-run]";
+constexpr std::string_view kSetUsage = "kestrune-cli set FILE [EDIT...] [--out OUT [--force]] [--dry-run]";
 
 struct KnownOption {
     std::string_view name;
@@ -274,7 +274,8 @@ std::string SetHelp() {
            "field of the main window had been changed and left (same ranges, corrections and\n"
            "messages), and saves: a numbered backup FILE.bakNNNN is made first and FILE is rewritten\n"
            "(or, after --name, the character's files are copied under the new name). With --out the\n"
-           "rebuilt file goes to OUT instead and no backup is made. With no edits the file is saved\n"
+           "rebuilt file goes to OUT instead; a file that exists there is replaced only with --force,\n"
+           "after a numbered backup of it. With no edits the file is saved\n"
            "as loaded. Gold above the level's limits is lowered to them, with a warning. FILE \"-\"\n"
            "reads the character from standard input (then --out or --dry-run is needed).\n"
            "\n"
@@ -326,13 +327,17 @@ std::string SetHelp() {
            "                           convert COUNT socketed gems of type FROM (default all of\n"
            "                           them) in the item at POS to gem type TO\n"
            "\n"
-           "  --out OUT                write the rebuilt file to OUT (a symbolic link: to the file it\n"
-           "                           points to; a folder, device or pipe is refused, and so is\n"
-           "                           FILE itself, as no backup is made); --out -\n"
+           "  --out OUT                write the rebuilt file to OUT, which must not exist yet (a\n"
+           "                           symbolic link: the file it points to, made when missing; the\n"
+           "                           link stays; a folder, device or pipe is refused); --out -\n"
            "                           writes it to standard output, and the reports go to stderr\n"
+           "  --force                  with --out: a file that exists at OUT (in any letter case,\n"
+           "                           FILE itself included) is replaced, after a numbered backup\n"
+           "                           OUT.bakNNNN of it, as a save does\n"
            "  --dry-run                run every edit and check and print each value that would\n"
-           "                           change (old -> new) and the file that would be written;\n"
-           "                           nothing is written\n"
+           "                           change (old -> new), the files that would be copied and\n"
+           "                           written and the backup, or the refusal the save would meet,\n"
+           "                           with its exit status; nothing is written\n"
            "  -h, --help               this text\n"
            "\n"
            "Exit status: 0 saved, 1 the file cannot be read or is refused or nothing could be written,\n"
@@ -360,6 +365,8 @@ std::optional<SetArguments> ParseSetArguments(const Args& args, std::string& err
             optionsEnd = true;
         } else if (arg == "--dry-run") {
             parsed.dryRun = true;
+        } else if (arg == "--force") {
+            parsed.force = true;
         } else {
             const std::size_t equals = arg.find('=');
             const std::string name = arg.substr(0, equals);

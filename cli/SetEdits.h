@@ -50,6 +50,7 @@ struct SetArguments {
     std::vector<Edit> edits;
     std::optional<std::string> out;  // "-": standard output
     bool dryRun = false;             // print what would change, write nothing
+    bool force = false;              // --out may replace a file that exists (after its backup)
 };
 
 // Parses the arguments after "set". On a usage error returns nothing and sets `error`.

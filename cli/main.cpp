@@ -19,7 +19,7 @@ const std::string kHelp =
     "Commands:\n"
     "  show [--json] FILE               print the character\n"
     "  set FILE [EDIT...] [--out OUT]   change values and save (a numbered backup first)\n"
-    "  restore BACKUP                   put a backup back in place of its character file\n"
+    "  restore [--force] BACKUP         put a backup back in place of its character file\n"
     "\n"
     "  kestrune-cli COMMAND --help      the options of a command\n"
     "  kestrune-cli --version           the version\n"

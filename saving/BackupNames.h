@@ -5,15 +5,16 @@
 #include <optional>
 #include <string>
 
-#include "saving/FileServices.h"
+#include "saving/TakenNames.h"
 
 namespace kestrune {
 
 std::string BackupFileName(const std::string& characterPath, std::uint32_t number);
 
-// The backup name with the lowest number that nothing in the folder has taken yet: a name
-// counts as taken as soon as something of that name exists, whatever its permissions.
-// Nothing when every number is taken.
-std::optional<std::string> NextBackupFileName(FileServices& files, const std::string& characterPath);
+// The backup name with the lowest number that is free in `names`, the listing of the
+// character file's folder (a name counts as taken as soon as something of that name exists,
+// in any letter case, whatever its permissions). Nothing when no number is free or the name
+// would be longer than a file name may be.
+std::optional<std::string> NextBackupFileName(const FolderNames& names, const std::string& characterPath);
 
 }  // namespace kestrune

@@ -25,9 +25,14 @@ class FileServices {
 public:
     virtual ~FileServices() = default;
 
-    // True when something of that name exists (a file, a folder, even a dangling link): a
-    // name that exists is never taken as free.
-    virtual bool Exists(const std::string& path) = 0;
+    // The names (without folder) of every entry of `folder`, whatever it is (a file, a
+    // folder, a link, even a dangling one), in no particular order. Whether a name is taken
+    // is decided from this listing alone (TakenNames.h): a name that exists is never free.
+    virtual FileResult ListFolder(const std::string& folder, std::vector<std::string>& names) = 0;
+
+    // The file a write to `path` goes to: a symbolic link followed (link after link) to its
+    // final target, which need not exist yet; `path` itself when it is no link.
+    virtual std::string ResolveLinks(const std::string& path) = 0;
 
     // Reads the whole file into `bytes` (at most `maxBytes` of it: pass one more than the
     // largest size you take to see that a file is too long). `bytes` is replaced only on
@@ -37,17 +42,20 @@ public:
 
     // Whether WriteFileAtomic may put a file in place at `path`: a symbolic link is followed
     // to its target; a target that exists must be a regular file (a folder, device, pipe or
-    // socket is refused) that we may write. A name that does not exist yet passes.
+    // socket is refused) that we may write, and its folder must let us make a file in it (a
+    // write goes through a temporary file there). A name that does not exist yet passes when
+    // its folder does.
     virtual FileResult CheckWritable(const std::string& path) = 0;
 
     // Puts `bytes` in place as the file `path`: written to a temporary file in the target's
     // folder, flushed to disk and renamed over the target (a symbolic link stays a link and
-    // its target is replaced). What CheckWritable refuses is refused. The new file keeps the
+    // its target, as ResolveLinks gives it, is replaced or made). What CheckWritable refuses is refused. The new file keeps the
     // mode, owner and group of the file it replaces. On failure `path` is as it was and the
     // temporary file is gone.
     virtual FileResult WriteFileAtomic(const std::string& path, std::span<const std::uint8_t> bytes) = 0;
 
-    // Copies `source` to `destination`, which must not exist (it is never overwritten), in
+    // Copies `source` to `destination`, which must not exist (it is never overwritten: a name
+    // taken, even meanwhile, fails the copy), in
     // chunks of 4096 bytes: the copy is made under a temporary name in the destination's
     // folder, flushed, and only then given its name, so that nothing ever lies under the
     // destination's name half-made. The copy takes the source's mode, owner and group. A

@@ -8,9 +8,11 @@
 #include "messages/Captions.h"
 #include "saving/BackupNames.h"
 #include "saving/CopySaveFile.h"
+#include "charfile/ReadCharacter.h"
 #include "saving/LoadRoad.h"
 #include "saving/SaveMessages.h"
 #include "saving/SaveNames.h"
+#include "saving/TakenNames.h"
 
 namespace kestrune {
 
@@ -33,7 +35,8 @@ std::string BackupCharacterFile(const std::string& backupPath) {
     return JoinPath(FolderOfPath(backupPath), BackupCharacterName(backupPath) + ".d2s");
 }
 
-RestoreResult RestoreBackup(const std::string& backupPath, FileServices& files, SaveDialogs& dialogs) {
+RestoreResult RestoreBackup(const std::string& backupPath, FileServices& files, SaveDialogs& dialogs,
+                            OtherCharacter otherCharacter) {
     const std::string name = BackupCharacterName(backupPath);
     const std::string backupName = FileNameOfPath(backupPath);
     const std::string characterFile = BackupCharacterFile(backupPath);
@@ -49,14 +52,31 @@ RestoreResult RestoreBackup(const std::string& backupPath, FileServices& files, 
     // The backup must load as a character file does: the load road with every check.
     LoadedFile loaded = LoadCharacterFile(files, backupPath);
     if (const auto* read = std::get_if<FileResult>(&loaded)) {
-        Refuse(dialogs, m::OpenForReadingFailed(backupPath, read->cause));
+        Refuse(dialogs, m::ReadFailed(backupPath, *read));
         return result;
     }
     if (const auto* refusal = std::get_if<Refusal>(&loaded)) {
         Refuse(dialogs, m::WithLine(m::Format(m::kBackupNotLoadable, {backupName}), refusal->message));
         return result;
     }
-    const std::vector<std::uint8_t>& bytes = std::get<CheckedImage>(loaded).bytes();
+    const CheckedImage& checked = std::get<CheckedImage>(loaded);
+    const std::vector<std::uint8_t>& bytes = checked.bytes();
+
+    // A backup of another character (a copy renamed by hand) would put that character under
+    // this one's name: asked first in the window, refused by the tool unless it is forced.
+    const std::string heldName = StoredName(checked);
+    if (!SameCharacterName(heldName, name) && otherCharacter != OtherCharacter::Allow) {
+        const std::string held = PrintableName(heldName);
+        if (otherCharacter == OtherCharacter::Refuse) {
+            Refuse(dialogs, m::Format(m::kRestoreOtherCharacterRefused, {backupName, held, name, name}));
+            return result;
+        }
+        if (!dialogs.Ask(m::Format(m::kRestoreOtherCharacterQuestion, {backupName, held, name, name}),
+                         std::string(captions::kWarning))) {
+            result.outcome = RestoreOutcome::Declined;
+            return result;
+        }
+    }
 
     if (!dialogs.Ask(m::Format(m::kRestoreQuestion, {name, backupName}), std::string(captions::kWarning))) {
         result.outcome = RestoreOutcome::Declined;
@@ -64,30 +84,40 @@ RestoreResult RestoreBackup(const std::string& backupPath, FileServices& files, 
     }
 
     files.RemoveLeftoverTempFiles(FolderOfPath(characterFile), name);
-    const FileResult writable = files.CheckWritable(characterFile);
+    const FolderNames names(files, FolderOfPath(characterFile));
+    if (!names.listed().ok()) {
+        Refuse(dialogs, m::SearchFailed(names.folder().empty() ? "." : names.folder(), names.listed()));
+        return result;
+    }
+    // A file that holds the name in another letter case is the one the game's folder gives for
+    // it, so that is the file replaced.
+    const auto holder = names.Holder(FileNameOfPath(characterFile));
+    const std::string target = holder.value_or(characterFile);
+    result.characterFile = target;
+    const FileResult writable = files.CheckWritable(target);
     if (!writable.ok()) {
-        Refuse(dialogs, m::WriteFailed(characterFile, writable));
+        Refuse(dialogs, m::WriteFailed(target, writable));
         return result;
     }
     // The file being replaced becomes the next backup, so that the restore can be undone.
     std::string report = m::Format(m::kRestored, {name, backupName});
-    if (files.Exists(characterFile)) {
-        const auto replaced = NextBackupFileName(files, characterFile);
+    if (holder) {
+        const auto replaced = NextBackupFileName(names, target);
         if (!replaced) {
-            Refuse(dialogs, m::Format(m::kNoBackupName, {characterFile}));
+            Refuse(dialogs, m::Format(m::kNoBackupName, {target}));
             return result;
         }
-        if (!CopySaveFile(files, dialogs, characterFile, *replaced, m::kCharacterFileUnchanged)) return result;
+        if (!CopySaveFile(files, dialogs, target, *replaced, m::kCharacterFileUnchanged)) return result;
         result.replacedBackup = *replaced;
         report = m::WithLine(report, m::Format(m::kReplacedBackedUp, {*replaced}));
     }
 
-    const FileResult written = files.WriteFileAtomic(characterFile, bytes);
+    const FileResult written = files.WriteFileAtomic(target, bytes);
     if (!written.ok()) {
         // The character file is as it was, so its fresh copy is not needed.
         if (!result.replacedBackup.empty()) files.DeleteFile(result.replacedBackup);
         result.replacedBackup.clear();
-        Refuse(dialogs, m::WriteFailed(characterFile, written));
+        Refuse(dialogs, m::WriteFailed(target, written));
         return result;
     }
     dialogs.Tell(report, std::string(captions::kFileRestore), MessageIcon::None);

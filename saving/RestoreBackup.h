@@ -31,8 +31,17 @@ std::string BackupCharacterName(const std::string& backupPath);
 // The character file a backup replaces: <folder of the backup>/<character name>.d2s.
 std::string BackupCharacterFile(const std::string& backupPath);
 
+// What to do with a backup that holds another character than the one its file name says
+// (Amazonia.d2s.bak0005 holding Merlina).
+enum class OtherCharacter {
+    Ask,     // the window: a question naming both, before the restore's own question
+    Refuse,  // kestrune-cli restore, which asks nothing: refused, naming both
+    Allow,   // kestrune-cli restore --force
+};
+
 // `backupPath` is the chosen file's full path. A backup that is the character file itself is
 // refused.
-RestoreResult RestoreBackup(const std::string& backupPath, FileServices& files, SaveDialogs& dialogs);
+RestoreResult RestoreBackup(const std::string& backupPath, FileServices& files, SaveDialogs& dialogs,
+                            OtherCharacter otherCharacter = OtherCharacter::Ask);
 
 }  // namespace kestrune

@@ -22,6 +22,10 @@ std::string WriteFailed(std::string_view path, const FileResult& result) {
     return Format(kWriteFailed, {path, Hex(result.cause), result.reason});
 }
 
+std::string ReadFailed(std::string_view path, const FileResult& result) {
+    return Format(kReadFailed, {path, Hex(result.cause), result.reason});
+}
+
 std::string SearchFailed(std::string_view folder, const FileResult& result) {
     return Format(kSearchFailed, {folder, Hex(result.cause), result.reason});
 }

@@ -38,10 +38,24 @@ inline constexpr std::string_view kReplacedBackedUp = "The file it replaced was 
 inline constexpr std::string_view kBackupNotLoadable = "Backup file %s cannot be restored:";
 inline constexpr std::string_view kRestoreOntoItself =
     "%s is the character file itself, not a backup of it: there is nothing to restore.";
+// The backup's own name, the character it holds, the character of the file it would replace.
+inline constexpr std::string_view kRestoreOtherCharacterQuestion =
+    "Backup file %s holds the character %s, not %s.\nRestore it in place of the character file of %s anyway?";
+inline constexpr std::string_view kRestoreOtherCharacterRefused =
+    "Backup file %s holds the character %s, not %s.  Give --force to restore it in place of the character "
+    "file of %s anyway.";
+
+// Writing the rebuilt file elsewhere (kestrune-cli set --out).
+inline constexpr std::string_view kOutExists =
+    "--out %s already exists.  Give --force to replace it; a numbered backup of it is made first.";
+inline constexpr std::string_view kOutIsCharacterFile =
+    "--out %s is the character file itself.  Leave out --out to save the character in place after a "
+    "numbered backup (or give --force).";
 
 // Failures that the file services report, and a name that cannot be a file name.
 inline constexpr std::string_view kCopyFailed = "Can't copy file %s to %s!\nException error = 0x%X (%s)";
 inline constexpr std::string_view kWriteFailed = "Can't write file %s!\nException error = 0x%X (%s)";
+inline constexpr std::string_view kReadFailed = "Can't read file %s!\nException error = 0x%X (%s)";
 inline constexpr std::string_view kSearchFailed = "Can't search folder %s!\nException error = 0x%X (%s)";
 inline constexpr std::string_view kBadCharacterName =
     "Character name \"%s\" cannot be used as a file name.  Please choose a different character name.";
@@ -55,9 +69,13 @@ inline constexpr std::string_view kRebuiltTooLong =
     "The changed character file would be %s bytes long, more than the %s bytes the editor loads.  "
     "Nothing was saved.";
 inline constexpr std::string_view kNoBackupName = "No free backup file name is left for %s.";
+inline constexpr std::string_view kNoKeyFile =
+    "Key file %s does not exist, so the character's files cannot all be copied under the new name.";
 
 // What a failure has left, added as a last line.
-inline constexpr std::string_view kCharacterFileUnchanged = "The character file was not changed.";
+inline constexpr std::string_view kCharacterFileUnchanged = "Nothing was written: the character file was not changed.";
+inline constexpr std::string_view kFileUnchanged = "Nothing was written: %s was not changed.";
+inline constexpr std::string_view kNothingWritten = "Nothing was written.";
 inline constexpr std::string_view kNothingRenamed = "Nothing was saved under the new name.";
 inline constexpr std::string_view kNotRemoved = "These files could not be removed: %s";
 
@@ -68,6 +86,7 @@ std::string Hex(FileCause cause);
 std::string OpenForReadingFailed(std::string_view path, FileCause cause);
 std::string CopyFailed(std::string_view source, std::string_view destination, const FileResult& result);
 std::string WriteFailed(std::string_view path, const FileResult& result);
+std::string ReadFailed(std::string_view path, const FileResult& result);
 std::string SearchFailed(std::string_view folder, const FileResult& result);
 
 // `text`, a line break, `line` (just `text` when `line` is empty).

@@ -84,16 +84,22 @@ std::uint32_t FoldCase(std::uint32_t code) {
 
 }  // namespace
 
-bool SameCharacterName(std::string_view latin1Name, std::string_view baseName) {
-    std::vector<std::uint32_t> base;
-    if (!DecodeUtf8(baseName, base)) {
-        base.clear();
-        for (unsigned char ch : baseName) base.push_back(ch);
+std::u32string FoldedFileName(std::string_view fileText) {
+    std::vector<std::uint32_t> codes;
+    if (!DecodeUtf8(fileText, codes)) {
+        codes.clear();
+        for (unsigned char ch : fileText) codes.push_back(ch);
     }
-    if (base.size() != latin1Name.size()) return false;
-    for (std::size_t i = 0; i < base.size(); ++i)
-        if (FoldCase(base[i]) != FoldCase(static_cast<unsigned char>(latin1Name[i]))) return false;
-    return true;
+    std::u32string folded;
+    folded.reserve(codes.size());
+    for (std::uint32_t code : codes) folded += char32_t(FoldCase(code));
+    return folded;
+}
+
+bool SameCharacterName(std::string_view latin1Name, std::string_view baseName) {
+    std::u32string name;
+    for (unsigned char ch : latin1Name) name += char32_t(FoldCase(ch));
+    return name == FoldedFileName(baseName);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 // The names saving works with: pieces of a path ('/' separates folders), the base name that
 // is compared with the character's name, and the character's name as a file name.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,9 +28,17 @@ std::string SaveBaseName(std::string_view path);
 // The stored name (8-bit Latin-1 characters) as it appears in file names here (UTF-8).
 std::string NameAsFileText(std::string_view latin1Name);
 
+// The longest file name (without folder) the file systems here take, in bytes.
+inline constexpr std::size_t kLongestFileName = 255;
+
+// A file name with its letters folded, for comparing names as the game's folder does: under
+// Wine it is a Windows folder, where "Bob.d2s" and "BOB.D2S" are one name. The name is read as
+// UTF-8 when it is valid UTF-8, else as Latin-1; letters fold by ASCII and Latin-1 case (A-Z,
+// and À-Þ apart from ×).
+std::u32string FoldedFileName(std::string_view fileText);
+
 // True when the stored name and the base name of the file are the same name without regard
-// to letter case. The base name is read as UTF-8 when it is valid UTF-8, else as Latin-1;
-// letters fold by ASCII and Latin-1 case (A-Z, and À-Þ apart from ×).
+// to letter case (as FoldedFileName folds).
 bool SameCharacterName(std::string_view latin1Name, std::string_view baseName);
 
 // Why the stored name cannot name the character's files, saying which character is the

@@ -1,10 +1,10 @@
 #include "saving/TempFileNames.h"
 
+#include "saving/SaveNames.h"
+
 namespace kestrune {
 
 namespace {
-
-constexpr std::size_t kLongestFileName = 255;
 
 bool IsUniqueChar(char ch) {
     return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9');

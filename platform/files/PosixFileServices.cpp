@@ -78,9 +78,24 @@ mode_t NewFileMode() {
 
 int PosixFileServices::BeforeStep(FileStep, const std::string&) { return 0; }
 
-bool PosixFileServices::Exists(const std::string& path) {
-    struct stat info;
-    return ::lstat(path.c_str(), &info) == 0;
+FileResult PosixFileServices::ListFolder(const std::string& folder, std::vector<std::string>& names) {
+    const std::string where = folder.empty() ? "." : folder;
+    if (const int error = BeforeStep(FileStep::List, where)) return Failure(error);
+    DIR* dir = ::opendir(where.c_str());
+    if (!dir) return Failure(errno);
+    std::vector<std::string> found;
+    for (;;) {
+        errno = 0;
+        const dirent* entry = ::readdir(dir);
+        if (!entry) break;
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..") found.push_back(name);
+    }
+    const int error = errno;
+    ::closedir(dir);
+    if (error) return Failure(error);
+    names = std::move(found);
+    return FileResult::Success();
 }
 
 FileResult PosixFileServices::ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes,
@@ -139,13 +154,23 @@ int WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
 
 namespace {
 
-// What a write goes to: the target of a symbolic link, the path itself otherwise.
+// What a write goes to: a symbolic link followed, link after link, to the file it finally
+// names, which need not exist (a dangling link's target is made, the link kept). A link that
+// cannot be read, or a chain longer than the system follows, is left as it is: the write then
+// meets the system's own refusal.
 std::string ResolvedTarget(const std::string& path) {
-    struct stat info;
-    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
-    std::error_code ec;
-    const auto resolved = std::filesystem::weakly_canonical(path, ec);
-    return ec ? path : resolved.string();
+    std::string current = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat info;
+        if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return current;
+        std::vector<char> text(std::size_t(info.st_size > 0 ? info.st_size : PATH_MAX) + 1);
+        const ssize_t length = ::readlink(current.c_str(), text.data(), text.size());
+        if (length < 0 || std::size_t(length) >= text.size()) return current;
+        const std::string target(text.data(), std::size_t(length));
+        if (target.empty()) return current;
+        current = target.front() == '/' ? target : FolderOf(current) + "/" + target;
+    }
+    return current;
 }
 
 // A refusal of something that is not a regular file, saying what it is.
@@ -190,14 +215,24 @@ void FlushFolder(const std::string& folder) {
 
 }  // namespace
 
+std::string PosixFileServices::ResolveLinks(const std::string& path) { return ResolvedTarget(path); }
+
 FileResult PosixFileServices::CheckWritable(const std::string& path) {
     const std::string target = ResolvedTarget(path);
     struct stat info;
-    if (::stat(target.c_str(), &info) != 0) return errno == ENOENT ? FileResult::Success() : Failure(errno);
-    if (!S_ISREG(info.st_mode)) return NotARegularFile(info.st_mode);
-    // A file that we may not write stays as it is, even though the folder would let us
-    // rename another file over it.
-    if (::access(target.c_str(), W_OK) != 0) return Failure(errno);
+    if (::stat(target.c_str(), &info) == 0) {
+        if (!S_ISREG(info.st_mode)) return NotARegularFile(info.st_mode);
+        // A file that we may not write stays as it is, even though the folder would let us
+        // rename another file over it.
+        if (::access(target.c_str(), W_OK) != 0) return Failure(errno);
+    } else if (errno != ENOENT) {
+        return Failure(errno);
+    }
+    // The temporary file of the write is made in the target's folder.
+    const std::string folder = FolderOf(target);
+    if (::stat(folder.c_str(), &info) != 0) return Failure(errno);
+    if (!S_ISDIR(info.st_mode)) return Failure(ENOTDIR);
+    if (::access(folder.c_str(), W_OK | X_OK) != 0) return Failure(errno);
     return FileResult::Success();
 }
 
@@ -250,7 +285,6 @@ FileResult PosixFileServices::CopyToNewFile(const std::string& source, const std
     if (::fstat(in.get(), &info) != 0) return Failure(errno);
     if (!S_ISREG(info.st_mode)) return NotARegularFile(info.st_mode);
     ::fcntl(in.get(), F_SETFL, ::fcntl(in.get(), F_GETFL) & ~O_NONBLOCK);
-    if (Exists(destination)) return Failure(EEXIST);
 
     std::string temp = FolderOf(destination) + "/" + TempFileTemplate(FileNameOf(destination));
     error = BeforeStep(FileStep::OpenWrite, destination);
@@ -327,25 +361,17 @@ FileResult PosixFileServices::DeleteFile(const std::string& path) {
 
 FileResult PosixFileServices::FindFiles(const std::string& folder, const std::string& pattern,
                                         std::vector<std::string>& names) {
+    std::vector<std::string> entries;
+    if (FileResult listed = ListFolder(folder, entries); !listed.ok()) return listed;
     const std::string where = folder.empty() ? "." : folder;
-    if (const int error = BeforeStep(FileStep::List, where)) return Failure(error);
-    DIR* dir = ::opendir(where.c_str());
-    if (!dir) return Failure(errno);
     std::vector<std::string> found;
-    for (;;) {
-        errno = 0;
-        const dirent* entry = ::readdir(dir);
-        if (!entry) break;
-        const std::string name = entry->d_name;
-        if (name == "." || name == ".." || !MatchesWildcard(name, pattern)) continue;
+    for (const std::string& name : entries) {
+        if (!MatchesWildcard(name, pattern)) continue;
         struct stat info;
         const std::string full = where + "/" + name;
         if (::stat(full.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) continue;
         found.push_back(name);
     }
-    const int error = errno;
-    ::closedir(dir);
-    if (error) return Failure(error);
     std::sort(found.begin(), found.end());
     names = std::move(found);
     return FileResult::Success();

@@ -21,7 +21,8 @@ enum class FileStep {
 
 class PosixFileServices : public FileServices {
 public:
-    bool Exists(const std::string& path) override;
+    FileResult ListFolder(const std::string& folder, std::vector<std::string>& names) override;
+    std::string ResolveLinks(const std::string& path) override;
     FileResult ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes,
                              std::size_t maxBytes = SIZE_MAX) override;
     FileResult CheckWritable(const std::string& path) override;

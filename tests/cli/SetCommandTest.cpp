@@ -17,6 +17,7 @@ protected:
                            RunResult* setRun = nullptr) {
         const fs::path file = Write(character);
         const fs::path out = Path("out.d2s");
+        fs::remove(out);  // --out never replaces a file without --force
         std::vector<std::string> args = {"set", file.string()};
         args.insert(args.end(), edits.begin(), edits.end());
         args.insert(args.end(), {"--out", out.string()});
@@ -239,21 +240,43 @@ TEST_F(SetCommand, SavesInPlaceAfterABackup) {
     EXPECT_EQ(JsonNumber(show.out, "experience"), 90180);
 }
 
-// --out makes no backup, so it may not name the character file itself, by its own path or by a
-// link to it: that would rewrite the character with no way back.
-TEST_F(SetCommand, OutThatIsTheCharacterFileItselfIsRefused) {
+// --out never replaces a file unless --force is given: the character file itself (by its own
+// path, a link or another spelling) is refused with its own message, any other file with one
+// that names it and --force; with --force the file replaced is backed up first.
+TEST_F(SetCommand, OutOntoAnExistingFileNeedsForceAndThenBacksItUp) {
     const fs::path file = Write(Base());
     const std::vector<std::uint8_t> before = ReadBytes(file);
     fs::create_symlink(file.filename(), Path("Link.d2s"));
+    SampleCharacter other = Base();
+    other.name = "Other";
+    const fs::path otherFile = Write(other);
+    const std::vector<std::uint8_t> otherBefore = ReadBytes(otherFile);
     const std::vector<std::string> listing = Listing();
-    for (const fs::path& out : {file, Path("Link.d2s"), Path(".") / file.filename()}) {
+    for (const fs::path& out : {file, Path("Link.d2s"), Path(".") / file.filename(), otherFile}) {
         SCOPED_TRACE(out.string());
         const RunResult run = Run({"set", file.string(), "--level=12", "--out", out.string()});
-        EXPECT_EQ(run.status, 2);
-        EXPECT_NE(run.err.find("is the character file itself"), std::string::npos) << run.err;
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.err.find(out == otherFile ? "already exists" : "is the character file itself"),
+                  std::string::npos)
+            << run.err;
+        EXPECT_NE(run.err.find("--force"), std::string::npos) << run.err;
         EXPECT_EQ(ReadBytes(file), before);
+        EXPECT_EQ(ReadBytes(otherFile), otherBefore);
         EXPECT_EQ(Listing(), listing);
     }
+
+    const RunResult forced = Run({"set", file.string(), "--level=12", "--out", otherFile.string(), "--force"});
+    ASSERT_EQ(forced.status, 0) << forced.err;
+    EXPECT_EQ(forced.out, "Created backup of save game to " + otherFile.string() + ".bak0000.\n");
+    EXPECT_EQ(ReadBytes(otherFile.string() + ".bak0000"), otherBefore);
+    EXPECT_EQ(JsonNumber(Run({"show", "--json", otherFile.string()}).out, "level"), 12);
+    EXPECT_EQ(ReadBytes(file), before);
+
+    // --force alone means nothing, and says so.
+    const RunResult alone = Run({"set", file.string(), "--level=12", "--force"});
+    EXPECT_EQ(alone.status, 2);
+    EXPECT_NE(alone.err.find("--force goes with --out"), std::string::npos) << alone.err;
+    EXPECT_EQ(ReadBytes(file), before);
 }
 
 // A skill by its name in the character's class as it is when the edit comes, levels 0 to 20.

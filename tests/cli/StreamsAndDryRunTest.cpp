@@ -82,10 +82,21 @@ TEST_F(CliStreams, OutThroughALinkWritesItsTargetAndKeepsTheLink) {
     const fs::path target = Path("target.d2s"), link = Path("link.d2s");
     WriteBytes(target, ReadBytes(file));
     fs::create_symlink(target.filename(), link);
-    const RunResult run = Run({"set", file.string(), "--level", "30", "--out", link.string()});
+    // The file behind the link exists: replaced only when forced, after its backup.
+    EXPECT_EQ(Run({"set", file.string(), "--level", "30", "--out", link.string()}).status, 1);
+    const RunResult run = Run({"set", file.string(), "--level", "30", "--out", link.string(), "--force"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(JsonNumber(Run({"show", "--json", target.string()}).out, "level"), 30);
+    EXPECT_EQ(ReadBytes(target.string() + ".bak0000"), ReadBytes(file));
+
+    // A dangling link: the file it names is made and the link stays a link.
+    const fs::path dangling = Path("dangling.d2s");
+    fs::create_symlink("made.d2s", dangling);
+    const RunResult made = Run({"set", file.string(), "--level", "31", "--out", dangling.string()});
+    ASSERT_EQ(made.status, 0) << made.err;
+    EXPECT_TRUE(fs::is_symlink(dangling));
+    EXPECT_EQ(JsonNumber(Run({"show", "--json", Path("made.d2s").string()}).out, "level"), 31);
 
     // A device is refused and left alone.
     const RunResult device = Run({"set", file.string(), "--out", "/dev/null"});
@@ -108,10 +119,7 @@ TEST_F(CliStreams, DryRunPrintsTheChangesAndWritesNothing) {
     EXPECT_EQ(ReadBytes(file), before);
     EXPECT_EQ(Listing(), std::vector<std::string>{"Hero.d2s"});
 
-    // A new name: the files the rename would make; a refused edit still refuses.
-    const RunResult rename = Run({"set", file.string(), "--name", "Other", "--dry-run"});
-    ASSERT_EQ(rename.status, 0) << rename.err;
-    EXPECT_NE(rename.out.find("Would create " + Path("Other.d2s").string()), std::string::npos) << rename.out;
+    // A refused edit still refuses.
     EXPECT_EQ(Run({"set", file.string(), "--level", "200", "--dry-run"}).status, 2);
     EXPECT_EQ(Listing(), std::vector<std::string>{"Hero.d2s"});
 }

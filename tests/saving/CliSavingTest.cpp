@@ -76,13 +76,16 @@ TEST_F(CliSaving, RestorePutsTheBackupBack) {
 TEST_F(CliSaving, RestoreUsage) {
     const RunResult help = Run({"restore", "--help"});
     EXPECT_EQ(help.status, 0);
-    EXPECT_NE(help.out.find("Usage: kestrune-cli restore BACKUP"), std::string::npos);
+    EXPECT_NE(help.out.find("Usage: kestrune-cli restore [--force] BACKUP"), std::string::npos);
     EXPECT_EQ(Run({"restore"}).status, 2);
     EXPECT_EQ(Run({"restore", "a", "b"}).status, 2);
     EXPECT_EQ(Run({"restore", "--bogus", "a"}).status, 2);
     const RunResult missing = Run({"restore", "Nobody.d2s.bak0000"});
     EXPECT_EQ(missing.status, 1);
-    EXPECT_NE(missing.err.find("Exception error = 0x2"), std::string::npos) << missing.err;
+    EXPECT_NE(missing.err.find("Can't read file " + Path("Nobody.d2s.bak0000").string() +
+                               "! Exception error = 0x2 (No such file or directory)"),
+              std::string::npos)
+        << missing.err;
     EXPECT_TRUE(Listing().empty());
 }
 

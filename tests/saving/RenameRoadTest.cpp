@@ -199,8 +199,10 @@ TEST_F(RenameRoad, AMissingKeyFileStopsTheRename) {
     RecordingDialogs dialogs;
     EXPECT_EQ(SaveCharacter(state, files, dialogs), SaveOutcome::Stopped);
     EXPECT_EQ(Snapshot(root_), before);
-    EXPECT_NE(dialogs.Reports().at(0).text.find("Exception error = 0x2 (No such file or directory)"),
-              std::string::npos);
+    EXPECT_EQ(dialogs.Reports().at(0).text,
+              "Key file " + Path("Old.key").string() +
+                  " does not exist, so the character's files cannot all be copied under the new name.\n"
+                  "Nothing was saved under the new name.");
 }
 
 }  // namespace

@@ -100,9 +100,9 @@ TEST_F(RestoreWithBackups, ADeclinedOrFailedRestoreLeavesTheCharacterFile) {
         PosixFileServices files;
         RecordingDialogs dialogs;
         EXPECT_EQ(RestoreBackup(bob_.string() + ".bak0009", files, dialogs), RestoreOutcome::Stopped);
-        EXPECT_EQ(dialogs.Reports().at(0).text, "Can't open file " + bob_.string() +
-                                                     ".bak0009 for reading!\nException error = 0x2\n"
-                                                     "The character file was not changed.");
+        EXPECT_EQ(dialogs.Reports().at(0).text, "Can't read file " + bob_.string() +
+                                                     ".bak0009!\nException error = 0x2 (No such file or directory)\n"
+                                                     "Nothing was written: the character file was not changed.");
         EXPECT_EQ(dialogs.Reports().at(0).caption, "ERROR");
     }
     // The backup of the file being replaced goes first: its steps are let through.
@@ -113,7 +113,7 @@ TEST_F(RestoreWithBackups, ADeclinedOrFailedRestoreLeavesTheCharacterFile) {
         EXPECT_EQ(RestoreBackup(backup, files, dialogs), RestoreOutcome::Stopped);
         EXPECT_EQ(dialogs.Reports().at(0).text, "Can't write file " + bob_.string() +
                                                      "!\nException error = 0xA (Input/output error)\n"
-                                                     "The character file was not changed.");
+                                                     "Nothing was written: the character file was not changed.");
     }
     EXPECT_EQ(Snapshot(root_), before);
 }

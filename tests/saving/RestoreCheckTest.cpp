@@ -59,7 +59,7 @@ TEST_F(RestoreCheck, ABackupThatWouldNotLoadIsRefusedWithLoadingsReason) {
         const std::string& text = dialogs.boxes[0].text;
         EXPECT_EQ(text.rfind("Backup file Bob.d2s.bak0009 cannot be restored:\n", 0), 0u) << text;
         EXPECT_NE(text.find(c.reason), std::string::npos) << c.what << ": " << text;
-        EXPECT_NE(text.find("\nThe character file was not changed."), std::string::npos) << text;
+        EXPECT_NE(text.find("\nNothing was written: the character file was not changed."), std::string::npos) << text;
     }
 }
 
@@ -91,7 +91,7 @@ TEST_F(RestoreCheck, AFileThatMayNotBeWrittenGetsNoBackup) {
         EXPECT_EQ(SaveCharacter(state, files, dialogs), SaveOutcome::Stopped);
         EXPECT_EQ(dialogs.Reports().at(0).text, "Can't write file " + bob.string() +
                                                     "!\nException error = 0x5 (Permission denied)\n"
-                                                    "The character file was not changed.");
+                                                    "Nothing was written: the character file was not changed.");
     }
     {
         RecordingDialogs dialogs;

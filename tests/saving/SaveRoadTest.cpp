@@ -86,8 +86,14 @@ TEST_F(SaveRoad, BackupNumbersTakeTheFirstNameThatDoesNotExist) {
     for (const auto& c : cases) {
         for (const auto& entry : fs::directory_iterator(dir_)) fs::remove(entry.path());
         for (int number : c.present) WriteBytes(BackupFileName(bob, std::uint32_t(number)), {1});
-        EXPECT_EQ(NextBackupFileName(files, bob), bob + c.expected);
+        EXPECT_EQ(NextBackupFileName(FolderNames(files, dir_.string()), bob), bob + c.expected);
     }
+    // The folder is a Windows folder under Wine: another letter case is the same name.
+    WriteBytes(Path("BOB.D2S.BAK0000"), {1});
+    EXPECT_EQ(NextBackupFileName(FolderNames(files, dir_.string()), bob), bob + ".bak0001");
+    // A backup name longer than a file name may be is no free name.
+    const std::string longName = Path(std::string(248, 'x') + ".d2s").string();
+    EXPECT_EQ(NextBackupFileName(FolderNames(files, dir_.string()), longName), std::nullopt);
     EXPECT_EQ(BackupFileName(bob, 9999), bob + ".bak9999");
     EXPECT_EQ(BackupFileName(bob, 10000), bob + ".bak10000");
 }
@@ -155,7 +161,7 @@ TEST_F(SaveRoad, AFailedBackupStopsBeforeTheCharacterFileIsTouched) {
         ASSERT_EQ(reports.size(), 1u);
         EXPECT_EQ(reports[0].text, "Can't copy file " + bob.string() + " to " + bob.string() +
                                        ".bak0000!\nException error = 0xD (No space left on device)\n"
-                                       "The character file was not changed.");
+                                       "Nothing was written: the character file was not changed.");
         EXPECT_EQ(reports[0].caption, "ERROR");
         EXPECT_EQ(reports[0].icon, Icon::Error);
     }
@@ -190,7 +196,9 @@ TEST_F(SaveRoad, AFileThatWouldGrowPastTheLoadLimitIsNotSaved) {
     }
 }
 
-TEST_F(SaveRoad, AFailedWriteLeavesTheOldCharacterFile) {
+// The backup made for a save that then fails is removed again: on a full disk every attempt
+// used to leave one more.
+TEST_F(SaveRoad, AFailedWriteLeavesTheOldCharacterFileAndRemovesItsBackup) {
     const fs::path bob = WriteCharacter("Bob");
     const Bytes original = ReadBytes(bob);
     CharacterState state = Load(bob);
@@ -205,21 +213,20 @@ TEST_F(SaveRoad, AFailedWriteLeavesTheOldCharacterFile) {
         {FileStep::Write, 1, ENOSPC, "0xD (No space left on device)"},
         {FileStep::Flush, 1, EIO, "0xA (Input/output error)"},
     };
+    WriteBytes(bob.string() + ".bak0000", {9, 9});  // an earlier backup, which stays
     for (const auto& c : cases) {
-        for (const auto& entry : fs::directory_iterator(dir_))
-            if (entry.path().string().find(".bak") != std::string::npos) fs::remove(entry.path());
         FailingFileServices files(c.step, c.error, {}, c.skip);
         RecordingDialogs dialogs;
         EXPECT_EQ(SaveCharacter(state, files, dialogs), SaveOutcome::Stopped);
         EXPECT_EQ(files.failures(), 1);
         EXPECT_EQ(ReadBytes(bob), original);
-        EXPECT_EQ(ReadBytes(bob.string() + ".bak0000"), original) << "the backup was made";
+        EXPECT_EQ(ReadBytes(bob.string() + ".bak0000"), (Bytes{9, 9}));
         EXPECT_EQ(Listing(), (std::vector<std::string>{"Bob.d2s", "Bob.d2s.bak0000", "Bob.key", "Bob.ma0",
                                                        "Bob.ma1"}));
         const auto reports = dialogs.Reports();
         ASSERT_EQ(reports.size(), 1u);
         EXPECT_EQ(reports[0].text, "Can't write file " + bob.string() + "!\nException error = " + c.shown +
-                                       "\nThe character file was not changed.");
+                                       "\nNothing was written: the character file was not changed.");
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -171,15 +173,31 @@ TEST_F(Files, AFailedCopyRemovesItsPartialDestination) {
     }
 }
 
-TEST_F(Files, ExistsCountsEverythingOfThatName) {
+TEST_F(Files, TheListingHoldsEverythingOfThatNameAndLinksResolveToTheirLastTarget) {
     PosixFileServices files;
     WriteBytes(Path("plain"), {1});
     WriteBytes(Path("readonly"), {1});
     ::chmod(Path("readonly").c_str(), 0444);
     fs::create_directory(dir_ / "folder");
     fs::create_symlink("nowhere", dir_ / "dangling");
-    for (const char* name : {"plain", "readonly", "folder", "dangling"}) EXPECT_TRUE(files.Exists(Path(name))) << name;
-    EXPECT_FALSE(files.Exists(Path("missing")));
+    fs::create_symlink("dangling", dir_ / "chain");
+    fs::create_symlink(dir_ / "folder" / "x", dir_ / "absolute");
+    std::vector<std::string> names;
+    ASSERT_TRUE(files.ListFolder(dir_.string(), names).ok());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"absolute", "chain", "dangling", "folder", "plain", "readonly"}));
+    EXPECT_EQ(files.ListFolder(Path("missing"), names).cause, FileCause::NotFound);
+
+    // A dangling link (even through another link) resolves to the file it names, not to itself.
+    EXPECT_EQ(files.ResolveLinks(Path("chain")), Path("nowhere"));
+    EXPECT_EQ(files.ResolveLinks(Path("absolute")), (dir_ / "folder" / "x").string());
+    EXPECT_EQ(files.ResolveLinks(Path("plain")), Path("plain"));
+    EXPECT_EQ(files.ResolveLinks(Path("missing")), Path("missing"));
+
+    // A new name passes only in a folder that exists.
+    EXPECT_TRUE(files.CheckWritable(Path("new")).ok());
+    EXPECT_EQ(files.CheckWritable(Path("no-folder/new")).cause, FileCause::NotFound);
+    EXPECT_EQ(files.CheckWritable(Path("plain/new")).cause, FileCause::BadPath);
 }
 
 TEST(Wildcard, StarAndQuestionMarkOnly) {
