@@ -5,6 +5,7 @@
 
 #include "app/CEditorApp.h"
 #include "app/CommandLine.h"
+#include "app/WindowSystem.h"
 #include "platform/ui/ResourceImages.h"
 
 namespace {
@@ -25,9 +26,9 @@ int main(int argc, char** argv) {
         kestrune::ReadCommandLine(printer);  // prints and ends the program
         return 0;
     }
-    QApplication application(argc, argv);
+    const auto application = kestrune::OpenWindowSystem(argc, argv, name);
     QCoreApplication::setApplicationName(name);
-    theApp.OpenAtStart(kestrune::ReadCommandLine(application));
+    theApp.OpenAtStart(kestrune::ReadCommandLine(*application));
     QApplication::setWindowIcon(kestrune::ApplicationIcon());
     theApp.InitInstance();
     return 0;

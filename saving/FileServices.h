@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "saving/FileCause.h"
+#include "saving/FileIdentity.h"
 
 namespace kestrune {
 
@@ -39,6 +40,16 @@ public:
     // success.
     virtual FileResult ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes,
                                      std::size_t maxBytes = SIZE_MAX) = 0;
+
+    // ReadWholeFile that also gives the identity (FileIdentity.h) of what it read: the status
+    // of the file it opened and the hash of the bytes it read.
+    virtual FileResult ReadIdentifiedFile(const std::string& path, std::vector<std::uint8_t>& bytes,
+                                          FileIdentity& identity, std::size_t maxBytes = SIZE_MAX) = 0;
+
+    // The identity of the file `path` now: its status and the hash of all its bytes, from one
+    // open file (a link is followed). Something that is not a regular file is refused, and a
+    // missing file is the NotFound failure. `identity` is replaced only on success.
+    virtual FileResult IdentifyFile(const std::string& path, FileIdentity& identity) = 0;
 
     // Whether WriteFileAtomic may put a file in place at `path`: a symbolic link is followed
     // to its target; a target that exists must be a regular file (a folder, device, pipe or

@@ -98,8 +98,33 @@ FileResult PosixFileServices::ListFolder(const std::string& folder, std::vector<
     return FileResult::Success();
 }
 
+namespace {
+
+// The status part of an identity (its hash is filled by whoever reads the bytes).
+FileIdentity StatusIdentity(const struct stat& info) {
+    FileIdentity identity;
+    identity.device = std::uint64_t(info.st_dev);
+    identity.inode = std::uint64_t(info.st_ino);
+    identity.size = std::uint64_t(info.st_size);
+    identity.modifiedSeconds = std::int64_t(info.st_mtim.tv_sec);
+    identity.modifiedNanoseconds = std::int64_t(info.st_mtim.tv_nsec);
+    return identity;
+}
+
+}  // namespace
+
 FileResult PosixFileServices::ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes,
                                             std::size_t maxBytes) {
+    return ReadOpenFile(path, bytes, maxBytes, nullptr);
+}
+
+FileResult PosixFileServices::ReadIdentifiedFile(const std::string& path, std::vector<std::uint8_t>& bytes,
+                                                 FileIdentity& identity, std::size_t maxBytes) {
+    return ReadOpenFile(path, bytes, maxBytes, &identity);
+}
+
+FileResult PosixFileServices::ReadOpenFile(const std::string& path, std::vector<std::uint8_t>& bytes,
+                                           std::size_t maxBytes, FileIdentity* identity) {
     int error = BeforeStep(FileStep::OpenRead, path);
     Descriptor file(error ? -1 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (error || file.get() < 0) return Failure(error ? error : errno);
@@ -109,7 +134,8 @@ FileResult PosixFileServices::ReadWholeFile(const std::string& path, std::vector
     // buffer shows a file grown since. A length of 0 (a pipe, a file of /proc) says nothing:
     // such a file is read until its end, the buffer growing.
     struct stat info;
-    const bool known = ::fstat(file.get(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0;
+    const bool statted = ::fstat(file.get(), &info) == 0;
+    const bool known = statted && S_ISREG(info.st_mode) && info.st_size > 0;
     constexpr std::size_t kGrowth = 64 * 1024;
     std::size_t capacity = std::min(known ? std::size_t(info.st_size) + 1 : kGrowth, maxBytes);
     std::vector<std::uint8_t> read = ReadBuffer(capacity);
@@ -131,6 +157,12 @@ FileResult PosixFileServices::ReadWholeFile(const std::string& path, std::vector
         if (got == 0 || (known && std::size_t(got) < asked)) break;
     }
     read.resize(filled);
+    if (identity) {
+        // The status before the read: a write during it shows as a change in the hash.
+        FileIdentity seen = statted ? StatusIdentity(info) : FileIdentity{};
+        seen.contentHash = HashOfBytes(read);
+        *identity = seen;
+    }
     bytes = std::move(read);
     return FileResult::Success();
 }
@@ -216,6 +248,35 @@ void FlushFolder(const std::string& folder) {
 }  // namespace
 
 std::string PosixFileServices::ResolveLinks(const std::string& path) { return ResolvedTarget(path); }
+
+FileResult PosixFileServices::IdentifyFile(const std::string& path, FileIdentity& identity) {
+    int error = BeforeStep(FileStep::OpenRead, path);
+    // O_NONBLOCK: opening a pipe must not wait for a writer before it is refused.
+    Descriptor file(error ? -1 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (error || file.get() < 0) return Failure(error ? error : errno);
+    struct stat info;
+    if (::fstat(file.get(), &info) != 0) return Failure(errno);
+    if (!S_ISREG(info.st_mode)) return NotARegularFile(info.st_mode);
+    ContentHash hash;
+    error = CopyChunks(
+        [&](std::uint8_t* buffer, std::size_t size) -> long {
+            if (const int refused = BeforeStep(FileStep::Read, path)) return -refused;
+            for (;;) {
+                const ssize_t got = ::read(file.get(), buffer, size);
+                if (got >= 0) return long(got);
+                if (errno != EINTR) return -long(errno ? errno : EIO);
+            }
+        },
+        [&](const std::uint8_t* buffer, std::size_t size) -> int {
+            hash.Add({buffer, size});
+            return 0;
+        });
+    if (error) return Failure(error);
+    FileIdentity seen = StatusIdentity(info);
+    seen.contentHash = hash.Value();
+    identity = seen;
+    return FileResult::Success();
+}
 
 FileResult PosixFileServices::CheckWritable(const std::string& path) {
     const std::string target = ResolvedTarget(path);

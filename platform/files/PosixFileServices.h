@@ -25,6 +25,9 @@ public:
     std::string ResolveLinks(const std::string& path) override;
     FileResult ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes,
                              std::size_t maxBytes = SIZE_MAX) override;
+    FileResult ReadIdentifiedFile(const std::string& path, std::vector<std::uint8_t>& bytes,
+                                  FileIdentity& identity, std::size_t maxBytes = SIZE_MAX) override;
+    FileResult IdentifyFile(const std::string& path, FileIdentity& identity) override;
     FileResult CheckWritable(const std::string& path) override;
     FileResult WriteFileAtomic(const std::string& path, std::span<const std::uint8_t> bytes) override;
     FileResult CopyToNewFile(const std::string& source, const std::string& destination) override;
@@ -41,6 +44,12 @@ protected:
     // being put in place, not the temporary one). A non-zero errno makes the step fail as if
     // the system had refused it. The real services always go on.
     virtual int BeforeStep(FileStep step, const std::string& path);
+
+private:
+    // The read of ReadWholeFile; with `identity`, also the status of the open file and the
+    // hash of what was read.
+    FileResult ReadOpenFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::size_t maxBytes,
+                            FileIdentity* identity);
 };
 
 // The services the programs use.

@@ -132,5 +132,20 @@ TEST_F(EditorTest, HelpAndVersionPrintWithoutAWindowSystem) {
     EXPECT_NE(wrong.err.find("one file at most"), std::string::npos) << wrong.err;
 }
 
+// Without a display the window cannot open: one line says why and the status is 1, where the
+// toolkit alone would abort.
+TEST_F(EditorTest, WithoutADisplayTheEditorSaysWhyAndEndsWithStatusOne) {
+    for (const std::string environment : {"env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM",
+                                          "env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb"}) {
+        const testfiles::CliRun run =
+            testfiles::RunProgram(environment + " " + testfiles::ShellQuote(KESTRUNE_EDITOR_PATH), m_root);
+        EXPECT_EQ(run.status, 1) << environment << "\n" << run.err;
+        EXPECT_EQ(run.err, "kestrune: cannot open the window: no display could be reached (DISPLAY or "
+                           "WAYLAND_DISPLAY is not set, or its display does not answer); kestrune-cli works "
+                           "without one\n")
+            << environment;
+    }
+}
+
 }  // namespace
 }  // namespace kestrune::test

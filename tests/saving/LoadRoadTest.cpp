@@ -18,10 +18,10 @@ using LoadRoad = SaveFolderTest;
 // The real services, noting how far each read was allowed to go.
 class MeasuringFileServices : public PosixFileServices {
 public:
-    FileResult ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes,
-                             std::size_t maxBytes) override {
+    FileResult ReadIdentifiedFile(const std::string& path, std::vector<std::uint8_t>& bytes,
+                                  FileIdentity& identity, std::size_t maxBytes) override {
         asked = maxBytes;
-        const FileResult result = PosixFileServices::ReadWholeFile(path, bytes, maxBytes);
+        const FileResult result = PosixFileServices::ReadIdentifiedFile(path, bytes, identity, maxBytes);
         got = bytes.size();
         return result;
     }
@@ -37,6 +37,13 @@ TEST_F(LoadRoad, ACharacterIsCheckedAndReadsAsReadCharacterReadsIt) {
     CharacterState state = NewCharacterState();
     ReadCharacter(state, std::get<CheckedImage>(std::move(loaded)));
     EXPECT_EQ(state.m_name, "Bob");
+
+    // The identity of what was read, as the file services see the file now.
+    FileIdentity read, now;
+    loaded = LoadCharacterFile(files, bob.string(), &read);
+    ASSERT_TRUE(files.IdentifyFile(bob.string(), now).ok());
+    EXPECT_EQ(read, now);
+    EXPECT_EQ(read.contentHash, HashOfBytes(ReadBytes(bob)));
 }
 
 TEST_F(LoadRoad, AFileLongerThanTheLimitIsRefusedWithoutBeingReadWhole) {

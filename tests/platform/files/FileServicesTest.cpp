@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 
 #include "saving/CopyChunks.h"
 #include "tests/support/FailingFileServices.h"
@@ -55,6 +56,60 @@ TEST_F(Files, ReadingGivesTheWholeFileOrTheCauseOfTheFailure) {
         EXPECT_FALSE(result.reason.empty());
         EXPECT_EQ(untouched, Bytes{9}) << "bytes are replaced only on success";
     }
+}
+
+TEST_F(Files, TheIdentityOfAFileChangesWithAnyWriteOrReplacement) {
+    PosixFileServices files;
+    const std::string path = Path("a.d2s");
+    const Bytes content = Pattern(70000);
+    WriteBytes(path, content);
+    Bytes read;
+    FileIdentity loaded;
+    ASSERT_TRUE(files.ReadIdentifiedFile(path, read, loaded).ok());
+    EXPECT_EQ(read, content);
+    EXPECT_EQ(loaded.size, content.size());
+    EXPECT_EQ(loaded.contentHash, HashOfBytes(content));
+    FileIdentity now;
+    ASSERT_TRUE(files.IdentifyFile(path, now).ok());
+    EXPECT_FALSE(FileChangedSince(loaded, now)) << "nothing happened to the file";
+
+    // Each change is undone in its time stamps where it can be, to show the rest still tells.
+    const auto sameTimes = [&] {
+        const struct timespec times[2] = {{loaded.modifiedSeconds, loaded.modifiedNanoseconds},
+                                          {loaded.modifiedSeconds, loaded.modifiedNanoseconds}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+    };
+    Bytes oneByte = content;
+    oneByte[4321] ^= 0x10;
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } changes[] = {
+        {"one byte rewritten in place, same size and time", [&] { WriteBytes(path, oneByte); sameTimes(); }},
+        {"the same bytes written again (a new time)",
+         [&] { const struct timespec later[2] = {{0, UTIME_NOW}, {loaded.modifiedSeconds + 5, 0}};
+               ::utimensat(AT_FDCWD, path.c_str(), later, 0); }},
+        {"replaced by a copy (a new inode)",
+         [&] { WriteBytes(Path("copy"), content); fs::rename(Path("copy"), path); sameTimes(); }},
+        {"grown", [&] { Bytes longer = content; longer.push_back(0); WriteBytes(path, longer); }},
+    };
+    for (const auto& c : changes) {
+        WriteBytes(path, content);
+        ASSERT_TRUE(files.ReadIdentifiedFile(path, read, loaded).ok());
+        c.change();
+        ASSERT_TRUE(files.IdentifyFile(path, now).ok()) << c.what;
+        EXPECT_TRUE(FileChangedSince(loaded, now)) << c.what;
+    }
+
+    fs::create_directory(dir_ / "folder");
+    for (const auto& [where, cause] : {std::pair{Path("missing.d2s"), FileCause::NotFound},
+                                       std::pair{Path("folder"), FileCause::AccessDenied}}) {
+        FileIdentity untouched = now;
+        EXPECT_EQ(files.IdentifyFile(where, untouched).cause, cause) << where;
+        EXPECT_EQ(untouched, now) << "replaced only on success";
+    }
+    FailingFileServices failing(FileStep::Read, EIO);
+    EXPECT_EQ(failing.IdentifyFile(path, now).cause, FileCause::HardwareIO);
 }
 
 TEST_F(Files, AtomicWriteReplacesTheFileAndKeepsItsMode) {
