@@ -12,7 +12,7 @@
 
 namespace kestrune::cli {
 
-bool LoadCharacterFile(const std::string& path, CharacterState& state) {
+bool LoadCharacterFile(const std::string& path, CharacterState& state, FileIdentity* identity) {
     std::error_code ec;
     const bool standardInput = path == kStandardStream;
     if (!standardInput && std::filesystem::is_directory(path, ec)) {
@@ -21,7 +21,7 @@ bool LoadCharacterFile(const std::string& path, CharacterState& state) {
     }
     PosixFileServices files;
     // Standard input is read through its name in /dev, a pipe as well as a redirected file.
-    LoadedFile loaded = kestrune::LoadCharacterFile(files, standardInput ? "/dev/stdin" : path);
+    LoadedFile loaded = kestrune::LoadCharacterFile(files, standardInput ? "/dev/stdin" : path, identity);
     if (const auto* read = std::get_if<FileResult>(&loaded)) {
         PrintError("cannot read " + path + ": " + read->reason);
         return false;

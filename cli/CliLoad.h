@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "charfile/CharacterState.h"
+#include "saving/FileIdentity.h"
 
 namespace kestrune::cli {
 
@@ -12,6 +13,7 @@ inline constexpr std::string_view kStandardStream = "-";
 // Reads and checks the file at `path` ("-": standard input) through the core's load road and
 // loads it into `state` as the editor does (the gold correction after loading is left to the
 // caller). On failure prints one line on stderr, leaves `state` as it was and returns false.
-bool LoadCharacterFile(const std::string& path, CharacterState& state);
+// `identity`, when given, receives what the file was when it was read (FileIdentity.h).
+bool LoadCharacterFile(const std::string& path, CharacterState& state, FileIdentity* identity = nullptr);
 
 }  // namespace kestrune::cli

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 
 #include "saving/CarryOutSave.h"
@@ -52,7 +53,10 @@ SaveTarget SetTarget(const std::optional<std::string>& out, bool force) {
     SaveTarget target;
     if (!out) return target;
     target.kind = *out == kStandardStream ? SaveTarget::Kind::StandardOutput : SaveTarget::Kind::File;
-    target.path = *out;
+    // Named in full, as FILE is, in what the save reports.
+    std::error_code ec;
+    target.path = target.kind == SaveTarget::Kind::File ? std::filesystem::absolute(*out, ec).string() : *out;
+    if (ec) target.path = *out;
     target.force = force;
     return target;
 }

@@ -52,13 +52,15 @@ int RunSet(const Args& args) {
     }
     const ReportsToStderr reports(parsed->out == kStandardStream && !parsed->dryRun);
     CharacterState state = NewCharacterState();
-    if (!LoadCharacterFile(parsed->file, state)) return 1;
+    FileIdentity read;
+    if (!LoadCharacterFile(parsed->file, state, &read)) return 1;
     const CharacterState loaded = state;
     if (const auto warning = CorrectGoldAfterLoading(state)) PrintWarning(warning->text);
     for (const bool inventory : {false, true})
         for (const Edit& edit : parsed->edits)
             if (IsInventoryEdit(edit.kind) == inventory && !ApplyEdit(state, edit)) return 2;
-    const SaveTarget target = SetTarget(parsed->out, parsed->force);
+    SaveTarget target = SetTarget(parsed->out, parsed->force);
+    target.loadedIdentity = read;
     if (parsed->dryRun) return DryRun(loaded, state, target);
     return SaveFromCli(state, target);
 }

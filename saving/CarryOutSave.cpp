@@ -56,6 +56,16 @@ SaveOutcome CarryOutSave(const SavePlan& plan, FileServices& files, SaveDialogs&
         made.push_back(plan.backup);
     }
 
+    // A file that changed since it was read (the game saved meanwhile) is not written over: the
+    // look comes after the backup, right before the file is put in place.
+    if (plan.unchangedSince) {
+        FileIdentity now;
+        const FileResult looked = files.IdentifyFile(plan.target, now);
+        if (!looked.ok() || FileChangedSince(*plan.unchangedSince, now)) {
+            TellFailure(dialogs, m::WithLine(m::Format(m::kChangedSinceRead, {plan.target}), Undo(files, plan, made)));
+            return SaveOutcome::Stopped;
+        }
+    }
     const FileResult written = files.WriteFileAtomic(plan.target, plan.image);
     if (!written.ok()) {
         // The file is as it was, so this attempt's backup is not needed and is not left.

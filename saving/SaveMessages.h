@@ -25,6 +25,9 @@ inline constexpr std::string_view kSaveQuestion =
 inline constexpr std::string_view kAlreadyExists =
     "Character file %s already exists.  Please choose a different character name.";
 inline constexpr std::string_view kBackupCreated = "Created backup of save game to %s.";
+// kestrune-cli reads and writes in one run, and looks again right before it replaces the file.
+inline constexpr std::string_view kChangedSinceRead =
+    "%s has changed on disk since kestrune-cli read it (the game may have saved it).";
 
 // Renaming.
 inline constexpr std::string_view kNoMapFiles = "Error copying all save files!";

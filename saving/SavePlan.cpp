@@ -62,11 +62,12 @@ bool PlanBackup(SavePlan& plan, const FolderNames& names, const std::string& pat
     return true;
 }
 
-void PlanInPlace(SavePlan& plan, CharacterState& state, FileServices& files) {
+void PlanInPlace(SavePlan& plan, CharacterState& state, FileServices& files, const SaveTarget& target) {
     const std::string& path = state.m_filePath;
     plan.road = SaveRoadKind::InPlace;
     plan.target = path;
     plan.consequence = m::kCharacterFileUnchanged;
+    plan.unchangedSince = target.loadedIdentity;
     if (!Rebuild(plan, state)) return;
     // A file that may not be written (or is no regular file) gets no backup either.
     if (!Writable(plan, files, path, path)) return;
@@ -120,7 +121,11 @@ void PlanRename(SavePlan& plan, CharacterState& state, FileServices& files) {
         return;
     }
     key.source = *keyFile;
-    if (!Writable(plan, files, plan.target, plan.target) || !Rebuild(plan, state)) return;
+    // The new character file is a copy of the old one, with its permissions, before the rebuilt
+    // character is written into it: an old file that may not be written gives a new one too.
+    if (!Writable(plan, files, plan.target, plan.target) || !Writable(plan, files, state.m_filePath, plan.target) ||
+        !Rebuild(plan, state))
+        return;
     plan.report = {m::Format(m::kCharacterCreated, {CutAtLast(FileNameOfPath(plan.target), '.'),
                                                      CutAtLast(FileNameOfPath(state.m_filePath), '.')}),
                    std::string(captions::kSaveGameCreate), MessageIcon::None};
@@ -160,7 +165,7 @@ SavePlan PlanSave(CharacterState& state, FileServices& files, const SaveTarget& 
     switch (target.kind) {
     case SaveTarget::Kind::CharacterFile:
         if (SameCharacterName(state.m_name, SaveBaseName(state.m_filePath)))
-            PlanInPlace(plan, state, files);
+            PlanInPlace(plan, state, files, target);
         else
             PlanRename(plan, state, files);
         break;

@@ -11,6 +11,7 @@
 
 #include "charfile/CharacterState.h"
 #include "messages/Notice.h"
+#include "saving/FileIdentity.h"
 #include "saving/FileServices.h"
 
 namespace kestrune {
@@ -25,6 +26,9 @@ struct SaveTarget {
     Kind kind = Kind::CharacterFile;
     std::string path;    // File: the path given
     bool force = false;  // File: a file that exists there may be replaced, after a backup
+    // The character file as it was read, when the caller read it moments ago in one run (the
+    // tool): saving in place looks again right before it puts the new file there.
+    std::optional<FileIdentity> loadedIdentity;
 };
 
 enum class SaveRoadKind {
@@ -50,6 +54,7 @@ struct SavePlan {
     std::vector<PlannedCopy> copies;  // Rename: the map files as found, the key file, the character file
     Notice report;                    // said once it is done (no text: nothing is said)
     std::string consequence;          // the last line of a failure's report: what was left as it was
+    std::optional<FileIdentity> unchangedSince;  // InPlace: what `target` must still be when it is replaced
 
     bool refused() const { return refusal.has_value(); }
 };
