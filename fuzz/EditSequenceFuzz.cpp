@@ -3,7 +3,11 @@
 // A file that loads gets the gold correction and the edits as set applies them (parsed by the
 // tool's own parser, applied by its own ApplyEdit), is rebuilt and loaded again: it must load
 // with the edited values, its item walk must stay inside the image, and a second rebuild must
-// give the same bytes.
+// give the same bytes. Then the save plan is made for the edited character over a save folder
+// the input invents (companion files, backups and names of the new name taken in any letter
+// case, --out to a new or existing file or through a link, files that may not be written, a
+// disk that fills), and carried out in memory: the folder must end exactly as the plan said,
+// or, when a step failed, exactly as it was.
 //   kestrune-sample --corpus CORPUS && kestrune-fuzz-edits CORPUS -max_total_time=60
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -20,6 +24,10 @@
 #include "cli/ApplyEdit.h"
 #include "cli/SetEdits.h"
 #include "editing/FieldChecks.h"
+#include "saving/CarryOutSave.h"
+#include "saving/SaveNames.h"
+#include "saving/SavePlan.h"
+#include "tests/support/MemoryFileServices.h"
 
 namespace {
 
@@ -93,6 +101,96 @@ std::string ValueFor(Value value, FuzzedDataProvider& in) {
     return "";
 }
 
+// The questions answered yes, the reports dropped.
+class SilentDialogs : public SaveDialogs {
+public:
+    bool Ask(const std::string&, const std::string&) override { return true; }
+    void Tell(const std::string&, const std::string&, MessageIcon) override {}
+};
+
+// A save folder made from the bits of `choice` around the character file at `path`, and the
+// target of the save.
+SaveTarget InventFolder(std::uint32_t choice, const std::string& path, const std::string& newBase,
+                        MemoryFileServices& files) {
+    const auto bit = [&](int n) { return (choice >> n & 1u) != 0; };
+    const auto rare = [&](int n) { return bit(n) && bit(n + 1); };  // one input in four
+    const std::string base = SaveBaseName(path);
+    const std::string in = "/save/";
+    if (!rare(0)) files.AddFile(in + base + ".key", {1});
+    if (!rare(1)) files.AddFile(in + base + ".ma0", {2});
+    if (bit(2)) files.AddFile(in + base + ".ma1", {3, 3});
+    if (bit(3)) files.AddFile(path + ".bak0000", {4});
+    if (bit(4)) files.AddFile(in + base + ".D2S.BAK0001", {5});
+    if (bit(5)) files.AddFolder(path + ".bak0002");
+    switch (choice >> 6 & 3u) {
+    case 1: files.AddFile(in + newBase + ".ma1", {6}); break;
+    case 2: {
+        std::string upper = newBase;  // the new name in another letter case
+        for (char& ch : upper)
+            if (ch >= 'a' && ch <= 'z') ch = char(ch - 'a' + 'A');
+        files.AddFile(in + upper + ".D2S", {7});
+        break;
+    }
+    case 3: files.AddLink(in + newBase + ".key", "gone"); break;
+    default: break;
+    }
+    if (rare(22)) files.tree()[path].writable = false;
+    SaveTarget target;
+    target.force = bit(11);
+    const auto out = [&](const std::string& name) {
+        target.kind = SaveTarget::Kind::File;
+        target.path = in + name;
+    };
+    switch (choice >> 8 & 7u) {
+    case 4: out("out.d2s"); break;
+    case 5:
+        files.AddFile(in + "OUT.d2s", {8});
+        out("out.d2s");
+        break;
+    case 6:
+        files.AddFolder("/other");
+        files.AddFile("/other/real.d2s", {9});
+        files.AddLink(in + "link.d2s", "/other/real.d2s");
+        out("link.d2s");
+        break;
+    case 7:
+        files.AddLink(in + "link.d2s", "made.d2s");
+        out("link.d2s");
+        break;
+    default: break;
+    }
+    if (rare(20)) target.kind = SaveTarget::Kind::StandardOutput;
+    if (rare(24)) files.tree()["/save"].writable = false;
+    const unsigned writes = choice >> 16 & 7u;  // half the time the disk fills
+    files.writesLeft = writes >= 4 ? -1 : int(writes);
+    return target;
+}
+
+// The plan for `state` over the invented folder, carried out in memory.
+void SaveInMemory(const CharacterState& state, const std::string& path, std::uint32_t choice) {
+    MemoryFileServices files;
+    files.AddFolder("/save");
+    files.AddFile(path, state.m_fileImage);
+    const SaveTarget target = InventFolder(choice, path, NameAsFileText(state.m_name), files);
+    CharacterState saved = state;
+    saved.m_filePath = path;
+    CharacterState rebuilt = saved;
+    const std::vector<std::uint8_t> image = WriteCharacter(rebuilt);
+    const SavePlan plan = PlanSave(saved, files, target);
+    Require(plan.refused() || plan.image == image, "the plan holds the rebuilt character");
+    if (plan.road == SaveRoadKind::StandardOutput) return;
+    const MemoryFileServices::Tree before = files.tree();
+    SilentDialogs dialogs;
+    const SaveOutcome outcome = CarryOutSave(plan, files, dialogs);
+    if (outcome == SaveOutcome::Stopped) {
+        Require(plan.refused() || files.writesLeft == 0, "only a refusal or a full disk stops a save");
+        Require(files.tree() == before, "a stopped save leaves the folder as it was");
+        return;
+    }
+    Require(!plan.refused(), "a refused plan is not carried out");
+    Require(files.tree() == PlannedFolder(before, plan), "the folder ends as the plan said");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -113,6 +211,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         args.push_back(option.name);
         if (option.value != Value::None) args.push_back(ValueFor(option.value, in));
     }
+    const std::uint32_t folder = in.ConsumeIntegral<std::uint32_t>();
     const std::vector<std::uint8_t> file = in.ConsumeRemainingBytes<std::uint8_t>();
 
     static const CharacterState fresh = NewCharacterState();
@@ -125,6 +224,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (std::getenv("KESTRUNE_FUZZ_SHOW"))  // the edits of a crash, to run them with the tool
         for (const std::string& arg : args) std::fprintf(stderr, "[%s] ", arg.c_str());
     if (!parsed) return 0;
+    // The character file is named after the character (so that a save without --name stays in
+    // place) or, one input in four, after another one (so that it is renamed).
+    const bool other = (folder >> 26 & 3u) == 3u || !UsableAsFileName(state.m_name);
+    const std::string path = "/save/" + (other ? std::string("Other") : NameAsFileText(state.m_name)) + ".d2s";
     CorrectGoldAfterLoading(state);
     // As set applies them: the main-value edits in order, then the inventory edits; a refused
     // edit ends the run as it ends the tool (nothing is written).
@@ -159,5 +262,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CharacterState third = fresh;
     Require(!ReadCharacter(third, second), "the second rebuild loads");
     Require(WriteCharacter(third) == second, "a second rebuild gives the same bytes");
+
+    SaveInMemory(state, path, folder);
     return 0;
 }

@@ -73,6 +73,20 @@ TEST_F(CliSaving, RestorePutsTheBackupBack) {
     EXPECT_TRUE(fs::exists(bob.string() + ".bak0001"));
 }
 
+TEST_F(CliSaving, RestoreOfAnotherCharactersBackupNeedsForce) {
+    const fs::path amazonia = WriteCharacter("Amazonia");
+    fs::copy_file(WriteCharacter("Merlina"), amazonia.string() + ".bak0005");
+    const auto before = Snapshot(root_);
+    const RunResult refused = Run({"restore", "Amazonia.d2s.bak0005"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find("holds the character Merlina, not Amazonia.  Give --force"), std::string::npos)
+        << refused.err;
+    EXPECT_EQ(Snapshot(root_), before);
+    const RunResult forced = Run({"restore", "--force", "Amazonia.d2s.bak0005"});
+    ASSERT_EQ(forced.status, 0) << forced.err;
+    EXPECT_EQ(ReadBytes(amazonia), ReadBytes(Path("Merlina.d2s")));
+}
+
 TEST_F(CliSaving, RestoreUsage) {
     const RunResult help = Run({"restore", "--help"});
     EXPECT_EQ(help.status, 0);

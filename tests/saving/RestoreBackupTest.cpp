@@ -77,6 +77,55 @@ TEST_F(RestoreWithBackups, ALoadedCharacterKeepsItsPathAndSavesNormallyAfterward
     EXPECT_EQ(ReadBytes(bob_), before.m_fileImage);
 }
 
+// A copy of Merlina's file named Amazonia.d2s.bak0005 would put Merlina under Amazonia's name:
+// the window asks first, naming both; the tool refuses unless forced.
+TEST_F(Restore, ABackupOfAnotherCharacterIsAskedAboutOrRefused) {
+    const fs::path amazonia = WriteCharacter("Amazonia");
+    const fs::path merlina = WriteCharacter("Merlina");
+    const std::string backup = amazonia.string() + ".bak0005";
+    fs::copy_file(merlina, backup);
+    const auto before = Snapshot(root_);
+    const std::string question =
+        "Backup file Amazonia.d2s.bak0005 holds the character Merlina, not Amazonia.\n"
+        "Restore it in place of the character file of Amazonia anyway?";
+    PosixFileServices files;
+    {
+        RecordingDialogs dialogs;
+        dialogs.answers = {false};
+        EXPECT_EQ(RestoreBackup(backup, files, dialogs), RestoreOutcome::Declined);
+        ASSERT_EQ(dialogs.boxes.size(), 1u);
+        EXPECT_EQ(dialogs.boxes[0].text, question);
+        EXPECT_EQ(dialogs.boxes[0].caption, "*** WARNING ***");
+        EXPECT_EQ(Snapshot(root_), before);
+    }
+    {
+        RecordingDialogs dialogs;
+        EXPECT_EQ(RestoreBackup(backup, files, dialogs, OtherCharacter::Refuse), RestoreOutcome::Stopped);
+        ASSERT_EQ(dialogs.boxes.size(), 1u);
+        EXPECT_EQ(dialogs.boxes[0].text,
+                  "Backup file Amazonia.d2s.bak0005 holds the character Merlina, not Amazonia.  Give --force to "
+                  "restore it in place of the character file of Amazonia anyway.\n"
+                  "Nothing was written: the character file was not changed.");
+        EXPECT_EQ(Snapshot(root_), before);
+    }
+    {
+        // Yes goes on as before: the restore's own question, then the restore.
+        RecordingDialogs dialogs;
+        EXPECT_EQ(RestoreBackup(backup, files, dialogs), RestoreOutcome::Restored);
+        ASSERT_EQ(dialogs.boxes.size(), 3u);
+        EXPECT_EQ(dialogs.boxes[0].text, question);
+        EXPECT_EQ(dialogs.boxes[1].text,
+                  "About to replace Amazonia character file with backup file Amazonia.d2s.bak0005.\nAre you sure?");
+        EXPECT_EQ(ReadBytes(amazonia), ReadBytes(merlina));
+        EXPECT_EQ(ReadBytes(amazonia.string() + ".bak0000"), before.at("save/Amazonia.d2s"));
+    }
+    // A backup of the same character, in another letter case, is no other character.
+    WriteBytes(amazonia.string() + ".bak0006", sample::BuildCharacterFile(Character("AMAZONIA")));
+    RecordingDialogs dialogs;
+    EXPECT_EQ(RestoreBackup(amazonia.string() + ".bak0006", files, dialogs, OtherCharacter::Refuse),
+              RestoreOutcome::Restored);
+}
+
 TEST_F(Restore, WorksWithoutACharacterFileInPlace) {
     const Bytes bytes = sample::BuildCharacterFile(Character("Eve"));
     WriteBytes(Path("Eve.d2s.bak0000"), bytes);

@@ -32,13 +32,23 @@ public:
     };
     using Tree = std::map<std::string, Entry>;  // full path -> entry; "/" is always a folder
 
-    MemoryFileServices() { m_tree["/"] = Entry{Kind::Folder}; }
+    MemoryFileServices() { AddFolder("/"); }
 
-    void AddFolder(const std::string& path, bool writable = true) { m_tree[path] = Entry{Kind::Folder, {}, {}, writable}; }
-    void AddFile(const std::string& path, std::vector<std::uint8_t> bytes, bool writable = true) {
-        m_tree[path] = Entry{Kind::File, std::move(bytes), {}, writable};
+    void AddFolder(const std::string& path, bool writable = true) {
+        Entry& folder = m_tree[path] = Entry{};
+        folder.kind = Kind::Folder;
+        folder.writable = writable;
     }
-    void AddLink(const std::string& path, const std::string& target) { m_tree[path] = Entry{Kind::Link, {}, target}; }
+    void AddFile(const std::string& path, std::vector<std::uint8_t> bytes, bool writable = true) {
+        Entry& file = m_tree[path] = Entry{};
+        file.bytes = std::move(bytes);
+        file.writable = writable;
+    }
+    void AddLink(const std::string& path, const std::string& target) {
+        Entry& link = m_tree[path] = Entry{};
+        link.kind = Kind::Link;
+        link.link = target;
+    }
 
     const Tree& tree() const { return m_tree; }
     Tree& tree() { return m_tree; }
@@ -125,7 +135,7 @@ public:
         if (m_tree.contains(destination)) return Fail(FileCause::Generic, "File exists");
         if (FileResult allowed = CheckWritable(destination); !allowed.ok()) return allowed;
         if (!TakeWrite()) return Fail(FileCause::DiskFull, "No space left on device");
-        m_tree[destination] = Entry{Kind::File, from->bytes, {}, from->writable};
+        AddFile(destination, from->bytes, from->writable);
         return FileResult::Success();
     }
 
