@@ -9,12 +9,7 @@ namespace {
 
 using RunResult = testfiles::CliRun;
 
-// The tool runs in the save folder; what it prints is kept beside it, so that nothing but the
-// tool's own writes shows up in the folder.
-class CliSaving : public SaveFolderTest {
-protected:
-    RunResult Run(const std::vector<std::string>& args) const { return testfiles::RunCli(args, root_, dir_); }
-};
+using CliSaving = CliSaveFolderTest;
 
 TEST_F(CliSaving, SetMakesNumberedBackupsAndRebuildsTheFile) {
     const fs::path bob = WriteCharacter("Bob");

@@ -9,17 +9,13 @@
 #include <sstream>
 
 #include "tests/saving/SavingTestSupport.h"
-#include "tests/support/RunCli.h"
 
 namespace kestrune::savingtest {
 namespace {
 
 using RunResult = testfiles::CliRun;
 
-class DryRunMatchesSave : public SaveFolderTest {
-protected:
-    RunResult Run(const std::vector<std::string>& args) const { return testfiles::RunCli(args, root_, dir_); }
-};
+using DryRunMatchesSave = CliSaveFolderTest;
 
 // The files a dry run names as copied to, written or backed up to (paths as printed).
 std::set<std::string> NamedByDryRun(const std::string& out) {

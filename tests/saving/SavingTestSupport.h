@@ -17,6 +17,7 @@
 #include "charfile/CharacterState.h"
 #include "charfile/ReadCharacter.h"
 #include "saving/SaveDialogs.h"
+#include "tests/support/RunCli.h"
 #include "tests/support/TestFiles.h"
 #include "tools/SampleCharacter.h"
 
@@ -117,6 +118,13 @@ protected:
     testfiles::TempFolder folder_{"kestrune-saving"};
     fs::path root_;  // holds the save folder, so a file that leaves it would show up here
     fs::path dir_;
+};
+
+// The tool runs in the save folder; what it prints is kept beside it, so that nothing but the
+// tool's own writes shows up in the folder.
+class CliSaveFolderTest : public SaveFolderTest {
+protected:
+    testfiles::CliRun Run(const std::vector<std::string>& args) const { return testfiles::RunCli(args, root_, dir_); }
 };
 
 }  // namespace kestrune::savingtest
