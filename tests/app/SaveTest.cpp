@@ -170,5 +170,35 @@ TEST_F(EditorTest, RestoreWorksBeforeAnyLoadAndANoChangesNothing) {
     EXPECT_TRUE(services.messages.shown.empty()) << LastText();
 }
 
+// A backup of another character is asked about first, naming both; No changes nothing, Yes
+// goes on to the restore's own question.
+TEST_F(EditorTest, RestoreOfAnotherCharactersBackupAsksFirst) {
+    const fs::path amazonia = Write(Plain("Amazonia", 20));
+    const fs::path backup = amazonia.string() + ".bak0005";
+    fs::copy_file(Write(Plain("Merlina", 30)), backup);
+    const std::vector<std::uint8_t> before = Bytes(amazonia);
+    Open();
+
+    services.files.QueueChoice(QString::fromStdString(backup.string()));
+    services.messages.QueueAnswer(MessageResult::No);
+    Click(Dialog().Button(kRestoreBackup));
+    ASSERT_EQ(services.messages.shown.size(), 1u) << LastText();
+    EXPECT_EQ(services.messages.shown[0].text,
+              "Backup file Amazonia.d2s.bak0005 holds the character Merlina, not Amazonia.\n"
+              "Restore it in place of the character file of Amazonia anyway?");
+    EXPECT_EQ(services.messages.shown[0].caption, "*** WARNING ***");
+    EXPECT_EQ(Bytes(amazonia), before);
+
+    services.messages.shown.clear();
+    services.files.QueueChoice(QString::fromStdString(backup.string()));
+    services.messages.QueueAnswer(MessageResult::Yes);
+    services.messages.QueueAnswer(MessageResult::Yes);
+    Click(Dialog().Button(kRestoreBackup));
+    ASSERT_EQ(services.messages.shown.size(), 3u) << LastText();
+    EXPECT_EQ(services.messages.shown[1].text,
+              "About to replace Amazonia character file with backup file Amazonia.d2s.bak0005.\nAre you sure?");
+    EXPECT_EQ(Bytes(amazonia), Bytes(backup));
+}
+
 }  // namespace
 }  // namespace kestrune::test
