@@ -79,9 +79,12 @@ void PrintPlan(const SavePlan& plan) {
 
 }  // namespace
 
-int DryRun(const CharacterState& loaded, const CharacterState& edited, const SaveTarget& target) {
+int DryRun(const CharacterState& loaded, const CharacterState& edited, const std::optional<SaveTarget>& target) {
     CharacterState rebuilt = edited;  // the rebuild sets the title, the mask and the shift
-    const SavePlan plan = PlanSave(rebuilt, SystemFileServices(), target);
+    // A character read from standard input has no file of its own: only the changes are shown.
+    SaveTarget nowhere;
+    nowhere.kind = SaveTarget::Kind::StandardOutput;  // the rebuild and its checks only
+    const SavePlan plan = PlanSave(rebuilt, SystemFileServices(), target.value_or(nowhere));
     if (plan.refusal) {
         // Said as the save says it, and nothing else: the save would stop there too.
         CliDialogs().Tell(plan.refusal->text, plan.refusal->caption, plan.refusal->icon);
@@ -91,7 +94,11 @@ int DryRun(const CharacterState& loaded, const CharacterState& edited, const Sav
     EnsureSkillTable(before);  // both listings show the skills
     EnsureSkillTable(rebuilt);
     PrintChanges(ReadableCharacter(before), ReadableCharacter(rebuilt));
-    PrintPlan(plan);
+    if (target)
+        PrintPlan(plan);
+    else
+        std::cout << "Would write nothing: a character read from standard input has no file to save to "
+                     "(give --out).\n";
     std::cout << "Nothing was written (--dry-run).\n";
     return 0;
 }

@@ -61,7 +61,8 @@ int RunSet(const Args& args) {
             if (IsInventoryEdit(edit.kind) == inventory && !ApplyEdit(state, edit)) return 2;
     SaveTarget target = SetTarget(parsed->out, parsed->force);
     target.loadedIdentity = read;
-    if (parsed->dryRun) return DryRun(loaded, state, target);
+    if (parsed->dryRun)
+        return DryRun(loaded, state, parsed->file == kStandardStream && !parsed->out ? std::nullopt : std::optional(target));
     return SaveFromCli(state, target);
 }
 

@@ -129,7 +129,9 @@ TEST_F(DryRunMatchesSave, EveryCaseEndsAsTheDryRunSaid) {
         }
         EXPECT_FALSE(named.empty()) << predicted.out;
         EXPECT_EQ(Changed(dir_, before), named) << predicted.out;
-        if (before.contains("link.d2s")) EXPECT_TRUE(fs::is_symlink(Path("link.d2s"))) << "the link stays a link";
+        if (before.contains("link.d2s")) {
+            EXPECT_TRUE(fs::is_symlink(Path("link.d2s"))) << "the link stays a link";
+        }
     }
     MakeWritable(Path("Bob.d2s"));
 }
