@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -17,15 +16,19 @@ using RunResult = testfiles::CliRun;
 
 using DryRunMatchesSave = CliSaveFolderTest;
 
-// The files a dry run names as copied to, written or backed up to (paths as printed).
+// The files a dry run names as copied to, written or backed up to (paths as printed):
+// "Would copy A to B.", "Would write P (N bytes)...", "... after a backup to B.".
 std::set<std::string> NamedByDryRun(const std::string& out) {
-    static const std::regex named(R"(^Would copy .* to (.*)\.$|^Would write (\S+) \(|after a backup to (.*)\.$)");
     std::set<std::string> files;
     std::istringstream lines(out);
-    for (std::string line; std::getline(lines, line);)
-        for (std::sregex_iterator it(line.begin(), line.end(), named), end; it != end; ++it)
-            for (std::size_t group = 1; group < it->size(); ++group)
-                if ((*it)[group].matched) files.insert((*it)[group].str());
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t to = line.rfind(" to "), size = line.find(" (");
+        if (line.starts_with("Would copy ") && to != std::string::npos) files.insert(line.substr(to + 4, line.size() - to - 5));
+        if (line.starts_with("Would write ") && size != std::string::npos) files.insert(line.substr(12, size - 12));
+        const std::string backup = " after a backup to ";
+        if (const auto at = line.find(backup); at != std::string::npos)
+            files.insert(line.substr(at + backup.size(), line.size() - at - backup.size() - 1));
+    }
     return files;
 }
 
