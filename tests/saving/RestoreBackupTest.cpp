@@ -126,6 +126,25 @@ TEST_F(Restore, ABackupOfAnotherCharacterIsAskedAboutOrRefused) {
               RestoreOutcome::Restored);
 }
 
+// The game's folder is a Windows folder: bob.d2s is the file Bob.d2s.bak0000 belongs to, so
+// it is that file which is backed up and replaced, not a second Bob.d2s made beside it.
+TEST_F(Restore, ACharacterFileInAnotherLetterCaseIsTheOneReplaced) {
+    WriteBytes(Path("bob.d2s"), sample::BuildCharacterFile(Character("bob")));
+    const Bytes replaced = ReadBytes(Path("bob.d2s"));
+    sample::SampleCharacter older = Character("Bob");
+    older.level = 3;
+    WriteBytes(Path("Bob.d2s.bak0000"), sample::BuildCharacterFile(older));
+    PosixFileServices files;
+    RecordingDialogs dialogs;
+    const RestoreResult result = RestoreBackup(Path("Bob.d2s.bak0000").string(), files, dialogs);
+    ASSERT_EQ(result, RestoreOutcome::Restored);
+    EXPECT_EQ(result.characterFile, Path("bob.d2s").string());
+    EXPECT_EQ(result.replacedBackup, Path("bob.d2s.bak0001").string()) << "bak0000 is taken in any case";
+    EXPECT_EQ(ReadBytes(Path("bob.d2s")), ReadBytes(Path("Bob.d2s.bak0000")));
+    EXPECT_EQ(ReadBytes(Path("bob.d2s.bak0001")), replaced);
+    EXPECT_EQ(Listing(), (std::vector<std::string>{"Bob.d2s.bak0000", "bob.d2s", "bob.d2s.bak0001"}));
+}
+
 TEST_F(Restore, WorksWithoutACharacterFileInPlace) {
     const Bytes bytes = sample::BuildCharacterFile(Character("Eve"));
     WriteBytes(Path("Eve.d2s.bak0000"), bytes);
