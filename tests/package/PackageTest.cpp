@@ -132,7 +132,7 @@ TEST_F(DebianPackage, CopyrightFileCarriesTheLicence) {
 
 TEST_F(DebianPackage, LintianReportsNoErrorAndNoWarning) {
     if (!HasTool("lintian")) GTEST_SKIP() << "lintian is not installed: the package was not checked";
-    const CliRun run = Run("lintian --fail-on error,warning --display-info " + Package());
+    const CliRun run = Run("lintian --display-info " + Package());
     EXPECT_EQ(run.status, 0) << run.out << run.err;
     for (const std::string& line : Lines(run.out))
         EXPECT_FALSE(StartsWith(line, "E: ") || StartsWith(line, "W: ")) << line;
