@@ -5,7 +5,6 @@
 # AppStream data, so the software centre and apt say the same.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kestrune)
-set(CPACK_PACKAGE_VENDOR "The Kestrune developers")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
