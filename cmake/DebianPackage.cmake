@@ -1,8 +1,8 @@
 # The Debian package: `cpack -G DEB` in the build folder makes kestrune_<version>-1_<arch>.deb of
 # what `cmake --install` installs, under /usr, with stripped programs, gzipped manual pages, the
 # licence as a Debian copyright file, a Debian changelog and lintian's overrides
-# (cmake/debian/PackageTree.cmake puts those into the package's tree). The version comes from project(); the description from the
-# AppStream data, so the software centre and apt say the same.
+# (cmake/debian/PackageTree.cmake puts those into the package's tree). The version comes from
+# project(); the description from the AppStream data, so the software centre and apt say the same.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kestrune)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
