@@ -31,23 +31,29 @@ TEST_F(EditorTest, SaveAsksThenBacksUpAndWritesTheEditedCharacter) {
     const std::vector<std::uint8_t> original = Bytes(path);
     CEditorDlg& dlg = Dialog();
 
+    const QString strengthBefore = Shown(kStrength);
     TypeInto(dlg, kStrength, "123");
+    TypeInto(dlg, kGoldPerson, "700");
     services.messages.QueueAnswer(MessageResult::Yes);
-    Click(dlg.Button(kSave));  // leaving strength for the button takes it, and saving takes all
+    Click(dlg.Button(kSave));  // leaving the field for the button takes it, and saving takes all
 
     ASSERT_EQ(services.messages.shown.size(), 2u) << LastText();
     EXPECT_EQ(services.messages.shown[0].text, kSaveQuestion);
     EXPECT_EQ(services.messages.shown[0].caption, "*** WARNING ***");
     EXPECT_EQ(services.messages.shown[0].buttons, MessageButtons::YesNo);
+    // Its details list exactly what the save changes in the file.
+    EXPECT_EQ(services.messages.shown[0].details,
+              "Strength: " + strengthBefore + " -> 123\nGold on person: 500 -> 700");
     const fs::path backup = path.string() + ".bak0000";
-    EXPECT_EQ(services.messages.shown[1].text, "Created backup of save game to " + QString::fromStdString(backup.string()) + ".");
+    EXPECT_EQ(services.messages.shown[1].text, "Created backup of save game to " +
+                                                   QString::fromStdString(backup.string()) + ".\n2 values changed.");
     EXPECT_EQ(services.messages.shown[1].caption, "Save Game Backup");
 
     EXPECT_EQ(Bytes(backup), original);
     CharacterState saved = NewCharacterState();
     ASSERT_FALSE(ReadCharacter(saved, Bytes(path)));
     EXPECT_EQ(saved.m_strength, 123u);
-    EXPECT_EQ(saved.m_goldPerson, 500u);
+    EXPECT_EQ(saved.m_goldPerson, 700u);
 
     // Again through the menu: one more backup.
     services.messages.shown.clear();
