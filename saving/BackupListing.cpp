@@ -15,8 +15,12 @@ namespace {
 constexpr std::string_view kBackupMark = ".bak";
 constexpr std::size_t kLeastDigits = 4;
 
-// Reads the backup at `path` into `entry` and compares it with `current` (when it loaded).
-void Describe(FileServices& files, const CharacterOnDisk& current, BackupEntry& entry) {
+// Reads the backup at entry.path into `entry` and compares it with `current`, the character
+// file at `characterFile` (when both load).
+void Describe(FileServices& files, const std::string& characterFile, const CharacterOnDisk& current,
+              BackupEntry& entry) {
+    entry.characterFile = characterFile;
+    entry.characterProblem = current.problem;
     if (!files.ReadFileFacts(entry.path, entry.facts).ok()) entry.facts = {};
     const CharacterOnDisk backup = LoadForComparing(files, entry.path);
     if (!backup.state) {
@@ -65,7 +69,7 @@ BackupListing ListBackups(FileServices& files, const std::string& characterPath)
         entry.path = JoinPath(folder, name);
         entry.fileName = name;
         entry.number = *number;
-        Describe(files, current, entry);
+        Describe(files, characterPath, current, entry);
         listing.backups.push_back(std::move(entry));
     }
     const auto newestFirst = [](const BackupEntry& a, const BackupEntry& b) {
@@ -82,7 +86,7 @@ BackupEntry DescribeBackup(FileServices& files, const std::string& backupPath) {
     entry.fileName = FileNameOfPath(backupPath);
     const std::string characterFile = BackupCharacterFile(backupPath);
     entry.number = BackupNumber(FileNameOfPath(characterFile), entry.fileName).value_or(0);
-    Describe(files, LoadForComparing(files, characterFile), entry);
+    Describe(files, characterFile, LoadForComparing(files, characterFile), entry);
     return entry;
 }
 

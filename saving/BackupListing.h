@@ -32,6 +32,8 @@ struct BackupEntry {
     // From the character file as it is now to the backup: what restoring it would change.
     // Nothing when either of them does not load.
     std::optional<std::vector<Change>> changes;
+    std::string characterFile;     // the character file it is compared with
+    std::string characterProblem;  // why that does not load ("" when it does)
 };
 
 struct BackupListing {
