@@ -49,14 +49,15 @@ struct FieldSpec {
     std::string_view option;  // kestrune-cli set's option, empty when FieldInput::None
     std::string_view valueName;  // the option's value in the help ("N", "NAME")
     FieldInput input;
-    bool exchanged;           // part of the main window's value exchange
     ExchangeKind kind;        // how its control holds it
     std::optional<ExchangeRange> range;  // what the exchange accepts (numbers); lists: the entries
     std::size_t maxChars;     // Text: the longest accepted text
     TextCoding coding;        // Text
     FieldMember member;
     std::string_view note;    // what the help adds after the range ("the level follows ...")
-    MainField pairedBox;      // Points: its box; otherwise the field itself
+    // The value shown beside it in the same row: a points count's box, a current value's
+    // maximum; otherwise the field itself.
+    MainField paired;
 };
 
 // The table, indexed by MainField.
@@ -75,6 +76,9 @@ const std::string& FieldTextMember(const FieldSpec& field, const CharacterState&
 // ("Paladin", "Lut Gholein", "Living Hardcore"; "none" when it selects none), a box's
 // "yes" or "no", a number in decimal.
 std::string ShownValue(const FieldSpec& field, const CharacterState& state);
+
+// The field that `field` is the paired value of, if any (a points box: its count).
+const FieldSpec* PairOwner(MainField field);
 
 // "low-high" of a ranged field.
 std::string RangeText(const ExchangeRange& range);
