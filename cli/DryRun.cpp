@@ -38,7 +38,7 @@ int DryRun(const CharacterState& loaded, const CharacterState& edited, const std
     CliDialogs dialogs;
     const auto image = RebuildForSaving(rebuilt, dialogs);
     if (!image) return 1;
-    for (const Change& change : ListChanges(loaded, rebuilt)) std::cout << ChangeLine(change) << '\n';
+    std::cout << ChangeLines(loaded, rebuilt);
 
     FileServices& files = SystemFileServices();
     const std::string bytes = std::to_string(image->size()) + " bytes";

@@ -352,6 +352,8 @@ std::optional<SetArguments> ParseSetArguments(const Args& args, std::string& err
         parsed.help = true;
         return parsed;
     }
+    // --dry-run anywhere on the line (even after "--") means nothing is written.
+    parsed.dryRun = std::find(args.begin(), args.end(), "--dry-run") != args.end();
     bool haveFile = false;
     bool optionsEnd = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -366,7 +368,7 @@ std::optional<SetArguments> ParseSetArguments(const Args& args, std::string& err
         } else if (arg == "--") {
             optionsEnd = true;
         } else if (arg == "--dry-run") {
-            parsed.dryRun = true;
+            // Taken before the loop.
         } else {
             const std::size_t equals = arg.find('=');
             const std::string name = arg.substr(0, equals);

@@ -128,4 +128,10 @@ std::vector<Change> ListChanges(const CharacterState& before, const CharacterSta
     return changes;
 }
 
+std::string ChangeLines(const CharacterState& before, const CharacterState& after) {
+    std::string lines;
+    for (const Change& change : ListChanges(before, after)) lines += ChangeLine(change) + "\n";
+    return lines;
+}
+
 }  // namespace kestrune

@@ -27,4 +27,7 @@ std::string ChangeLine(const Change& change);
 // order; a skill the other class lacks counts as level 0), then the items group by group.
 std::vector<Change> ListChanges(const CharacterState& before, const CharacterState& after);
 
+// The change lines of ListChanges, each ended by a newline.
+std::string ChangeLines(const CharacterState& before, const CharacterState& after);
+
 }  // namespace kestrune
