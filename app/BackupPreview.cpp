@@ -39,7 +39,7 @@ QString BackupPreviewText(const BackupEntry& backup) {
         lines << QString::fromLatin1(t::kRestoreChangesNothing).arg(character);
     } else {
         lines << QString::fromLatin1(t::kRestoreChanges).arg(character);
-        for (const Change& change : *backup.changes) lines << QString::fromLatin1(ChangeLine(change));
+        for (const Change& change : *backup.changes) lines << QString::fromStdString(ChangeLine(change));
     }
     return lines.join(QLatin1Char('\n'));
 }

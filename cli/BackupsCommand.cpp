@@ -70,22 +70,22 @@ void PrintTable(const BackupListing& listing) {
 }
 
 void PrintJson(const BackupListing& listing) {
-    std::string out = "{\"character\": " + JsonString(listing.characterFile);
-    if (!listing.characterProblem.empty()) out += ", \"characterProblem\": " + JsonString(listing.characterProblem);
+    std::string out = "{\"character\": " + JsonText(listing.characterFile);
+    if (!listing.characterProblem.empty()) out += ", \"characterProblem\": " + JsonText(listing.characterProblem);
     out += ", \"backups\": [";
     bool first = true;
     for (const BackupEntry& b : listing.backups) {
         out += first ? "{" : ", {";
         first = false;
-        out += "\"file\": " + JsonString(b.fileName) + ", \"path\": " + JsonString(b.path) +
-               ", \"number\": " + Cell(b.number) + ", \"time\": " + JsonString(UtcTimeText(b.facts.modifiedSeconds)) +
+        out += "\"file\": " + JsonText(b.fileName) + ", \"path\": " + JsonText(b.path) +
+               ", \"number\": " + Cell(b.number) + ", \"time\": " + JsonText(UtcTimeText(b.facts.modifiedSeconds)) +
                ", \"modified\": " + std::to_string(b.facts.modifiedSeconds) + ", \"size\": " + Cell(b.facts.size);
         if (b.holds) {
-            out += ", \"name\": " + JsonString(b.holds->name) + ", \"classIndex\": " + Cell(b.holds->classIndex) +
+            out += ", \"name\": " + JsonText(Latin1ToUtf8(b.holds->name)) + ", \"classIndex\": " + Cell(b.holds->classIndex) +
                    ", \"level\": " + Cell(b.holds->level) + ", \"experience\": " + Cell(b.holds->experience) +
                    ", \"differences\": " + (b.changes ? Cell(b.changes->size()) : "null");
         } else {
-            out += ", \"problem\": " + JsonString(b.problem);
+            out += ", \"problem\": " + JsonText(b.problem);
         }
         out += '}';
     }

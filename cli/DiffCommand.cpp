@@ -33,8 +33,8 @@ void PrintJson(const std::vector<Change>& changes) {
     std::cout << "{\"changes\": [";
     for (std::size_t i = 0; i < changes.size(); ++i) {
         const Change& c = changes[i];
-        std::cout << (i ? ", " : "") << "{\"key\": " << JsonString(c.key) << ", \"label\": " << JsonString(c.label)
-                  << ", \"before\": " << JsonString(c.before) << ", \"after\": " << JsonString(c.after) << '}';
+        std::cout << (i ? ", " : "") << "{\"key\": " << JsonText(c.key) << ", \"label\": " << JsonText(c.label)
+                  << ", \"before\": " << JsonText(c.before) << ", \"after\": " << JsonText(c.after) << '}';
     }
     std::cout << "]}\n";
 }
@@ -75,7 +75,7 @@ int RunDiff(const Args& args) {
     if (json) {
         PrintJson(changes);
     } else {
-        for (const Change& change : changes) std::cout << Latin1ToUtf8(ChangeLine(change)) << '\n';
+        for (const Change& change : changes) std::cout << ChangeLine(change) << '\n';
     }
     return changes.empty() ? 0 : 1;
 }

@@ -4,9 +4,9 @@
 
 namespace kestrune::cli {
 
-std::string JsonString(std::string_view text) {
+std::string JsonText(std::string_view utf8) {
     std::string out = "\"";
-    for (const unsigned char ch : text) {
+    for (const unsigned char ch : utf8) {
         switch (ch) {
         case '"': out += "\\\""; break;
         case '\\': out += "\\\\"; break;
@@ -14,7 +14,7 @@ std::string JsonString(std::string_view text) {
         case '\r': out += "\\r"; break;
         case '\t': out += "\\t"; break;
         default:
-            if (ch < 0x20 || ch >= 0x7F) {
+            if (ch < 0x20 || ch == 0x7F) {
                 char escape[8];
                 std::snprintf(escape, sizeof escape, "\\u%04x", unsigned(ch));
                 out += escape;

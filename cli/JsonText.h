@@ -5,8 +5,8 @@
 
 namespace kestrune::cli {
 
-// A JSON string of 8-bit characters (as the character file holds them): bytes from 0x7F on
-// as \u00XX of their Latin-1 value.
-std::string JsonString(std::string_view text);
+// A JSON string of UTF-8 text (the change list's words, paths): quotes, backslashes and
+// control characters escaped, everything else as it is.
+std::string JsonText(std::string_view utf8);
 
 }  // namespace kestrune::cli

@@ -1,6 +1,5 @@
 #include "saving/SaveChanges.h"
 
-#include "charfile/Latin1Text.h"
 #include "editing/ChangeList.h"
 #include "saving/CharacterOnDisk.h"
 #include "saving/SaveMessages.h"
@@ -19,7 +18,7 @@ SaveChanges ChangesOfSave(FileServices& files, const CharacterState& state) {
     result.count = changes.size();
     for (const Change& change : changes) {
         if (!result.details.empty()) result.details += '\n';
-        result.details += Latin1ToUtf8(ChangeLine(change));  // the file's 8-bit names, as the texts here are UTF-8
+        result.details += ChangeLine(change);
     }
     if (changes.empty()) result.details = m::kNothingChanged;
     return result;

@@ -39,7 +39,7 @@ TEST_F(CliDiff, EachChangeIsOneLineAndOneJsonObject) {
     run = Run({"diff", "--json", a_, b_});
     EXPECT_EQ(run.status, 1) << run.err;
     EXPECT_EQ(run.out,
-              "{\"changes\": [{\"key\": \"name\", \"label\": \"Name\", \"before\": \"Hero\", \"after\": \"Her\\u00f3\"}, "
+              "{\"changes\": [{\"key\": \"name\", \"label\": \"Name\", \"before\": \"Hero\", \"after\": \"Her\xC3\xB3\"}, "
               "{\"key\": \"level\", \"label\": \"Level\", \"before\": \"10\", \"after\": \"12\"}, "
               "{\"key\": \"strength\", \"label\": \"Strength\", \"before\": \"20\", \"after\": \"55\"}]}\n");
 

@@ -50,7 +50,7 @@ public:
         return answer;
     }
     void Tell(const std::string& text, const std::string& caption, MessageIcon icon) override {
-        boxes.push_back({text, caption, icon, false});
+        boxes.push_back({text, caption, icon, false, {}});
     }
 
     // The reports (not the questions).
