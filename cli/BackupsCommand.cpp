@@ -6,7 +6,9 @@
 #include <string_view>
 
 #include "cli/CliText.h"
+#include "cli/CliLoad.h"
 #include "cli/Commands.h"
+#include "cli/FileArguments.h"
 #include "cli/JsonText.h"
 #include "platform/files/PosixFileServices.h"
 #include "saving/BackupListing.h"
@@ -95,34 +97,20 @@ void PrintJson(const BackupListing& listing) {
 }  // namespace
 
 int RunBackups(const Args& args) {
-    bool json = false, optionsEnded = false;
-    std::optional<std::string> file;
-    for (const std::string& arg : args) {
-        if (!optionsEnded && (arg == "-h" || arg == "--help")) {
-            std::cout << kBackupsHelp;
-            return 0;
-        }
-        if (!optionsEnded && arg == "--json") {
-            json = true;
-        } else if (!optionsEnded && arg == "--") {
-            optionsEnded = true;
-        } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
-            PrintError("backups: unknown option \"" + arg + "\" (try kestrune-cli backups --help)");
-            return 2;
-        } else if (file) {
-            PrintError("backups: give one character file (try kestrune-cli backups --help)");
-            return 2;
-        } else {
-            file = arg;
-        }
+    const auto parsed = ParseFileArguments(args, "backups");
+    if (!parsed) return 2;
+    if (parsed->help) {
+        std::cout << kBackupsHelp;
+        return 0;
     }
-    if (!file || file->empty() || *file == "-") {
-        PrintError("backups: give the character file whose backups to list (try kestrune-cli backups --help)");
+    if (parsed->files.size() != 1 || parsed->files[0].empty() || parsed->files[0] == kStandardStream) {
+        PrintError("backups: give the one character file whose backups to list (try kestrune-cli backups --help)");
         return 2;
     }
+    const std::string& file = parsed->files[0];
     std::error_code ec;
-    std::string path = std::filesystem::absolute(*file, ec).string();
-    if (ec) path = *file;
+    std::string path = std::filesystem::absolute(file, ec).string();
+    if (ec) path = file;
 
     const BackupListing listing = ListBackups(SystemFileServices(), path);
     if (!listing.search.ok()) {
@@ -136,7 +124,7 @@ int RunBackups(const Args& args) {
         }
         PrintWarning(path + ": " + listing.characterProblem + "; the values that differ are not counted");
     }
-    if (json) PrintJson(listing);
+    if (parsed->json) PrintJson(listing);
     else PrintTable(listing);
     return 0;
 }

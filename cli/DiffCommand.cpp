@@ -7,6 +7,7 @@
 #include "cli/CliLoad.h"
 #include "cli/CliText.h"
 #include "cli/Commands.h"
+#include "cli/FileArguments.h"
 #include "cli/JsonText.h"
 #include "editing/ChangeList.h"
 
@@ -42,24 +43,13 @@ void PrintJson(const std::vector<Change>& changes) {
 }  // namespace
 
 int RunDiff(const Args& args) {
-    bool json = false, optionsEnded = false;
-    std::vector<std::string> files;
-    for (const std::string& arg : args) {
-        if (!optionsEnded && (arg == "-h" || arg == "--help")) {
-            std::cout << kDiffHelp;
-            return 0;
-        }
-        if (!optionsEnded && arg == "--json") {
-            json = true;
-        } else if (!optionsEnded && arg == "--") {
-            optionsEnded = true;
-        } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
-            PrintError("diff: unknown option \"" + arg + "\" (try kestrune-cli diff --help)");
-            return 2;
-        } else {
-            files.push_back(arg);
-        }
+    const auto parsed = ParseFileArguments(args, "diff");
+    if (!parsed) return 2;
+    if (parsed->help) {
+        std::cout << kDiffHelp;
+        return 0;
     }
+    const std::vector<std::string>& files = parsed->files;
     if (files.size() != 2) {
         PrintError("diff: give two character files (try kestrune-cli diff --help)");
         return 2;
@@ -72,7 +62,7 @@ int RunDiff(const Args& args) {
     if (!LoadCharacterFile(files[0], a) || !LoadCharacterFile(files[1], b)) return 2;
 
     const std::vector<Change> changes = ListChanges(a, b);
-    if (json) {
+    if (parsed->json) {
         PrintJson(changes);
     } else {
         for (const Change& change : changes) std::cout << ChangeLine(change) << '\n';
