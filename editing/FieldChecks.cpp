@@ -1,9 +1,9 @@
 // The checks that run when a field of the main window is left, and the gold rules.
 #include "editing/FieldChecks.h"
 
+#include "charfile/CharacterFileName.h"
 #include "messages/MessageFormat.h"
 #include "resources/Template106FieldIds.h"
-#include "saving/SaveNames.h"
 #include "tables/ExperienceTable.h"
 #include "tables/GoldLimits.h"
 #include "tables/HardcoreModes.h"

@@ -50,14 +50,6 @@ inline constexpr std::string_view kRestoreOntoItself =
 inline constexpr std::string_view kCopyFailed = "Can't copy file %s to %s!\nException error = 0x%X (%s)";
 inline constexpr std::string_view kWriteFailed = "Can't write file %s!\nException error = 0x%X (%s)";
 inline constexpr std::string_view kSearchFailed = "Can't search folder %s!\nException error = 0x%X (%s)";
-inline constexpr std::string_view kBadCharacterName =
-    "Character name \"%s\" cannot be used as a file name.  Please choose a different character name.";
-inline constexpr std::string_view kNameForbiddenCharacter =
-    "Character name \"%s\" cannot be used as a file name: a Windows file name cannot hold %s.  "
-    "Please choose a different character name.";
-inline constexpr std::string_view kNameBadEnd =
-    "Character name \"%s\" cannot be used as a file name: a Windows file name cannot end in %s.  "
-    "Please choose a different character name.";
 inline constexpr std::string_view kRebuiltTooLong =
     "The changed character file would be %s bytes long, more than the %s bytes the editor loads.  "
     "Nothing was saved.";
