@@ -150,9 +150,7 @@ CDialog::CDialog(const DialogTemplate& dialogTemplate, const MenuTemplate* menuT
     : m_template(dialogTemplate),
       m_menuTemplate(menuTemplate ? std::make_unique<MenuTemplate>(*menuTemplate) : nullptr),
       m_parent(parent),
-      m_focusFilter(std::make_unique<FocusFilter>(this)),
-      m_units(BaseUnitsForFont(QString::fromStdString(dialogTemplate.fontFace),
-                               dialogTemplate.fontPointSize)) {}
+      m_focusFilter(std::make_unique<FocusFilter>(this)) {}
 
 CDialog::~CDialog() { DestroyWindow(); }
 
@@ -362,7 +360,10 @@ void CDialog::Build() {
 
     m_window = new DialogWindow(this, m_parent, flags);
     m_window->setWindowTitle(QString::fromStdString(m_template.caption));
-    m_font = MakeFont(QString::fromStdString(m_template.fontFace), m_template.fontPointSize);
+    // Font and units when the window is built: both follow the desktop's font size then.
+    const QString face = QString::fromStdString(m_template.fontFace);
+    m_font = MakeFont(face, m_template.fontPointSize);
+    m_units = BaseUnitsForFont(face, m_template.fontPointSize);
     m_window->setFont(m_font);
     if (!m_bigIcon.isNull() || !m_smallIcon.isNull())
         m_window->setWindowIcon(m_bigIcon.isNull() ? m_smallIcon : m_bigIcon);
@@ -682,6 +683,11 @@ void CDialog::SelectAllText(int id) {
         edit->selectAll();
     else if (auto* multi = qobject_cast<QPlainTextEdit*>(w))
         multi->selectAll();
+}
+
+void CDialog::FocusRefused(int id) {
+    SetFocusTo(id);
+    SelectAllText(id);
 }
 
 void CDialog::SetTextLimit(int id, int limit) {

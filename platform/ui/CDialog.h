@@ -156,6 +156,9 @@ public:
     bool IsControlShown(int id) const;  // not hidden (the window itself may be hidden)
     void SetFocusTo(int id);            // moves the keyboard focus to the control
     void SelectAllText(int id);         // edits
+    // Puts the focus back on a control whose value was refused and selects all of an edit's
+    // text, so that what the user types next replaces it. Every refusal goes through here.
+    void FocusRefused(int id);
     void SetTextLimit(int id, int limit);  // edits; 0 = the default limit
     void SetReadOnly(int id, bool readOnly);
     void SetControlFont(int id, const QFont& font);
