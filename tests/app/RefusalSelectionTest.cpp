@@ -29,7 +29,7 @@ QLineEdit* ModalEdit(int id) {
     modal->activateWindow();
     for (int i = 0; i < 50 && !modal->isActiveWindow(); ++i) QApplication::processEvents();
     for (auto* edit : modal->findChildren<QLineEdit*>())
-        if (edit->property("kestruneControlId").toInt() == id) return edit;
+        if (edit->property(kControlIdProperty).toInt() == id) return edit;
     return nullptr;
 }
 
@@ -77,7 +77,7 @@ TEST_F(EditorTest, EveryRefusalLeavesTheRefusedTextSelected) {
             EXPECT_EQ(edit->text(), "7");  // typed over, not added to the refused value
         };
         if (test.opener == 0) {
-            refuse(Dialog().Edit(test.id));
+            refuse(Edit(Dialog(), test.id));
             continue;
         }
         bool ran = false;
@@ -87,7 +87,7 @@ TEST_F(EditorTest, EveryRefusalLeavesTheRefusedTextSelected) {
             services.messages.shown.clear();  // the edit may be checked again as the dialog goes
             SendKey(QApplication::activeModalWidget(), Qt::Key_Escape);
         });
-        Click(Dialog().Button(test.opener));
+        Click(Button(Dialog(), test.opener));
         EXPECT_TRUE(ran);
     }
 }

@@ -57,7 +57,7 @@ QColor Drawn(CEditorDlg& dlg, int id) { return dlg.Static(id)->palette().color(Q
 TEST_F(EditorTest, LinksStayReadableUnderADarkPalette) {
     const ScopedPalette dark(Dark());
     CEditorDlg& dlg = Open();
-    const QColor window = dlg.Client()->palette().color(QPalette::Window);
+    const QColor window = Client(dlg)->palette().color(QPalette::Window);
     ASSERT_EQ(window, QColor("#353535"));
     for (int id : kTextLinks) {
         EXPECT_GE(ContrastRatio(Drawn(dlg, id), window), kMinimumLinkContrast) << id;
@@ -71,7 +71,7 @@ TEST_F(EditorTest, LinksStayReadableUnderADarkPalette) {
 
 TEST_F(EditorTest, LinksKeepTheTemplatesColoursUnderALightPaletteAndFollowASwitch) {
     CEditorDlg& dlg = Open();
-    ASSERT_FALSE(IsDarkPalette(dlg.Client()->palette()));
+    ASSERT_FALSE(IsDarkPalette(Client(dlg)->palette()));
     for (int id : kTextLinks) EXPECT_EQ(Drawn(dlg, id), dlg.Link(id).LinkColour()) << id;
     {
         const ScopedPalette dark(Dark());  // the desktop switches its theme
@@ -131,7 +131,7 @@ struct Look {
 };
 
 Look LookOf(const CDialog& dialog, int namedFontControl) {
-    return {dialog.Client()->size(), dialog.Window()->size(), dialog.Window()->font().pointSizeF(),
+    return {Client(dialog)->size(), dialog.Window()->size(), dialog.Window()->font().pointSizeF(),
             dialog.Control(namedFontControl)->font().pointSizeF(), CutOffTexts(dialog)};
 }
 
