@@ -38,7 +38,7 @@ TEST_F(EditorTest, SaveAsksThenBacksUpAndWritesTheEditedCharacter) {
     TypeInto(dlg, kStrength, "123");
     TypeInto(dlg, kGoldPerson, "700");
     services.messages.QueueAnswer(MessageResult::Yes);
-    Click(dlg.Button(kSave));  // leaving the field for the button takes it, and saving takes all
+    Click(Button(dlg, kSave));  // leaving the field for the button takes it, and saving takes all
 
     ASSERT_EQ(services.messages.shown.size(), 2u) << LastText();
     EXPECT_EQ(services.messages.shown[0].text, kSaveQuestion);
@@ -71,7 +71,7 @@ TEST_F(EditorTest, DeclinedSaveWritesNothing) {
     const std::vector<std::uint8_t> original = Bytes(path);
     TypeInto(Dialog(), kStrength, "99");
     services.messages.QueueAnswer(MessageResult::No);
-    Click(Dialog().Button(kSave));
+    Click(Button(Dialog(), kSave));
     ASSERT_EQ(services.messages.shown.size(), 1u) << LastText();
     EXPECT_EQ(Bytes(path), original);
     EXPECT_FALSE(fs::exists(path.string() + ".bak0000"));
@@ -86,7 +86,7 @@ TEST_F(EditorTest, RefusedValueIsReportedAndNotSaved) {
 
     ASSERT_EQ(services.messages.shown.size(), 1u) << LastText();
     EXPECT_EQ(services.messages.shown[0].text, "Please enter an integer between 10 and 9000.");
-    EXPECT_EQ(Dialog().FocusedControlId(), kStrength);
+    EXPECT_EQ(FocusedControlId(Dialog()), kStrength);
     EXPECT_EQ(Bytes(path), original);
     EXPECT_FALSE(fs::exists(path.string() + ".bak0000"));
 }
@@ -96,7 +96,7 @@ TEST_F(EditorTest, SavingUnderANewNameMakesTheNewCharacterAndKeepsTheOld) {
     const std::vector<std::uint8_t> original = Bytes(path);
     TypeInto(Dialog(), kName, "Newname");
     services.messages.QueueAnswer(MessageResult::Yes);
-    Click(Dialog().Button(kSave));
+    Click(Button(Dialog(), kSave));
 
     ASSERT_EQ(services.messages.shown.size(), 2u) << LastText();
     EXPECT_EQ(services.messages.shown[1].text, "Created save game character Newname from Oldname.");
@@ -116,7 +116,7 @@ TEST_F(EditorTest, RestoreAsksThenPutsTheBackupBackAndReloadsTheCharacterItHolds
     const std::vector<std::uint8_t> original = Bytes(path);
     TypeInto(Dialog(), kStrength, "200");
     services.messages.QueueAnswer(MessageResult::Yes);
-    Click(Dialog().Button(kSave));
+    Click(Button(Dialog(), kSave));
     ASSERT_NE(Bytes(path), original);
     const fs::path backup = path.string() + ".bak0000";
 
@@ -124,7 +124,7 @@ TEST_F(EditorTest, RestoreAsksThenPutsTheBackupBackAndReloadsTheCharacterItHolds
     fs::current_path(m_start);
     services.files.QueueChoice(QString::fromStdString(backup.string()));
     services.messages.QueueAnswer(MessageResult::Yes);
-    Click(Dialog().Button(kRestoreBackup));
+    Click(Button(Dialog(), kRestoreBackup));
 
     ASSERT_EQ(services.files.requests.size(), 2u);
     EXPECT_EQ(services.files.requests[1].filter, "Diablo 2 save game backups (*.d2s.bak*)|*.d2s.bak*||");
@@ -159,14 +159,14 @@ TEST_F(EditorTest, RestoreDialogShowsWhatTheSelectedBackupHoldsAndWhatRestoringC
     const CharacterState loaded = State();
     TypeInto(Dialog(), kStrength, "200");
     services.messages.QueueAnswer(MessageResult::Yes);
-    Click(Dialog().Button(kSave));
+    Click(Button(Dialog(), kSave));
     const fs::path backup = path.string() + ".bak0000";
     constexpr std::int64_t kMade = 1700000000;
     testfiles::SetModifiedTime(backup, kMade);
     const fs::path junk = path.string() + ".bak0001";
     std::ofstream(junk) << "junk";
 
-    Click(Dialog().Button(kRestoreBackup));  // the dialog is cancelled: nothing is restored
+    Click(Button(Dialog(), kRestoreBackup));  // the dialog is cancelled: nothing is restored
     ASSERT_EQ(services.files.requests.size(), 2u);
     const OpenFileRequest& request = services.files.requests[1];
     EXPECT_EQ(request.title, "Restore backup");
@@ -197,13 +197,13 @@ TEST_F(EditorTest, RestoreWorksBeforeAnyLoadAndANoChangesNothing) {
 
     services.files.QueueChoice(QString::fromStdString(backup.string()));
     services.messages.QueueAnswer(MessageResult::Yes);
-    Click(Dialog().Button(kRestoreBackup));
+    Click(Button(Dialog(), kRestoreBackup));
     EXPECT_EQ(Bytes(path), Bytes(backup));
     EXPECT_FALSE(State().loaded());
 
     // A cancelled dialog asks nothing.
     services.messages.shown.clear();
-    Click(Dialog().Button(kRestoreBackup));
+    Click(Button(Dialog(), kRestoreBackup));
     EXPECT_TRUE(services.messages.shown.empty()) << LastText();
 }
 
