@@ -11,6 +11,7 @@
 
 #include "saving/CarryOutSave.h"
 #include "saving/SavePlan.h"
+#include "saving/SaveRoad.h"
 #include "cli/CliDialogs.h"
 #include "cli/CliLoad.h"
 #include "cli/CliText.h"
@@ -43,8 +44,10 @@ int WriteStandardOutput(const std::vector<std::uint8_t>& image) {
 int SaveFromCli(CharacterState& state, const SaveTarget& target) {
     FileServices& files = SystemFileServices();
     CliDialogs dialogs;
-    const SavePlan plan = PlanSave(state, files, target);
+    const SaveChanges changes = target.kind == SaveTarget::Kind::CharacterFile ? ChangesOfSave(files, state) : SaveChanges{};
+    SavePlan plan = PlanSave(state, files, target);
     if (!plan.refused() && plan.road == SaveRoadKind::StandardOutput) return WriteStandardOutput(plan.image);
+    CountChangesInReport(plan, changes);
     const SaveOutcome outcome = CarryOutSave(plan, files, dialogs);
     return outcome == SaveOutcome::Saved || outcome == SaveOutcome::Renamed ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 // edits in order as the main window would, and save by the editor's own road.
 #include <iostream>
 
+#include "editing/ChangeList.h"
 #include "editing/FieldChecks.h"
 #include "cli/ApplyEdit.h"
 #include "cli/CliLoad.h"
@@ -63,7 +64,10 @@ int RunSet(const Args& args) {
     target.loadedIdentity = read;
     if (parsed->dryRun)
         return DryRun(loaded, state, parsed->file == kStandardStream && !parsed->out ? std::nullopt : std::optional(target));
-    return SaveFromCli(state, target);
+    const int status = SaveFromCli(state, target);
+    // What was saved, as the dry run lists it (saving has rebuilt `state` as the dry run does).
+    if (status == 0) std::cerr << ChangeLines(loaded, state);
+    return status;
 }
 
 }  // namespace kestrune::cli

@@ -28,6 +28,13 @@ inline constexpr std::string_view kBackupCreated = "Created backup of save game 
 // kestrune-cli reads and writes in one run, and looks again right before it replaces the file.
 inline constexpr std::string_view kChangedSinceRead =
     "%s has changed on disk since kestrune-cli read it (the game may have saved it).";
+// The save question's details (one change a line) and the report's last line.
+inline constexpr std::string_view kNothingChanged = "Nothing differs from the character file on disk.";
+inline constexpr std::string_view kChangesUnknown =
+    "The changes cannot be listed: the character file %s does not load (%s).";
+inline constexpr std::string_view kNoValueChanged = "No value changed.";
+inline constexpr std::string_view kOneValueChanged = "1 value changed.";
+inline constexpr std::string_view kValuesChanged = "%s values changed.";
 
 // Renaming.
 inline constexpr std::string_view kNoMapFiles = "Error copying all save files!";
@@ -60,14 +67,6 @@ inline constexpr std::string_view kCopyFailed = "Can't copy file %s to %s!\nExce
 inline constexpr std::string_view kWriteFailed = "Can't write file %s!\nException error = 0x%X (%s)";
 inline constexpr std::string_view kReadFailed = "Can't read file %s!\nException error = 0x%X (%s)";
 inline constexpr std::string_view kSearchFailed = "Can't search folder %s!\nException error = 0x%X (%s)";
-inline constexpr std::string_view kBadCharacterName =
-    "Character name \"%s\" cannot be used as a file name.  Please choose a different character name.";
-inline constexpr std::string_view kNameForbiddenCharacter =
-    "Character name \"%s\" cannot be used as a file name: a Windows file name cannot hold %s.  "
-    "Please choose a different character name.";
-inline constexpr std::string_view kNameBadEnd =
-    "Character name \"%s\" cannot be used as a file name: a Windows file name cannot end in %s.  "
-    "Please choose a different character name.";
 inline constexpr std::string_view kRebuiltTooLong =
     "The changed character file would be %s bytes long, more than the %s bytes the editor loads.  "
     "Nothing was saved.";

@@ -6,11 +6,19 @@
 
 namespace kestrune {
 
+void CountChangesInReport(SavePlan& plan, const SaveChanges& changes) {
+    if (plan.road == SaveRoadKind::InPlace && !plan.refused())
+        plan.report.text = messages::WithLine(plan.report.text, ChangeCountLine(changes));
+}
+
 SaveOutcome SaveCharacter(CharacterState& state, FileServices& files, SaveDialogs& dialogs) {
     if (!state.loaded()) return SaveOutcome::Stopped;
-    if (!dialogs.Ask(std::string(messages::kSaveQuestion), std::string(captions::kWarning)))
+    const SaveChanges changes = ChangesOfSave(files, state);
+    if (!dialogs.Ask(std::string(messages::kSaveQuestion), std::string(captions::kWarning), changes.details))
         return SaveOutcome::Declined;
-    return CarryOutSave(PlanSave(state, files), files, dialogs);
+    SavePlan plan = PlanSave(state, files);
+    CountChangesInReport(plan, changes);
+    return CarryOutSave(plan, files, dialogs);
 }
 
 }  // namespace kestrune

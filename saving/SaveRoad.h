@@ -6,11 +6,18 @@
 #include "charfile/CharacterState.h"
 #include "saving/CarryOutSave.h"
 #include "saving/FileServices.h"
+#include "saving/SaveChanges.h"
 #include "saving/SaveDialogs.h"
+#include "saving/SavePlan.h"
 
 namespace kestrune {
 
-// Saves `state` (loaded from state.m_filePath). Changes only what WriteCharacter changes in
+// A save in place reports, after its backup, how many values it changed (as the question's
+// details list them).
+void CountChangesInReport(SavePlan& plan, const SaveChanges& changes);
+
+// Saves `state` (loaded from state.m_filePath): the question with the changes as its details,
+// then the plan carried out. Changes only what WriteCharacter changes in
 // the state (m_title, the stats mask and m_layoutShift). Nothing is done when no character
 // is loaded. The state keeps the loaded file's path and image after a rename too.
 SaveOutcome SaveCharacter(CharacterState& state, FileServices& files, SaveDialogs& dialogs);

@@ -35,7 +35,19 @@ CharacterState Loaded(MemoryFileServices& files, const std::string& path) {
     return state;
 }
 
-SaveTarget Out(const std::string& path, bool force = false) { return {Kind::File, path, force}; }
+SaveTarget Out(const std::string& path, bool force = false) {
+    SaveTarget target;
+    target.kind = Kind::File;
+    target.path = path;
+    target.force = force;
+    return target;
+}
+
+SaveTarget ToStandardOutput() {
+    SaveTarget target;
+    target.kind = Kind::StandardOutput;
+    return target;
+}
 
 const std::string kLong = "/save/" + std::string(248, 'x') + ".d2s";  // no room for ".bak0000"
 
@@ -94,7 +106,7 @@ TEST(SavePlan, EachRoadAndRefusalAndTheFolderAfterwardsIsWhatThePlanSaid) {
          "Bob", Out(kLong, true), Road::Out, "No free backup file name is left for", "", "", 0},
         {"a character file that may not be written", [](MemoryFileServices& f) { f.tree()["/save/Bob.d2s"].writable = false; },
          "Bob", {}, Road::InPlace, "Can't write file /save/Bob.d2s!", "", "", 0},
-        {"standard output", nothing, "Bob", {Kind::StandardOutput}, Road::StandardOutput, "", "", "", 0},
+        {"standard output", nothing, "Bob", ToStandardOutput(), Road::StandardOutput, "", "", "", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -161,6 +161,15 @@ public:
         return FileResult::Success();
     }
 
+    FileResult ReadFileFacts(const std::string& path, FileFacts& facts) override {
+        const Entry* file = FileAt(path);
+        if (!file) return Fail(FileCause::NotFound, "No such file or directory");
+        facts.size = file->bytes.size();
+        facts.modifiedSeconds = std::int64_t(file->version);
+        facts.modifiedNanoseconds = 0;
+        return FileResult::Success();
+    }
+
     std::string CurrentFolder() override { return m_current; }
     FileResult SetCurrentFolder(const std::string& path) override {
         if (!IsFolder(path)) return Fail(FileCause::NotFound, "No such file or directory");
