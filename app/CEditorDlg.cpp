@@ -210,21 +210,25 @@ MessageResult CEditorDlg::ShowNotice(const Notice& notice) { return ShowBox(*thi
 
 void CEditorDlg::OnOK() {}
 
-bool CEditorDlg::MayClose() {
+bool CEditorDlg::MayDropEdits(DropsEdits command, const std::string& fileName) {
     // The fields count as the exchange would take them; the state itself is not changed.
     CharacterState taken = m_state;
     kestrune::TakeValues(taken, Controls());
     if (!HasUnsavedEdits(taken, m_savedForm)) return true;
-    return MessageBox(QtText(messages::kCloseUnsaved), QtText(captions::kWarning), MessageIcon::None,
-                      MessageButtons::YesNo) == MessageResult::Yes;
+    switch (MessageBox(QString::fromStdString(UnsavedEditsQuestion(command, fileName)), QtText(captions::kWarning),
+                       MessageIcon::None, MessageButtons::SaveDiscardCancel)) {
+    case MessageResult::Discard: return true;
+    case MessageResult::Save: return SaveChanges();
+    default: return false;
+    }
 }
 
 void CEditorDlg::OnExit() {
-    if (MayClose()) EndDialog(0);
+    if (MayDropEdits(DropsEdits::Close)) EndDialog(0);
 }
 
 void CEditorDlg::OnCancel() {
-    if (MayClose()) CDialog::OnCancel();
+    if (MayDropEdits(DropsEdits::Close)) CDialog::OnCancel();
 }
 
 void CEditorDlg::OnDestroy() {

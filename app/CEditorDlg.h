@@ -13,11 +13,14 @@
 #include "exchange/Exchange.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CHyperLink.h"
+#include "saving/FileIdentity.h"
 
 namespace kestrune {
 
 class FileServices;
 struct Notice;
+enum class DropsEdits;
+enum class WriteOverLoaded;
 
 class CEditorDlg : public CDialog {
 public:
@@ -55,6 +58,8 @@ public:
     // values. The command line's file comes in here too.
     void LoadChosenFile(const QString& path);
     void OnSave();
+    // The save command; true when the character was saved (or saved under its new name).
+    bool SaveChanges();
     void OnRestoreBackup();
     void OnExit();
     void OnMaximizeAllStats();
@@ -95,14 +100,25 @@ private:
     bool LookUpSaveFolder();
     // The controls as the exchange reads them, refusing a name that Latin-1 cannot hold.
     ControlReader Controls();
-    // True when the window may end: nothing unsaved, or the user agreed to drop it.
-    bool MayClose();
+    // True when `command` may drop the window's edits: nothing unsaved, or the user chose to
+    // discard them, or to save them and the save happened (UnsavedEdits.h).
+    bool MayDropEdits(DropsEdits command, const std::string& fileName = {});
+    // Before `write` goes over `path`, the loaded file: true when the file is as it was
+    // loaded, or the user chose to write over it; a reload the user chose is done here
+    // (ChangedOnDisk.h).
+    bool MayWriteOverLoadedFile(WriteOverLoaded write, const std::string& path);
+    // True when `path` is the file the window loaded.
+    bool HoldsFile(const std::string& path);
     MessageResult ShowNotice(const Notice& notice);
 
     FileServices& m_files;
     CharacterState m_state;
     // What a save would have written right after the last load or save (UnsavedEdits.h).
     std::vector<std::uint8_t> m_savedForm;
+    // The file the last successful load read, and what it was then (after a save: what the
+    // save wrote).
+    std::string m_loadedPath;
+    FileIdentity m_loadedIdentity;
     std::string m_saveFolder = ".";
     QString m_helpFilePath;
     QIcon m_minimizedIcon;

@@ -33,6 +33,7 @@ void CEditorDlg::OnLoad() {
     request.defaultExtension = QString::fromLatin1(editor_texts::kSaveGameExtension);
     const auto chosen = CurrentServices().fileDialogs->OpenFile(request, Window());
     if (!chosen) return;
+    if (!MayDropEdits(DropsEdits::Load, chosen->fileName.toStdString())) return;
     LoadChosenFile(chosen->path);
 }
 
@@ -40,7 +41,8 @@ void CEditorDlg::LoadChosenFile(const QString& path) {
     const std::string previousPath = m_state.m_filePath;
     m_state.m_filePath = path.toStdString();
 
-    LoadedFile loaded = LoadCharacterFile(m_files, m_state.m_filePath);
+    FileIdentity read;
+    LoadedFile loaded = LoadCharacterFile(m_files, m_state.m_filePath, &read);
     if (const auto* read = std::get_if<FileResult>(&loaded)) {
         // The character loaded before stays; only the chosen path has been taken (control 1002
         // still shows the loaded file, and the next exchange takes that back).
@@ -66,6 +68,8 @@ void CEditorDlg::LoadChosenFile(const QString& path) {
     EnableCharacterControls(true);
     // Loading and the gold correction after it are the user's starting point, not an edit.
     m_savedForm = SavedForm(m_state);
+    m_loadedPath = m_state.m_filePath;
+    m_loadedIdentity = read;
 }
 
 }  // namespace kestrune

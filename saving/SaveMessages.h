@@ -26,6 +26,21 @@ inline constexpr std::string_view kAlreadyExists =
     "Character file %s already exists.  Please choose a different character name.";
 inline constexpr std::string_view kBackupCreated = "Created backup of save game to %s.";
 
+// The loaded file changed on disk since it was read (caption kWarning): asked before a save
+// or a restore writes over it, with the answers below.
+inline constexpr std::string_view kChangedOnDisk =
+    "%s has changed on disk since it was loaded (the game may have saved it).";
+inline constexpr std::string_view kChangedOnDiskSaveChoice =
+    "Reload it (the changes made here are dropped), or save over it (the file on disk is kept in the "
+    "backup the save makes)?";
+inline constexpr std::string_view kChangedOnDiskRestoreChoice =
+    "Reload it (nothing is restored), or restore the backup over it (the file on disk is kept in the "
+    "backup the restore makes)?";
+inline constexpr std::string_view kReloadAnswer = "&Reload";
+inline constexpr std::string_view kSaveOverAnswer = "&Save over it";
+inline constexpr std::string_view kRestoreOverAnswer = "Restore &over it";
+inline constexpr std::string_view kCancelAnswer = "Cancel";
+
 // Renaming.
 inline constexpr std::string_view kNoMapFiles = "Error copying all save files!";
 inline constexpr std::string_view kCharacterCreated = "Created save game character %s from %s.";

@@ -3,16 +3,18 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QPushButton>
+#include <algorithm>
+#include <vector>
 
 #include "platform/ui/Services.h"
 
 namespace kestrune {
 
-MessageResult QtMessageBoxes::Show(const QString& text, const QString& caption, MessageIcon icon,
-                                   MessageButtons buttons, QWidget* parent) {
-    if (!parent)
-        parent = QApplication::activeWindow();
-    QMessageBox box(parent);
+namespace {
+
+// A box with its caption, plain text and icon, over `parent` (the active window when null).
+void SetUpBox(QMessageBox& box, const QString& text, const QString& caption, MessageIcon icon) {
     box.setWindowTitle(caption);
     box.setText(text);
     box.setTextFormat(Qt::PlainText);
@@ -22,22 +24,65 @@ MessageResult QtMessageBoxes::Show(const QString& text, const QString& caption, 
     case MessageIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
     case MessageIcon::Error: box.setIcon(QMessageBox::Critical); break;
     }
+}
+
+}  // namespace
+
+MessageResult QtMessageBoxes::Show(const QString& text, const QString& caption, MessageIcon icon,
+                                   MessageButtons buttons, QWidget* parent) {
+    if (!parent)
+        parent = QApplication::activeWindow();
+    QMessageBox box(parent);
+    SetUpBox(box, text, caption, icon);
     if (buttons == MessageButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::No);
+    } else if (buttons == MessageButtons::SaveDiscardCancel) {
+        box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Save);
+        box.setEscapeButton(QMessageBox::Cancel);
     } else {
         box.setStandardButtons(QMessageBox::Ok);
     }
     const int answer = box.exec();
-    if (buttons == MessageButtons::YesNo)
-        return answer == QMessageBox::Yes ? MessageResult::Yes : MessageResult::No;
+    switch (buttons) {
+    case MessageButtons::YesNo: return answer == QMessageBox::Yes ? MessageResult::Yes : MessageResult::No;
+    case MessageButtons::SaveDiscardCancel:
+        return answer == QMessageBox::Save      ? MessageResult::Save
+               : answer == QMessageBox::Discard ? MessageResult::Discard
+                                                : MessageResult::Cancel;
+    case MessageButtons::Ok: break;
+    }
     return MessageResult::Ok;
+}
+
+int QtMessageBoxes::Choose(const Choice& choice, QWidget* parent) {
+    if (!parent)
+        parent = QApplication::activeWindow();
+    QMessageBox box(parent);
+    SetUpBox(box, choice.text, choice.caption, choice.icon);
+    std::vector<QPushButton*> buttons;
+    for (int i = 0; i < choice.answers.size(); ++i)
+        buttons.push_back(box.addButton(choice.answers[i], i == choice.escapeAnswer ? QMessageBox::RejectRole
+                                                                                    : QMessageBox::ActionRole));
+    const auto button = [&](int index) {
+        return index >= 0 && std::size_t(index) < buttons.size() ? buttons[std::size_t(index)] : nullptr;
+    };
+    if (QPushButton* standard = button(choice.defaultAnswer)) box.setDefaultButton(standard);
+    if (QPushButton* escape = button(choice.escapeAnswer)) box.setEscapeButton(escape);
+    box.exec();
+    const auto clicked = std::find(buttons.begin(), buttons.end(), box.clickedButton());
+    return clicked == buttons.end() ? choice.escapeAnswer : int(clicked - buttons.begin());
 }
 
 MessageResult ShowMessage(const QString& text, const QString& caption, MessageIcon icon,
                           MessageButtons buttons, QWidget* parent) {
     return CurrentServices().messageBoxes->Show(text, caption, icon, buttons, parent);
+}
+
+int ShowChoice(const Choice& choice, QWidget* parent) {
+    return CurrentServices().messageBoxes->Choose(choice, parent);
 }
 
 QString ApplicationCaption() { return QCoreApplication::applicationName(); }
