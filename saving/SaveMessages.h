@@ -32,7 +32,7 @@ inline constexpr std::string_view kChangedOnDisk =
     "%s has changed on disk since it was loaded (the game may have saved it).";
 inline constexpr std::string_view kChangedOnDiskSaveChoice =
     "Reload it (the changes made here are dropped), or save over it (the file on disk is kept in the "
-    "backup the save makes)?";
+    "backup the save makes; a save under a new name leaves it as it is)?";
 inline constexpr std::string_view kChangedOnDiskRestoreChoice =
     "Reload it (nothing is restored), or restore the backup over it (the file on disk is kept in the "
     "backup the restore makes)?";

@@ -51,7 +51,7 @@ protected:
 
 const QString kSaveChoice =
     "Reload it (the changes made here are dropped), or save over it (the file on disk is kept in the backup "
-    "the save makes)?";
+    "the save makes; a save under a new name leaves it as it is)?";
 
 TEST_F(ChangedOnDisk, ASaveAsksFirstAndEachAnswerLosesNothing) {
     for (const Answer answer : {kReload, kWriteOver, kCancel, kEscape}) {
