@@ -41,8 +41,8 @@ void CEditorDlg::LoadChosenFile(const QString& path) {
     const std::string previousPath = m_state.m_filePath;
     m_state.m_filePath = path.toStdString();
 
-    FileIdentity read;
-    LoadedFile loaded = LoadCharacterFile(m_files, m_state.m_filePath, &read);
+    FileIdentity identity;
+    LoadedFile loaded = LoadCharacterFile(m_files, m_state.m_filePath, &identity);
     if (const auto* read = std::get_if<FileResult>(&loaded)) {
         // The character loaded before stays; only the chosen path has been taken (control 1002
         // still shows the loaded file, and the next exchange takes that back).
@@ -69,7 +69,7 @@ void CEditorDlg::LoadChosenFile(const QString& path) {
     // Loading and the gold correction after it are the user's starting point, not an edit.
     m_savedForm = SavedForm(m_state);
     m_loadedPath = m_state.m_filePath;
-    m_loadedIdentity = read;
+    m_loadedIdentity = identity;
 }
 
 }  // namespace kestrune
