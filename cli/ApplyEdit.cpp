@@ -9,8 +9,8 @@
 #include "editing/FieldChecks.h"
 #include "editing/MainCommands.h"
 #include "editing/MainExchange.h"
-#include "resources/Template106Ids.h"
-#include "resources/Template106Labels.h"
+#include "editing/MainFields.h"
+#include "resources/Template106FieldIds.h"
 #include "editing/MainMessages.h"
 #include "editing/SkillLevelField.h"
 #include "editing/SkillRules.h"
@@ -25,25 +25,10 @@ namespace kestrune::cli {
 
 namespace {
 
-namespace c = ids106;
-
-// The main window's label of each control, for messages; a pair's edits add their column.
+// The field table's label of the field a control shows, for messages.
 std::string LabelOf(int control) {
-    namespace l = labels106;
-    const auto current = [](const char* row) { return std::string(row) + " (current)"; };
-    const auto maximum = [](const char* row) { return std::string(row) + " (max)"; };
-    static const std::map<int, std::string> labels = {
-        {c::kFilePath, l::kFilePath}, {c::kName, l::kName}, {c::kLevel, l::kLevel},
-        {c::kExperience, l::kExperience}, {c::kStrength, l::kStrength}, {c::kDexterity, l::kDexterity},
-        {c::kVitality, l::kVitality}, {c::kEnergy, l::kEnergy}, {c::kGoldPerson, l::kGoldPerson},
-        {c::kGoldStash, l::kGoldStash}, {c::kLife, current(l::kLife)}, {c::kMaxLife, maximum(l::kLife)},
-        {c::kMana, current(l::kMana)}, {c::kMaxMana, maximum(l::kMana)}, {c::kStamina, current(l::kStamina)},
-        {c::kMaxStamina, maximum(l::kStamina)}, {c::kStatPointsEdit, "Stat points"},
-        {c::kSkillPointsEdit, "Skill points"}, {c::kHardcoreList, l::kHardcore},
-        {c::kLocationList, l::kLocation}, {c::kStatPointsBox, l::kStatPointsBox},
-        {c::kSkillPointsBox, l::kSkillPointsBox}};
-    const auto it = labels.find(control);
-    return it == labels.end() ? std::string("value") : it->second;
+    const auto field = ids106::FieldOfControl(control);
+    return field ? std::string(FieldOf(*field).label) : std::string("value");
 }
 
 bool Refuse(const Edit& edit, int control, std::string_view message) {
@@ -58,15 +43,18 @@ bool RefuseHeld(const Edit& edit, const ControlValues& shown, const ExchangeFail
     std::string line = edit.shown + ": the file holds " + LabelOf(failure.controlId);
     if (held != shown.texts.end()) line += " " + held->second;
     line += ", which is refused: " + failure.message;
-    if (const auto option = OptionOfControl(failure.controlId))
+    const auto field = ids106::FieldOfControl(failure.controlId);
+    if (const auto option = field ? OptionOfField(*field) : std::nullopt)
         line += " Set it first, with " + std::string(*option) + " N before this edit.";
     PrintError(line);
     return false;
 }
 
-// The exchange over every control, with `typed` in `control` when given; a refusal is
-// reported, naming the file's value when it is not the one typed.
-bool Exchange(CharacterState& state, const Edit& edit, int control = 0, const std::string* typed = nullptr) {
+// The exchange over every control, with `typed` in the control of `field` when given; a
+// refusal is reported, naming the file's value when it is not the one typed.
+bool Exchange(CharacterState& state, const Edit& edit, MainField field = MainField::FilePath,
+              const std::string* typed = nullptr) {
+    const int control = ids106::ControlOf(field);
     const ControlValues shown = ShowValues(MainExchange(state));
     std::map<int, std::string> texts;
     if (typed) texts[control] = *typed;
@@ -76,37 +64,68 @@ bool Exchange(CharacterState& state, const Edit& edit, int control = 0, const st
     return RefuseHeld(edit, shown, *failure);
 }
 
-// Leaves `control` after typing `typed` into it (nothing typed for a list).
-bool LeaveField(CharacterState& state, const Edit& edit, int control, const std::string* typed) {
-    if (!Exchange(state, edit, control, typed)) return false;
-    const FieldCheckResult result = CheckLeftField(state, control);
+// Leaves `field` after typing `typed` into it (nothing typed for a list).
+bool LeaveField(CharacterState& state, const Edit& edit, MainField field, const std::string* typed) {
+    if (!Exchange(state, edit, field, typed)) return false;
+    const FieldCheckResult result = CheckLeftField(state, field);
     if (result.goldWarning) {
         PrintWarning(result.notice->text);
         FinishGoldCorrection(state);
         return true;
     }
-    if (result.notice) return Refuse(edit, control, result.notice->text);
+    if (result.notice) return Refuse(edit, ids106::ControlOf(field), result.notice->text);
     return true;
 }
 
 // The name as the file holds it: the terminal's UTF-8 becomes 8-bit characters.
 bool TypeName(CharacterState& state, const Edit& edit) {
     // The window's exchange refuses such a name with the same message.
-    if (const auto problem = Latin1TextProblem(edit.text)) return Refuse(edit, c::kName, *problem);
+    if (const auto problem = Latin1TextProblem(edit.text)) return Refuse(edit, ids106::ControlOf(MainField::Name), *problem);
     // Leaving the field refuses a name that cannot name the character's files, as the window
     // does, before anything is written.
     const std::string name = *Utf8ToLatin1(edit.text);
-    return LeaveField(state, edit, c::kName, &name);
+    return LeaveField(state, edit, MainField::Name, &name);
 }
 
-bool SetPoints(CharacterState& state, const Edit& edit, std::uint32_t& flag, bool (*toggle)(CharacterState&),
-               int editControl) {
+// The points box (as the field's paired box), then its edit.
+bool SetPoints(CharacterState& state, const Edit& edit) {
+    const FieldSpec& count = FieldOf(edit.field);
+    const bool stored = FieldNumber(FieldOf(count.paired), state) != 0;
+    const auto toggle = count.paired == MainField::HasStatPoints ? ToggleStatPoints : ToggleSkillPoints;
     if (edit.off) {
-        if (flag) toggle(state);
+        if (stored) toggle(state);
         return true;
     }
-    if (!flag) toggle(state);  // the box is ticked first, which enables the edit
-    return LeaveField(state, edit, editControl, &edit.text);
+    if (!stored) toggle(state);  // the box is ticked first, which enables the edit
+    return LeaveField(state, edit, edit.field, &edit.text);
+}
+
+// A value of the field table, as the window changes it.
+bool SetField(CharacterState& state, const Edit& edit) {
+    switch (FieldOf(edit.field).input) {
+    case FieldInput::Typed:
+        if (edit.field == MainField::Name) return TypeName(state, edit);
+        return LeaveField(state, edit, edit.field, &edit.text);
+    case FieldInput::Class: {
+        bool taken = true;
+        ChangeClass(state, edit.number, [&] { taken = Exchange(state, edit); });
+        return taken;
+    }
+    case FieldInput::Title:
+        ChooseTitle(state, edit.number);
+        return true;
+    case FieldInput::Location:
+        state.m_location = edit.number;  // the list's selection; the next exchange takes it
+        return true;
+    case FieldInput::Hardcore:
+        ChooseHardcoreEntry(state, edit.number);
+        return LeaveField(state, edit, edit.field, nullptr);
+    case FieldInput::Points:
+        return SetPoints(state, edit);
+    case FieldInput::None:
+        break;
+    }
+    return false;
 }
 
 // One level typed into a level edit of the skills dialog. A skill given by name is looked up
@@ -137,26 +156,7 @@ bool SetSkill(CharacterState& state, const Edit& edit) {
 bool ApplyEdit(CharacterState& state, const Edit& edit) {
     switch (edit.kind) {
     case EditKind::Field:
-        if (edit.control == c::kName) return TypeName(state, edit);
-        return LeaveField(state, edit, edit.control, &edit.text);
-    case EditKind::Class: {
-        bool taken = true;
-        ChangeClass(state, edit.number, [&] { taken = Exchange(state, edit); });
-        return taken;
-    }
-    case EditKind::Title:
-        ChooseTitle(state, edit.number);
-        return true;
-    case EditKind::Location:
-        state.m_location = edit.number;  // the list's selection; the next exchange takes it
-        return true;
-    case EditKind::Status:
-        ChooseHardcoreEntry(state, edit.number);
-        return LeaveField(state, edit, c::kHardcoreList, nullptr);
-    case EditKind::StatPoints:
-        return SetPoints(state, edit, state.m_hasStatPoints, ToggleStatPoints, c::kStatPointsEdit);
-    case EditKind::SkillPoints:
-        return SetPoints(state, edit, state.m_hasSkillPoints, ToggleSkillPoints, c::kSkillPointsEdit);
+        return SetField(state, edit);
     case EditKind::Skill:
         return SetSkill(state, edit);
     case EditKind::MaximizeStats:

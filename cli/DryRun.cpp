@@ -1,15 +1,12 @@
-// The changes are found by comparing show's readable text of both states line by line, so
-// every value show prints counts, in show's words.
+// The changes are the change list of the loaded and the rebuilt state.
 #include "cli/DryRun.h"
 
 #include <iostream>
-#include <sstream>
-#include <vector>
 
 #include "cli/CliDialogs.h"
 #include "cli/CliLoad.h"
 #include "cli/CliText.h"
-#include "cli/ReadableCharacter.h"
+#include "editing/ChangeList.h"
 #include "platform/files/PosixFileServices.h"
 #include "saving/BackupNames.h"
 #include "saving/SaveMessages.h"
@@ -20,13 +17,6 @@ namespace kestrune::cli {
 
 namespace {
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
-
 // A line with its runs of spaces made one.
 std::string Squeezed(std::string_view line) {
     std::string out;
@@ -34,25 +24,6 @@ std::string Squeezed(std::string_view line) {
         if (ch != ' ' || (!out.empty() && out.back() != ' ')) out += ch;
     while (!out.empty() && out.back() == ' ') out.pop_back();
     return out;
-}
-
-// "Label: old -> new" for a "Label: value" line, "Section: old -> new" for a line of a list.
-void PrintChanges(const std::string& before, const std::string& after) {
-    const std::vector<std::string> old = Lines(before), now = Lines(after);
-    std::string section;
-    for (std::size_t i = 0; i < old.size() || i < now.size(); ++i) {
-        const std::string a = i < old.size() ? old[i] : "", b = i < now.size() ? now[i] : "";
-        const std::string& line = b.empty() ? a : b;
-        const bool listed = line.starts_with(" ");
-        const std::size_t colon = line.find(':');
-        if (!listed && colon != std::string::npos) section = line.substr(0, colon);
-        if (a == b) continue;
-        if (!listed && colon != std::string::npos && a.find(':') == colon)
-            std::cout << section << ": " << Squeezed(a.substr(colon + 1)) << " -> " << Squeezed(b.substr(colon + 1))
-                      << '\n';
-        else
-            std::cout << section << ": " << Squeezed(a) << " -> " << Squeezed(b) << '\n';
-    }
 }
 
 int Refused(const std::string& path, const FileResult& result) {
@@ -67,10 +38,7 @@ int DryRun(const CharacterState& loaded, const CharacterState& edited, const std
     CliDialogs dialogs;
     const auto image = RebuildForSaving(rebuilt, dialogs);
     if (!image) return 1;
-    CharacterState before = loaded;
-    EnsureSkillTable(before);  // both listings show the skills
-    EnsureSkillTable(rebuilt);
-    PrintChanges(ReadableCharacter(before), ReadableCharacter(rebuilt));
+    std::cout << ChangeLines(loaded, rebuilt);
 
     FileServices& files = SystemFileServices();
     const std::string bytes = std::to_string(image->size()) + " bytes";

@@ -2,6 +2,7 @@
 // edits in order as the main window would, and save by the editor's own road.
 #include <iostream>
 
+#include "editing/ChangeList.h"
 #include "editing/FieldChecks.h"
 #include "cli/ApplyEdit.h"
 #include "cli/CliLoad.h"
@@ -65,7 +66,10 @@ int RunSet(const Args& args) {
         for (const Edit& edit : parsed->edits)
             if (IsInventoryEdit(edit.kind) == inventory && !ApplyEdit(state, edit)) return 2;
     if (parsed->dryRun) return DryRun(loaded, state, parsed->out);
-    return SaveFromCli(state, parsed->out);
+    const int status = SaveFromCli(state, parsed->out);
+    // What was saved, as the dry run lists it (saving has rebuilt `state` as the dry run does).
+    if (status == 0) std::cerr << ChangeLines(loaded, state);
+    return status;
 }
 
 }  // namespace kestrune::cli

@@ -6,17 +6,17 @@
 
 #include <algorithm>
 #include <cctype>
+#include <span>
 #include <vector>
 
 #include "charfile/CharacterState.h"
 #include "editing/FieldChecks.h"
-#include "editing/MainExchange.h"
+#include "editing/MainFields.h"
 #include "editing/SkillLevelField.h"
 #include "tables/CharacterNames.h"
 #include "tables/ExperienceTable.h"
 #include "tables/GoldLimits.h"
 #include "tables/HardcoreModes.h"
-#include "resources/Template106Ids.h"
 #include "inventory/Equipment.h"
 #include "tables/ItemTypeTable.h"
 #include "tables/SkillTable.h"
@@ -26,62 +26,21 @@ namespace kestrune::cli {
 
 namespace {
 
-namespace c = ids106;
-
 constexpr std::string_view kSetUsage = "kestrune-cli set FILE [EDIT...] [--out OUT] [--dry-run]";
 
-struct KnownOption {
-    std::string_view name;
-    EditKind kind;
-    bool takesValue;
-    int control;
+// The edits that are not values of the field table.
+constexpr SetOption kOtherOptions[] = {
+    {"--skill", EditKind::Skill, true, nullptr},
+    {"--maximize-stats", EditKind::MaximizeStats, false, nullptr},
+    {"--maximize-gold", EditKind::MaximizeGold, false, nullptr},
+    {"--maximize-skills", EditKind::MaximizeSkills, false, nullptr},
+    {"--convert", EditKind::Convert, true, nullptr},
+    {"--durability", EditKind::Durability, true, nullptr},
+    {"--max-durability", EditKind::MaxDurability, false, nullptr},
+    {"--socket", EditKind::Socket, true, nullptr},
+    {"--unsocket", EditKind::Unsocket, true, nullptr},
+    {"--gems", EditKind::Gems, true, nullptr},
 };
-
-constexpr KnownOption kOptions[] = {
-    {"--name", EditKind::Field, true, c::kName},
-    {"--class", EditKind::Class, true, 0},
-    {"--title", EditKind::Title, true, 0},
-    {"--location", EditKind::Location, true, 0},
-    {"--status", EditKind::Status, true, 0},
-    {"--level", EditKind::Field, true, c::kLevel},
-    {"--experience", EditKind::Field, true, c::kExperience},
-    {"--strength", EditKind::Field, true, c::kStrength},
-    {"--dexterity", EditKind::Field, true, c::kDexterity},
-    {"--vitality", EditKind::Field, true, c::kVitality},
-    {"--energy", EditKind::Field, true, c::kEnergy},
-    {"--life", EditKind::Field, true, c::kLife},
-    {"--max-life", EditKind::Field, true, c::kMaxLife},
-    {"--mana", EditKind::Field, true, c::kMana},
-    {"--max-mana", EditKind::Field, true, c::kMaxMana},
-    {"--stamina", EditKind::Field, true, c::kStamina},
-    {"--max-stamina", EditKind::Field, true, c::kMaxStamina},
-    {"--gold", EditKind::Field, true, c::kGoldPerson},
-    {"--stash-gold", EditKind::Field, true, c::kGoldStash},
-    {"--stat-points", EditKind::StatPoints, true, c::kStatPointsEdit},
-    {"--skill-points", EditKind::SkillPoints, true, c::kSkillPointsEdit},
-    {"--skill", EditKind::Skill, true, 0},
-    {"--maximize-stats", EditKind::MaximizeStats, false, 0},
-    {"--maximize-gold", EditKind::MaximizeGold, false, 0},
-    {"--maximize-skills", EditKind::MaximizeSkills, false, 0},
-    {"--convert", EditKind::Convert, true, 0},
-    {"--durability", EditKind::Durability, true, 0},
-    {"--max-durability", EditKind::MaxDurability, false, 0},
-    {"--socket", EditKind::Socket, true, 0},
-    {"--unsocket", EditKind::Unsocket, true, 0},
-    {"--gems", EditKind::Gems, true, 0},
-};
-
-// "low-high" of the main window's field for `control`.
-std::string RangeOf(int control) {
-    CharacterState scratch;
-    const ExchangeTable table = MainExchange(scratch);
-    const ExchangeRange range = *FieldOf(table, control)->range;
-    return std::to_string(range.low) + "-" + std::to_string(range.high);
-}
-
-std::string RangeText(const ExchangeRange& range) {
-    return std::to_string(range.low) + "-" + std::to_string(range.high);
-}
 
 // "0-4 or Amazon, Sorceress, Necromancer, Paladin, Barbarian"
 std::string ClassChoices() {
@@ -145,24 +104,30 @@ bool JudgeValue(Edit& edit, std::string_view option, const std::string& value, s
         edit.number = *number;
         return true;
     };
-    switch (edit.kind) {
-    case EditKind::Class:
-        return entry(ClassEntry(value), ClassChoices());
-    case EditKind::Title:
-        return entry(SmallNumber(value, kTitleSteps - 1), NumberChoices(EntryNumbers(kTitleSteps)));
-    case EditKind::Location:
-        return entry(SmallNumber(value, kLocationCount - 1), NumberChoices(EntryNumbers(kLocationCount)));
-    case EditKind::Status: {
-        const auto number = SmallNumber(value, 999);
-        return entry(number ? HardcoreModeOf(*number) : std::nullopt, NumberChoices(StatusNumbers()));
-    }
-    case EditKind::StatPoints:
-    case EditKind::SkillPoints:
-        if (Lower(value) == "off")
-            edit.off = true;
-        else
+    if (edit.kind == EditKind::Field) {
+        switch (FieldOf(edit.field).input) {
+        case FieldInput::Class:
+            return entry(ClassEntry(value), ClassChoices());
+        case FieldInput::Title:
+            return entry(SmallNumber(value, kTitleSteps - 1), NumberChoices(EntryNumbers(kTitleSteps)));
+        case FieldInput::Location:
+            return entry(SmallNumber(value, kLocationCount - 1), NumberChoices(EntryNumbers(kLocationCount)));
+        case FieldInput::Hardcore: {
+            const auto number = SmallNumber(value, 999);
+            return entry(number ? HardcoreModeOf(*number) : std::nullopt, NumberChoices(StatusNumbers()));
+        }
+        case FieldInput::Points:
+            if (Lower(value) == "off")
+                edit.off = true;
+            else
+                edit.text = value;
+            return true;
+        default:
             edit.text = value;
-        return true;
+            return true;
+        }
+    }
+    switch (edit.kind) {
     case EditKind::Skill: {
         // INDEX=LEVEL or NAME=LEVEL; a skill's name holds no '='. The name is looked up in the
         // class the character has when the edit is applied.
@@ -185,11 +150,13 @@ bool JudgeValue(Edit& edit, std::string_view option, const std::string& value, s
     }
 }
 
-// The value of option `name`: after '=' in the same argument, or the next argument (args[i]
-// then moves on to it). Nothing when there is none.
+// The value of an option: after '=' in the same argument, or the next argument (args[i] then
+// moves on to it). Nothing when there is none, or when the next argument begins with "--":
+// that is an option, and the value is missing (so "--name --dry-run" names nobody
+// "--dry-run"). A value of that form can still be given after '='.
 std::optional<std::string> OptionValue(const Args& args, std::size_t& i, const std::optional<std::string>& attached) {
     if (attached) return attached;
-    if (i + 1 == args.size()) return std::nullopt;
+    if (i + 1 == args.size() || args[i + 1].starts_with("--")) return std::nullopt;
     return args[++i];
 }
 
@@ -210,15 +177,15 @@ bool TakeOut(SetArguments& parsed, const Args& args, std::size_t& i, const std::
 
 bool TakeEdit(SetArguments& parsed, const Args& args, std::size_t& i, const std::string& name,
               const std::optional<std::string>& attached, std::string& error) {
-    const auto known = std::find_if(std::begin(kOptions), std::end(kOptions),
-                                    [&](const KnownOption& o) { return o.name == name; });
-    if (known == std::end(kOptions)) {
+    const auto& options = SetOptions();
+    const auto known = std::find_if(options.begin(), options.end(), [&](const SetOption& o) { return o.name == name; });
+    if (known == options.end()) {
         error = "set: unknown option " + name + " (see kestrune-cli set --help)";
         return false;
     }
     Edit edit;
     edit.kind = known->kind;
-    edit.control = known->control;
+    if (known->field) edit.field = known->field->id;
     if (!known->takesValue) {
         if (attached) {
             error = "set: " + name + " takes no value";
@@ -238,6 +205,63 @@ bool TakeEdit(SetArguments& parsed, const Args& args, std::size_t& i, const std:
     return true;
 }
 
+// What a field's option takes, after its range from the table.
+std::string FieldChoices(const FieldSpec& field) {
+    const auto n = [](auto value) { return std::to_string(+value); };
+    const auto listed = [](std::span<const std::string_view> names, const auto& numberOf) {
+        std::string text;
+        for (std::size_t entry = 0; entry < names.size(); ++entry)
+            text += (entry ? ", " : "") + std::to_string(numberOf(int(entry))) + " " + std::string(names[entry]);
+        return text;
+    };
+    switch (field.input) {
+    case FieldInput::Typed:
+        if (field.kind == ExchangeKind::Text) return n(kShortestName) + " to " + n(field.maxChars) + " characters";
+        break;
+    case FieldInput::Class: return ClassChoices();
+    case FieldInput::Title: return "step " + RangeText(*field.range);
+    case FieldInput::Location: return listed(kLocationNames, [](int entry) { return entry; });
+    case FieldInput::Hardcore: return listed(kHardcoreModeNames, [](int entry) { return +HardcoreModeStatus(entry); });
+    default: break;
+    }
+    switch (field.id) {
+    case MainField::GoldPerson: return "at most level x " + n(kPersonGoldPerLevel);
+    case MainField::GoldStash:
+        return "at most (level / 10) x " + n(kStashGoldPerTenLevels) + " + " + n(kStashGoldBase);
+    default: break;
+    }
+    return RangeText(*field.range) + (field.note.empty() ? "" : "; " + std::string(field.note));
+}
+
+// Breaks `text` at spaces into lines of at most `width`, every line after the first indented.
+std::string Wrapped(const std::string& text, std::size_t indent, std::size_t width) {
+    std::string out, line;
+    for (std::size_t at = 0; at <= text.size();) {
+        const std::size_t space = std::min(text.find(' ', at), text.size());
+        const std::string word = text.substr(at, space - at);
+        if (!line.empty() && indent + line.size() + 1 + word.size() > width) {
+            out += line + "\n" + std::string(indent, ' ');
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+        at = space + 1;
+    }
+    return out + line + "\n";
+}
+
+// One line per field that set changes: its option, value and label, what it takes.
+std::string FieldHelp() {
+    constexpr std::size_t kColumn = 27, kWidth = 91;
+    std::string text;
+    for (const FieldSpec& field : MainFields()) {
+        if (field.input == FieldInput::None) continue;
+        std::string head = "  " + std::string(field.option) + " " + std::string(field.valueName);
+        head += std::string(head.size() < kColumn ? kColumn - head.size() : 1, ' ');
+        text += head + Wrapped(std::string(field.label) + ": " + FieldChoices(field), kColumn, kWidth);
+    }
+    return text;
+}
+
 bool HelpAsked(const Args& args) {
     for (const std::string& arg : args) {
         if (arg == "--") return false;
@@ -248,26 +272,25 @@ bool HelpAsked(const Args& args) {
 
 }  // namespace
 
-std::optional<std::string_view> OptionOfControl(int control) {
-    for (const KnownOption& option : kOptions)
-        if (option.control == control && option.control != 0) return option.name;
-    return std::nullopt;
+const std::vector<SetOption>& SetOptions() {
+    static const std::vector<SetOption> options = [] {
+        std::vector<SetOption> all;
+        for (const FieldSpec& field : MainFields())
+            if (field.input != FieldInput::None) all.push_back({field.option, EditKind::Field, true, &field});
+        all.insert(all.end(), std::begin(kOtherOptions), std::end(kOtherOptions));
+        return all;
+    }();
+    return options;
+}
+
+std::optional<std::string_view> OptionOfField(MainField field) {
+    const FieldSpec* owner = PairOwner(field);
+    const FieldSpec& spec = owner && owner->input == FieldInput::Points ? *owner : FieldOf(field);
+    if (spec.input == FieldInput::None) return std::nullopt;
+    return spec.option;
 }
 
 std::string SetHelp() {
-    namespace c = ids106;
-    std::string statuses;
-    const char* const statusWords[] = {"non-hardcore never died", "living hardcore", "non-hardcore has died",
-                                       "dead hardcore"};
-    static_assert(std::size(statusWords) == kHardcoreModeCount);
-    for (int entry = 0; entry < kHardcoreModeCount; ++entry)
-        statuses += std::to_string(HardcoreModeStatus(entry)) + " " + statusWords[entry] +
-                    (entry == 1 ? ",\n                           " : entry + 1 < kHardcoreModeCount ? ", " : "\n");
-    std::string locations;
-    for (int entry = 0; entry < kLocationCount; ++entry)
-        locations += std::to_string(entry) + " " + std::string(kLocationNames[std::size_t(entry)]) +
-                     (entry == 2 ? ",\n                           " : entry + 1 < kLocationCount ? ", " : "\n");
-    const std::string attributes = RangeOf(c::kStrength), current = RangeOf(c::kLife), maxima = RangeOf(c::kMaxLife);
     const auto n = [](auto value) { return std::to_string(+value); };
     return "Usage: " + std::string(kSetUsage) + "\n"
            "Loads FILE as the editor does, applies the edits in the order given, each as if that\n"
@@ -279,23 +302,7 @@ std::string SetHelp() {
            "reads the character from standard input (then --out or --dry-run is needed).\n"
            "\n"
            "Edits (--level 10 and --level=10 both work):\n"
-           "  --name NAME              " + n(kShortestName) + " to " + n(kNameLimit) + " characters\n"
-           "  --class CLASS            " + ClassChoices() + "\n"
-           "  --title STEP             title step " + RangeText({0, kTitleSteps - 1}) + "\n"
-           "  --location ACT           " + locations +
-           "  --status STATUS          " + statuses +
-           "  --level N                " + RangeOf(c::kLevel) + "; the experience follows the level\n"
-           "  --experience N           " + RangeOf(c::kExperience) + "; the level follows the experience\n"
-           "  --strength N, --dexterity N, --vitality N, --energy N            " + attributes + "\n"
-           "  --life N, --mana N, --stamina N                                   " + current + "\n"
-           "  --max-life N, --max-mana N, --max-stamina N                       " + maxima + "\n"
-           "  --gold N                 gold on person, at most level x " + n(kPersonGoldPerLevel) + "\n"
-           "  --stash-gold N           gold in stash, at most (level / 10) x " + n(kStashGoldPerTenLevels) +
-           " + " + n(kStashGoldBase) + "\n"
-           "  --stat-points N|off      unspent stat points " + RangeOf(c::kStatPointsEdit) +
-           " stored in the file, or not stored\n"
-           "  --skill-points N|off     unspent skill points " + RangeOf(c::kSkillPointsEdit) +
-           " stored in the file, or not stored\n"
+           + FieldHelp() +
            "  --skill INDEX=LEVEL      skill INDEX (" + RangeText({0, kSkillsPerClass - 1}) +
            ", file order) of the current class to " + RangeText(kSkillLevelRange) + "\n"
            "  --skill NAME=LEVEL       the skill of the current class called NAME (case does not\n"
@@ -345,6 +352,8 @@ std::optional<SetArguments> ParseSetArguments(const Args& args, std::string& err
         parsed.help = true;
         return parsed;
     }
+    // --dry-run anywhere on the line (even after "--") means nothing is written.
+    parsed.dryRun = std::find(args.begin(), args.end(), "--dry-run") != args.end();
     bool haveFile = false;
     bool optionsEnd = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -359,7 +368,7 @@ std::optional<SetArguments> ParseSetArguments(const Args& args, std::string& err
         } else if (arg == "--") {
             optionsEnd = true;
         } else if (arg == "--dry-run") {
-            parsed.dryRun = true;
+            // Taken before the loop.
         } else {
             const std::size_t equals = arg.find('=');
             const std::string name = arg.substr(0, equals);

@@ -1,23 +1,18 @@
 #pragma once
 // The arguments of kestrune-cli set: the file, the edits in the order given, --out and
-// --dry-run.
+// --dry-run. The options of the main values come from the field table.
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "cli/Commands.h"
+#include "editing/MainFields.h"
 
 namespace kestrune::cli {
 
 enum class EditKind {
-    Field,           // text typed into an edit of the main window, which is then left
-    Class,           // the class list
-    Title,           // the title list, by step
-    Location,        // the location list
-    Status,          // the hardcore list, which is then left
-    StatPoints,      // the stat points box (and edit)
-    SkillPoints,     // the skill points box (and edit)
+    Field,           // a value of the field table, as its FieldInput says
     Skill,           // one skill level of the current class
     MaximizeStats,
     MaximizeGold,
@@ -37,12 +32,23 @@ inline bool IsInventoryEdit(EditKind kind) { return kind >= EditKind::Convert; }
 struct Edit {
     EditKind kind = EditKind::Field;
     std::string shown;    // the edit as given, for messages ("--level 150")
-    std::string text;     // Field and Skill: the text typed; StatPoints, SkillPoints: the number
-    int control = 0;      // Field: the edit typed into
-    int number = 0;       // Class, Title, Location, Status: list entry; Skill: index
+    MainField field = MainField::Name;  // Field: which value
+    std::string text;     // Field typed or points, Skill: the text typed
+    int number = 0;       // Field of a list: the entry; Skill: index
     std::string skillName;  // Skill: the name given instead of an index (found when applied)
-    bool off = false;     // StatPoints, SkillPoints: not stored in the file
+    bool off = false;     // Field of points: not stored in the file
 };
+
+// An option of set that edits: a field of the table, or one of the other edits.
+struct SetOption {
+    std::string_view name;
+    EditKind kind;
+    bool takesValue;
+    const FieldSpec* field;  // EditKind::Field
+};
+
+// Every edit option, the fields' first in the table's order.
+const std::vector<SetOption>& SetOptions();
 
 struct SetArguments {
     bool help = false;
@@ -55,8 +61,8 @@ struct SetArguments {
 // Parses the arguments after "set". On a usage error returns nothing and sets `error`.
 std::optional<SetArguments> ParseSetArguments(const Args& args, std::string& error);
 
-// The option that types into the main window's edit `control` ("--max-life"), if any.
-std::optional<std::string_view> OptionOfControl(int control);
+// The option that sets `field` ("--max-life"), if any: a points box is set by its count's.
+std::optional<std::string_view> OptionOfField(MainField field);
 
 // The text of kestrune-cli set --help.
 std::string SetHelp();

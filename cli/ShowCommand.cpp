@@ -14,7 +14,7 @@
 #include "cli/ShowItems.h"
 #include "charfile/ItemListState.h"
 #include "inventory/ItemList.h"
-#include "resources/Template106Labels.h"
+#include "editing/MainFields.h"
 #include "tables/CharacterNames.h"
 #include "tables/ExperienceTable.h"
 #include "tables/GoldLimits.h"
@@ -96,6 +96,14 @@ void PrintSkillsJson(std::ostream& out, const CharacterState& s) {
     out << ']';
 }
 
+// A field's value as JSON: a text as a string of its stored characters, a box as true or
+// false, anything else as its member's number.
+std::string FieldJson(const FieldSpec& field, const CharacterState& s) {
+    if (field.kind == ExchangeKind::Text) return JsonString(FieldTextMember(field, s));
+    if (field.kind == ExchangeKind::CheckBox) return FieldNumber(field, s) ? "true" : "false";
+    return std::to_string(FieldNumber(field, s));
+}
+
 void PrintJson(const CharacterState& s) {
     std::ostringstream out;
     bool first = true;
@@ -107,39 +115,28 @@ void PrintJson(const CharacterState& s) {
         key(name);
         out << +value;
     };
-    const auto yesNo = [&](std::string_view name, auto value) {
-        key(name);
-        out << (value ? "true" : "false");
+    // The fields under their keys from the table, in the order show has always written them,
+    // with the file's other values between them.
+    const auto field = [&](MainField id) {
+        const FieldSpec& spec = FieldOf(id);
+        key(spec.name);
+        out << FieldJson(spec, s);
     };
-    key("name");
-    out << JsonString(s.m_name);
-    number("status", s.m_status);
-    number("classIndex", s.m_classIndex);
-    number("title", s.m_title);
+    using F = MainField;
+    field(F::Name);
+    field(F::Hardcore);
+    field(F::Class);
+    field(F::Title);
     key("titleItemData");
     out << '[' << +s.m_titleItemData[0] << ", " << +s.m_titleItemData[1] << ", " << +s.m_titleItemData[2]
         << ", " << +s.m_titleItemData[3] << ']';
-    number("level", s.m_level);
-    number("location", s.m_location);
-    number("strength", s.m_strength);
-    number("energy", s.m_energy);
-    number("dexterity", s.m_dexterity);
-    number("vitality", s.m_vitality);
+    for (const F id : {F::Level, F::Location, F::Strength, F::Energy, F::Dexterity, F::Vitality}) field(id);
     number("statMask", s.statMask());
-    yesNo("hasStatPoints", s.m_hasStatPoints);
-    number("statPoints", s.m_statPoints);
-    yesNo("hasSkillPoints", s.m_hasSkillPoints);
-    number("skillPoints", s.m_skillPoints);
-    number("life", s.m_life);
-    number("maxLife", s.m_maxLife);
-    number("mana", s.m_mana);
-    number("maxMana", s.m_maxMana);
-    number("stamina", s.m_stamina);
-    number("maxStamina", s.m_maxStamina);
-    number("experience", s.m_experience);
-    number("goldPerson", s.m_goldPerson);
-    number("goldStash", s.m_goldStash);
-    yesNo("goldOverLimit", s.m_goldOverLimit);
+    for (const F id : {F::HasStatPoints, F::StatPoints, F::HasSkillPoints, F::SkillPoints, F::Life, F::MaxLife,
+                       F::Mana, F::MaxMana, F::Stamina, F::MaxStamina, F::Experience, F::GoldPerson, F::GoldStash})
+        field(id);
+    key("goldOverLimit");
+    out << (s.m_goldOverLimit ? "true" : "false");
     key("skillLevels");
     out << '[';
     const auto& row = s.m_skillLevels[std::min<std::size_t>(s.m_classIndex, kClassCount - 1)];
@@ -165,9 +162,19 @@ void PrintJson(const CharacterState& s) {
     std::cout << out.str();
 }
 
-std::string Points(std::uint32_t has, std::uint32_t value) {
-    return has ? std::to_string(value) + " (stored in the file)"
-               : "not stored in the file (value " + std::to_string(value) + ")";
+// What show adds after a value: the number a list entry stands for, the gold limits.
+std::string Detail(const FieldSpec& field, const CharacterState& s) {
+    const auto n = [](auto value) { return std::to_string(+value); };
+    const bool levelKnown = s.m_level >= kMinLevel && s.m_level <= kMaxLevel;
+    switch (field.id) {
+    case MainField::Class:
+    case MainField::Location: return " (" + n(FieldNumber(field, s)) + ")";
+    case MainField::Title: return " (title byte " + n(s.m_title) + ")";
+    case MainField::Hardcore: return " (status " + n(s.m_status) + ")";
+    case MainField::GoldPerson: return levelKnown ? " (limit " + n(PersonGoldLimit(s.m_level)) + ")" : "";
+    case MainField::GoldStash: return levelKnown ? " (limit " + n(StashGoldLimit(s.m_level)) + ")" : "";
+    default: return "";
+    }
 }
 
 // The skills tree by tree, in the dialog's order; nothing for a class the table does not know.
@@ -189,7 +196,6 @@ void PrintSkillsReadable(std::ostream& out, const CharacterState& s) {
 
 // The values under the main window's labels, each with what the number means.
 std::string ReadableCharacter(const CharacterState& s) {
-    namespace l = labels106;
     std::ostringstream out;
     const auto line = [&](std::string_view label, const std::string& value) {
         out << std::left << std::setw(17) << (std::string(label) + ":") << ' ' << value << '\n';
@@ -197,33 +203,20 @@ std::string ReadableCharacter(const CharacterState& s) {
     const auto n = [](auto value) { return std::to_string(+value); };
 
     line("File", s.m_filePath + " (" + n(s.m_fileLength) + " bytes)");
-    line(l::kName, Latin1ToUtf8(s.m_name));
-    line(l::kClass, (s.m_classIndex < kClassCount ? std::string(kClassNames[s.m_classIndex]) : "unknown") +
-                      " (" + n(s.m_classIndex) + ")");
-    const int group = TitleGroup(s.m_classIndex, s.m_status);
-    line(l::kTitle, (group >= 0 ? std::string(TitleTable[std::size_t(group)][std::size_t(TitleStep(s.m_title))]) : "none") +
-                      " (title byte " + n(s.m_title) + ")");
-    const int entry = LoadedHardcoreEntry(s.m_status);
-    line(l::kHardcore, (entry >= 0 ? std::string(kHardcoreModeNames[std::size_t(entry)]) : "no entry of the list") +
-                              " (status " + n(s.m_status) + ")");
-    const bool atTown = s.m_location >= 0 && s.m_location < kLocationCount;
-    line(l::kLocation, (atTown ? std::string(kLocationNames[std::size_t(s.m_location)]) : "none") +
-                         " (" + n(s.m_location) + ")");
-    line(l::kLevel, n(s.m_level));
-    line(l::kExperience, n(s.m_experience));
-    line(l::kStrength, n(s.m_strength));
-    line(l::kDexterity, n(s.m_dexterity));
-    line(l::kVitality, n(s.m_vitality));
-    line(l::kEnergy, n(s.m_energy));
-    line(l::kLife, n(s.m_life) + " / " + n(s.m_maxLife));
-    line(l::kMana, n(s.m_mana) + " / " + n(s.m_maxMana));
-    line(l::kStamina, n(s.m_stamina) + " / " + n(s.m_maxStamina));
-    const bool levelKnown = s.m_level >= kMinLevel && s.m_level <= kMaxLevel;
-    line(l::kGoldPerson, n(s.m_goldPerson) + (levelKnown ? " (limit " + n(PersonGoldLimit(s.m_level)) + ")" : ""));
-    line(l::kGoldStash, n(s.m_goldStash) + (levelKnown ? " (limit " + n(StashGoldLimit(s.m_level)) + ")" : ""));
-    if (s.m_goldOverLimit) line("Gold over limit", "yes: the editor lowers both gold values to the limits when it loads");
-    line("Stat points", Points(s.m_hasStatPoints, s.m_statPoints));
-    line("Skill points", Points(s.m_hasSkillPoints, s.m_skillPoints));
+    for (const FieldSpec& field : MainFields()) {
+        if (field.id == MainField::FilePath || PairOwner(field.id)) continue;  // shown with its owner
+        std::string label(field.label), value = ShownValue(field, s);
+        if (field.paired != field.id && field.input == FieldInput::Points) {
+            value = FieldNumber(FieldOf(field.paired), s) ? value + " (stored in the file)"
+                                                           : "not stored in the file (value " + value + ")";
+        } else if (field.paired != field.id) {
+            label = label.substr(0, label.find(" ("));  // the row: "Life", shown with its maximum
+            value += " / " + ShownValue(FieldOf(field.paired), s);
+        }
+        line(label, value + Detail(field, s));
+        if (field.id == MainField::GoldStash && s.m_goldOverLimit)
+            line("Gold over limit", "yes: the editor lowers both gold values to the limits when it loads");
+    }
     std::ostringstream mask;
     mask << "0x" << std::hex << std::uppercase << std::setw(4) << std::setfill('0') << s.statMask();
     line("Stats mask", mask.str());

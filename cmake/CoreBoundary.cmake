@@ -6,9 +6,13 @@
 # Configuring runs the check (include() and kestrune_check_core_boundary) and stops on a
 # breach; the test core_boundary runs it again as a script on every test run:
 #   cmake -DROOT=<source folder> -P cmake/CoreBoundary.cmake
-# Every breach is printed as "core boundary: <file>: <included header>".
+# Every breach is printed as "core boundary: <file>: <included header>". A core folder may
+# include only its own headers and those of the folders below it in the Layout's order
+# (KESTRUNE_CORE_LAYERS); a header of a higher folder is a breach too (the linker refuses such
+# a call as well, cmake/CoreLayers.cmake, but an inline one only this check sees).
 
-set(KESTRUNE_CORE_FOLDERS messages exchange tables inventory charfile editing saving)
+include(${CMAKE_CURRENT_LIST_DIR}/CoreLayers.cmake)
+set(KESTRUNE_CORE_FOLDERS ${KESTRUNE_CORE_LAYERS})
 
 # Sets `out` to the list of breaches found under `root`.
 function(kestrune_core_breaches root out)
@@ -36,6 +40,15 @@ function(kestrune_core_breaches root out)
       elseif(bracket STREQUAL "\"" AND NOT header MATCHES "^(${core})/"
              AND NOT header MATCHES "^resources/[A-Za-z0-9_]+Ids\\.h$")
         set(bad TRUE)  # a project header from outside the core
+      elseif(bracket STREQUAL "\"" AND header MATCHES "^(${core})/")
+        # A header of a higher layer than the including file's own folder.
+        string(REGEX MATCH "^[^/]+" own "${name}")
+        string(REGEX MATCH "^[^/]+" used "${header}")
+        list(FIND KESTRUNE_CORE_LAYERS "${own}" own_index)
+        list(FIND KESTRUNE_CORE_LAYERS "${used}" used_index)
+        if(own_index GREATER_EQUAL 0 AND used_index GREATER own_index)
+          set(bad TRUE)
+        endif()
       endif()
       if(bad)
         list(APPEND breaches "${name}: ${header}")
@@ -51,7 +64,7 @@ function(kestrune_check_core_boundary root)
     foreach(breach IN LISTS breaches)
       message(NOTICE "core boundary: ${breach}")
     endforeach()
-    message(FATAL_ERROR "The core includes Qt, a platform adapter or another outside header (above).")
+    message(FATAL_ERROR "The core includes Qt, a platform adapter, another outside header or a header of a higher layer (above).")
   endif()
 endfunction()
 

@@ -1,9 +1,9 @@
 // The checks that run when a field of the main window is left, and the gold rules.
 #include "editing/FieldChecks.h"
 
+#include "charfile/CharacterFileName.h"
 #include "messages/MessageFormat.h"
-#include "resources/Template106Ids.h"
-#include "saving/SaveNames.h"
+#include "resources/Template106FieldIds.h"
 #include "tables/ExperienceTable.h"
 #include "tables/GoldLimits.h"
 #include "tables/HardcoreModes.h"
@@ -103,39 +103,45 @@ std::optional<Notice> ApplyHardcoreRestriction(CharacterState& state) {
                   MessageIcon::Exclamation};
 }
 
-FieldCheckResult CheckLeftField(CharacterState& state, int controlId) {
+FieldCheckResult CheckLeftField(CharacterState& state, MainField field) {
     FieldCheckResult result;
-    switch (controlId) {
-    case ids106::kName:
-        if ((result.notice = CheckName(state))) result.focusControl = ids106::kName;
+    const int control = ids106::ControlOf(field);
+    switch (field) {
+    case MainField::Name:
+        if ((result.notice = CheckName(state))) result.focusControl = control;
         break;
-    case ids106::kLevel:
+    case MainField::Level:
         result.showValues = true;
         // A level the exchange refused is reported again when it is taken next; neither the
         // experience nor the gold is changed on its account.
-        if (KeepExperienceWithLevel(state)) CheckGoldAfterChange(state, ids106::kLevel, result);
+        if (KeepExperienceWithLevel(state)) CheckGoldAfterChange(state, control, result);
         break;
-    case ids106::kExperience:
+    case MainField::Experience:
         TakeLevelFromExperience(state);
         result.showValues = true;
-        CheckGoldAfterChange(state, ids106::kExperience, result);
+        CheckGoldAfterChange(state, control, result);
         break;
-    case ids106::kGoldPerson:
-        if ((result.notice = CheckGoldPerson(state))) result.focusControl = ids106::kGoldPerson;
+    case MainField::GoldPerson:
+        if ((result.notice = CheckGoldPerson(state))) result.focusControl = control;
         break;
-    case ids106::kGoldStash:
-        if ((result.notice = CheckGoldStash(state))) result.focusControl = ids106::kGoldStash;
+    case MainField::GoldStash:
+        if ((result.notice = CheckGoldStash(state))) result.focusControl = control;
         break;
-    case ids106::kHardcoreList:
+    case MainField::Hardcore:
         if ((result.notice = ApplyHardcoreRestriction(state))) {
             result.hardcoreRestored = true;
-            result.focusControl = ids106::kHardcoreList;
+            result.focusControl = control;
         }
         break;
     default:
         break;  // nothing beyond the exchange
     }
     return result;
+}
+
+FieldCheckResult CheckLeftField(CharacterState& state, int controlId) {
+    const auto field = ids106::FieldOfControl(controlId);
+    return field ? CheckLeftField(state, *field) : FieldCheckResult{};
 }
 
 }  // namespace kestrune

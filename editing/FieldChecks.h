@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "charfile/CharacterState.h"
+#include "editing/MainFields.h"
 #include "editing/MainMessages.h"
 
 namespace kestrune {
@@ -16,8 +17,8 @@ inline constexpr std::size_t kShortestName = 2;
 // The verdict for one field that lost the focus, to be carried out in this order:
 // 1. showValues: members changed, show them (ShowValues);
 // 2. hardcoreRestored: m_status went back to m_loadedStatus; select entry HardcoreEntry(m_status)
-//    of list 1095 and refill the title list;
-// 3. focusControl (0: leave the focus where it is): move the focus there;
+//    of the hardcore list and refill the title list;
+// 3. focusControl (0: leave the focus where it is): move the focus to that field's control;
 // 4. notice: show it;
 // 5. goldWarning: the notice was the gold warning; m_goldOverLimit is already set (so checks
 //    that run because of the focus move do not repeat it); call FinishGoldCorrection and show
@@ -30,9 +31,11 @@ struct FieldCheckResult {
     bool goldWarning = false;
 };
 
-// Runs the check of `controlId` (edits 1003 to 1017, 1023, 1024 and list 1095; any other
-// control has none). Level and experience are corrected in the state; a gold warning sets
-// m_goldOverLimit; the hardcore restriction restores m_status.
+// Runs the check of `field` when it loses the focus (name, level, experience, both gold values
+// and the hardcore list have one; the other fields none). Level and experience are corrected
+// in the state; a gold warning sets m_goldOverLimit; the hardcore restriction restores m_status.
+FieldCheckResult CheckLeftField(CharacterState& state, MainField field);
+// The same for the field that the main window's control `controlId` shows (none: no check).
 FieldCheckResult CheckLeftField(CharacterState& state, int controlId);
 
 // The single steps, for callers that need them one by one.

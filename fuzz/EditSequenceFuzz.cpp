@@ -30,25 +30,27 @@ using fuzz::WalkItems;
 
 enum class Value { None, Number, Points, Name, Class, Skill, Convert, Durability, Position, Gems };
 
-struct Option {
-    const char* name;
-    Value value;
-};
-
-// Every edit of kestrune-cli set.
-constexpr Option kOptions[] = {
-    {"--name", Value::Name}, {"--class", Value::Class}, {"--title", Value::Number},
-    {"--location", Value::Number}, {"--status", Value::Number}, {"--level", Value::Number},
-    {"--experience", Value::Number}, {"--strength", Value::Number}, {"--dexterity", Value::Number},
-    {"--vitality", Value::Number}, {"--energy", Value::Number}, {"--life", Value::Number},
-    {"--max-life", Value::Number}, {"--mana", Value::Number}, {"--max-mana", Value::Number},
-    {"--stamina", Value::Number}, {"--max-stamina", Value::Number}, {"--gold", Value::Number},
-    {"--stash-gold", Value::Number}, {"--stat-points", Value::Points}, {"--skill-points", Value::Points},
-    {"--skill", Value::Skill}, {"--maximize-stats", Value::None}, {"--maximize-gold", Value::None},
-    {"--maximize-skills", Value::None}, {"--convert", Value::Convert}, {"--durability", Value::Durability},
-    {"--max-durability", Value::None}, {"--socket", Value::Position}, {"--unsocket", Value::Position},
-    {"--gems", Value::Gems},
-};
+// What an option of set takes, from the tool's own option list (the field table's first).
+Value ValueOf(const cli::SetOption& option) {
+    if (!option.takesValue) return Value::None;
+    if (option.field) {
+        switch (option.field->input) {
+        case FieldInput::Typed: return option.field->kind == ExchangeKind::Text ? Value::Name : Value::Number;
+        case FieldInput::Class: return Value::Class;
+        case FieldInput::Points: return Value::Points;
+        default: return Value::Number;
+        }
+    }
+    switch (option.kind) {
+    case cli::EditKind::Skill: return Value::Skill;
+    case cli::EditKind::Convert: return Value::Convert;
+    case cli::EditKind::Durability: return Value::Durability;
+    case cli::EditKind::Socket:
+    case cli::EditKind::Unsocket: return Value::Position;
+    case cli::EditKind::Gems: return Value::Gems;
+    default: return Value::Number;
+    }
+}
 
 constexpr const char* kPositions[] = {"head", "left", "right"};
 constexpr const char* kRows[] = {"head", "chest", "left", "right", "belt", "gloves", "boots"};
@@ -109,9 +111,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     cli::Args args = {"x.d2s"};
     const int edits = in.ConsumeIntegralInRange(0, 8);
     for (int i = 0; i < edits; ++i) {
-        const Option& option = in.PickValueInArray(kOptions);
-        args.push_back(option.name);
-        if (option.value != Value::None) args.push_back(ValueFor(option.value, in));
+        const std::vector<cli::SetOption>& options = cli::SetOptions();
+        const cli::SetOption& option = options[in.ConsumeIntegralInRange<std::size_t>(0, options.size() - 1)];
+        args.push_back(std::string(option.name));
+        if (const Value value = ValueOf(option); value != Value::None) args.push_back(ValueFor(value, in));
     }
     const std::vector<std::uint8_t> file = in.ConsumeRemainingBytes<std::uint8_t>();
 

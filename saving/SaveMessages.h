@@ -25,6 +25,13 @@ inline constexpr std::string_view kSaveQuestion =
 inline constexpr std::string_view kAlreadyExists =
     "Character file %s already exists.  Please choose a different character name.";
 inline constexpr std::string_view kBackupCreated = "Created backup of save game to %s.";
+// The save question's details (one change a line) and the report's last line.
+inline constexpr std::string_view kNothingChanged = "Nothing differs from the character file on disk.";
+inline constexpr std::string_view kChangesUnknown =
+    "The changes cannot be listed: the character file %s does not load (%s).";
+inline constexpr std::string_view kNoValueChanged = "No value changed.";
+inline constexpr std::string_view kOneValueChanged = "1 value changed.";
+inline constexpr std::string_view kValuesChanged = "%s values changed.";
 
 // The loaded file changed on disk since it was read (caption kWarning): asked before a save
 // or a restore writes over it, with the answers below.
@@ -58,14 +65,6 @@ inline constexpr std::string_view kRestoreOntoItself =
 inline constexpr std::string_view kCopyFailed = "Can't copy file %s to %s!\nException error = 0x%X (%s)";
 inline constexpr std::string_view kWriteFailed = "Can't write file %s!\nException error = 0x%X (%s)";
 inline constexpr std::string_view kSearchFailed = "Can't search folder %s!\nException error = 0x%X (%s)";
-inline constexpr std::string_view kBadCharacterName =
-    "Character name \"%s\" cannot be used as a file name.  Please choose a different character name.";
-inline constexpr std::string_view kNameForbiddenCharacter =
-    "Character name \"%s\" cannot be used as a file name: a Windows file name cannot hold %s.  "
-    "Please choose a different character name.";
-inline constexpr std::string_view kNameBadEnd =
-    "Character name \"%s\" cannot be used as a file name: a Windows file name cannot end in %s.  "
-    "Please choose a different character name.";
 inline constexpr std::string_view kRebuiltTooLong =
     "The changed character file would be %s bytes long, more than the %s bytes the editor loads.  "
     "Nothing was saved.";

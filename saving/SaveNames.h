@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "charfile/CharacterFileName.h"  // the rules a name must follow to name files
+
 namespace kestrune {
 
 // Up to the last '/' (without it; "/" for a file in the root), "" when there is none.
@@ -31,15 +33,5 @@ std::string NameAsFileText(std::string_view latin1Name);
 // to letter case. The base name is read as UTF-8 when it is valid UTF-8, else as Latin-1;
 // letters fold by ASCII and Latin-1 case (A-Z, and À-Þ apart from ×).
 bool SameCharacterName(std::string_view latin1Name, std::string_view baseName);
-
-// Why the stored name cannot name the character's files, saying which character is the
-// problem; nothing when it can. The game runs under Wine, so the name must be a Windows file
-// name too: not empty, not "." or "..", none of \ / : * ? " < > | or a control character
-// (C0, DEL, C1), and not ending in a space or a dot.
-std::optional<std::string> NameFileProblem(std::string_view latin1Name);
-bool UsableAsFileName(std::string_view latin1Name);
-
-// The stored name as it is shown in a message: UTF-8, control characters as '?'.
-std::string PrintableName(std::string_view latin1Name);
 
 }  // namespace kestrune

@@ -13,7 +13,7 @@ namespace kestrune {
 
 namespace {
 
-// A box with its caption, plain text and icon, over `parent` (the active window when null).
+// A box with its caption, plain text and icon.
 void SetUpBox(QMessageBox& box, const QString& text, const QString& caption, MessageIcon icon) {
     box.setWindowTitle(caption);
     box.setText(text);
@@ -30,10 +30,17 @@ void SetUpBox(QMessageBox& box, const QString& text, const QString& caption, Mes
 
 MessageResult QtMessageBoxes::Show(const QString& text, const QString& caption, MessageIcon icon,
                                    MessageButtons buttons, QWidget* parent) {
+    return ShowWithDetails(text, caption, QString(), icon, buttons, parent);
+}
+
+MessageResult QtMessageBoxes::ShowWithDetails(const QString& text, const QString& caption, const QString& details,
+                                              MessageIcon icon, MessageButtons buttons, QWidget* parent) {
     if (!parent)
         parent = QApplication::activeWindow();
     QMessageBox box(parent);
     SetUpBox(box, text, caption, icon);
+    if (!details.isEmpty())
+        box.setDetailedText(details);  // the box keeps it closed until "Show Details..." is pressed
     if (buttons == MessageButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);

@@ -64,7 +64,7 @@ TEST_F(ChangedOnDisk, ASaveAsksFirstAndEachAnswerLosesNothing) {
         services.messages.shown.clear();
         QueueAnswerTo(answer);
         services.messages.QueueAnswer(MessageResult::Yes);  // the save question, if it comes
-        Click(Dialog().Button(kSave));
+        Click(Button(Dialog(), kSave));
         ASSERT_GE(services.messages.shown.size(), 1u) << answer;
         ExpectTheQuestion(services.messages.shown[0], path, kSaveChoice, "&Save over it");
 
@@ -83,7 +83,8 @@ TEST_F(ChangedOnDisk, ASaveAsksFirstAndEachAnswerLosesNothing) {
             // The usual save: its question, then the backup (which keeps the game's file), named.
             ASSERT_EQ(services.messages.shown.size(), 3u) << LastText();
             EXPECT_EQ(services.messages.shown[1].buttons, MessageButtons::YesNo);
-            EXPECT_EQ(services.messages.shown[2].text, "Created backup of save game to " + Q(backup) + ".");
+            EXPECT_TRUE(services.messages.shown[2].text.startsWith("Created backup of save game to " + Q(backup) + "."))
+                << LastText();
             EXPECT_EQ(testfiles::ReadBytes(backup), newer);
             EXPECT_EQ(onDisk.m_strength, 123u);
             EXPECT_EQ(onDisk.m_level, 10);
@@ -103,7 +104,7 @@ TEST_F(ChangedOnDisk, ASaveAsksFirstAndEachAnswerLosesNothing) {
         TypeInto(Dialog(), kDexterity, "77");
         services.messages.shown.clear();
         services.messages.QueueAnswer(MessageResult::No);
-        Click(Dialog().Button(kSave));
+        Click(Button(Dialog(), kSave));
         ASSERT_GE(services.messages.shown.size(), 1u);
         EXPECT_EQ(services.messages.shown[0].answers.isEmpty(), answer == kReload || answer == kWriteOver) << answer;
     }
@@ -125,7 +126,7 @@ TEST_F(ChangedOnDisk, ARestoreOfTheLoadedCharacterAsksFirst) {
         services.files.QueueChoice(Q(backup));
         QueueAnswerTo(answer);
         services.messages.QueueAnswer(MessageResult::Yes);  // the restore question, if it comes
-        Click(Dialog().Button(kRestoreBackup));
+        Click(Button(Dialog(), kRestoreBackup));
         ASSERT_GE(services.messages.shown.size(), 1u) << answer;
         ExpectTheQuestion(services.messages.shown[0], path, kRestoreChoice, "Restore &over it");
 
@@ -183,7 +184,7 @@ TEST_F(EditorTest, RestoreAsksBeforeItDropsEditsOfTheCharacterItReplaces) {
         services.messages.shown.clear();
         services.files.QueueChoice(Q(backup));
         for (MessageResult answer : c.answers) services.messages.QueueAnswer(answer);
-        Click(Dialog().Button(kRestoreBackup));
+        Click(Button(Dialog(), kRestoreBackup));
         ASSERT_GE(services.messages.shown.size(), 1u) << c.what;
         EXPECT_EQ(services.messages.shown[0].text, kQuestion) << c.what;
         EXPECT_EQ(services.messages.shown[0].buttons, MessageButtons::SaveDiscardCancel);
@@ -204,7 +205,7 @@ TEST_F(EditorTest, RestoreAsksBeforeItDropsEditsOfTheCharacterItReplaces) {
     services.files.QueueChoice(Q(otherBackup));
     services.messages.QueueAnswer(MessageResult::Yes);
     TypeInto(Dialog(), kStrength, "124");
-    Click(Dialog().Button(kRestoreBackup));
+    Click(Button(Dialog(), kRestoreBackup));
     ASSERT_EQ(services.messages.shown.size(), 2u) << LastText();
     EXPECT_EQ(services.messages.shown[0].buttons, MessageButtons::YesNo);  // the restore's own question
     EXPECT_EQ(Dialog().Text(kStrength), "124");

@@ -128,5 +128,63 @@ TEST_F(CliStreams, AnUntouchedValueOutOfRangeIsNamedWithItsOption) {
     EXPECT_EQ(Run({"set", file.string(), "--max-life", "50", "--level", "12"}).status, 0);
 }
 
+TEST_F(CliStreams, SetReportsTheChangesItMadeAsTheDryRunListsThem) {
+    const fs::path file = Write(Hero());
+    const std::vector<std::string> edits = {"--level", "20", "--strength", "150", "--skill", "Jab=3"};
+    std::vector<std::string> dry = {"set", file.string(), "--dry-run"}, real = {"set", file.string()};
+    dry.insert(dry.end(), edits.begin(), edits.end());
+    real.insert(real.end(), edits.begin(), edits.end());
+    const RunResult planned = Run(dry);
+    ASSERT_EQ(planned.status, 0) << planned.err;
+    const std::string changes = planned.out.substr(0, planned.out.find("Would "));
+    ASSERT_NE(changes.find("Level: 10 -> 20\n"), std::string::npos) << planned.out;
+    ASSERT_NE(changes.find("Skill Jab: 0 -> 3\n"), std::string::npos) << planned.out;
+
+    const RunResult done = Run(real);
+    ASSERT_EQ(done.status, 0) << done.err;
+    EXPECT_NE(done.err.find(changes), std::string::npos) << done.err;
+    EXPECT_EQ(done.out.find("Level:"), std::string::npos) << done.out;  // stdout keeps the reports only
+    // Nothing changed: nothing listed.
+    const RunResult again = Run({"set", file.string(), "--level", "20"});
+    ASSERT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(again.err, "");
+}
+
+// A value that begins with "--" is the next option, so the option before it has no value; and
+// --dry-run anywhere means nothing is written.
+TEST_F(CliStreams, OptionValuesAreNeverOptionsAndDryRunAnywhereWritesNothing) {
+    const fs::path file = Write(Hero());
+    const std::vector<std::uint8_t> before = ReadBytes(file);
+    const std::string f = file.string(), out = Path("out.d2s").string();
+    const struct {
+        std::vector<std::string> args;
+        const char* named;
+    } missing[] = {
+        {{"set", "Hero.d2s", "--name", "--dry-run"}, "--name"},
+        {{"set", f, "--name", "--dry-run"}, "--name"},
+        {{"set", f, "--level", "--strength", "50"}, "--level"},
+        {{"set", f, "--out", "--dry-run"}, "--out"},
+        {{"set", f, "--stat-points", "--out", out}, "--stat-points"},
+    };
+    for (const auto& c : missing) {
+        const RunResult run = Run(c.args);
+        EXPECT_EQ(run.status, 2) << c.named;
+        EXPECT_NE(run.err.find(std::string("set: ") + c.named + " needs a"), std::string::npos) << run.err;
+        EXPECT_EQ(Listing(), std::vector<std::string>{"Hero.d2s"}) << c.named;
+    }
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"set", f, "--out", out, "--level", "20", "--dry-run"},
+             {"set", "--dry-run", f, "--name", "Other"},
+             {"set", f, "--level=20", "--dry-run", "--out", "-"}}) {
+        const RunResult run = Run(args);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_NE(run.out.find("Nothing was written"), std::string::npos) << run.out;
+        EXPECT_EQ(Listing(), std::vector<std::string>{"Hero.d2s"});
+    }
+    EXPECT_EQ(ReadBytes(file), before);
+    // A value that does begin with "--" can be given after '='; the name rules judge it.
+    EXPECT_EQ(Run({"set", f, "--name=--x", "--dry-run"}).status, 0);
+}
+
 }  // namespace
 }  // namespace kestrune::clitest

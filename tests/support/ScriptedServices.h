@@ -16,6 +16,7 @@ struct ShownMessage {
     QString caption;
     MessageIcon icon = MessageIcon::None;
     MessageButtons buttons = MessageButtons::Ok;
+    QString details;  // behind "Show Details...": empty for a box without
     QStringList answers;  // a Choice's answers (empty for the standard buttons)
 };
 
@@ -23,6 +24,8 @@ class ScriptedMessageBoxes : public MessageBoxes {
 public:
     MessageResult Show(const QString& text, const QString& caption, MessageIcon icon,
                        MessageButtons buttons, QWidget* parent = nullptr) override;
+    MessageResult ShowWithDetails(const QString& text, const QString& caption, const QString& details,
+                                  MessageIcon icon, MessageButtons buttons, QWidget* parent = nullptr) override;
     int Choose(const Choice& choice, QWidget* parent = nullptr) override;
 
     void QueueAnswer(MessageResult answer) { m_answers.push_back(answer); }

@@ -1,0 +1,174 @@
+// The main window's field table.
+#include "editing/MainFields.h"
+
+#include <algorithm>
+
+#include "charfile/Latin1Text.h"
+#include "tables/CharacterNames.h"
+#include "tables/ExperienceTable.h"
+#include "tables/HardcoreModes.h"
+#include "tables/StatLimits.h"
+#include "tables/TitleTable.h"
+
+namespace kestrune {
+
+namespace {
+
+using S = CharacterState;
+using K = ExchangeKind;
+using F = MainField;
+using I = FieldInput;
+
+constexpr ExchangeRange kAttributeRange{kMinAttribute, kMaxAttribute};
+constexpr ExchangeRange kVitalMaximumRange{kMinVitalMaximum, kMaxVital};
+constexpr ExchangeRange kPointsRange{kMinPoints, kMaxPoints};
+constexpr std::optional<ExchangeRange> kNoRange;
+
+constexpr FieldSpec Number(F id, std::string_view name, std::string_view label, std::string_view option,
+                           std::uint32_t S::*member, std::optional<ExchangeRange> range, std::string_view note = {}) {
+    return {id, name, label, option, "N", I::Typed, K::Unsigned32, range, 0, TextCoding::Latin1, member, note, id};
+}
+
+// A current value shown beside its maximum.
+constexpr FieldSpec Current(F id, std::string_view name, std::string_view label, std::string_view option,
+                            std::uint32_t S::*member, F maximum) {
+    FieldSpec field = Number(id, name, label, option, member, ExchangeRange{0, kMaxVital});
+    field.paired = maximum;
+    return field;
+}
+
+constexpr FieldSpec List(F id, std::string_view name, std::string_view label, std::string_view option,
+                         std::string_view valueName, I input, FieldMember member, int entries) {
+    return {id, name, label, option, valueName, input, K::ListIndex, ExchangeRange{0, entries - 1},
+            0, TextCoding::Latin1, member, {}, id};
+}
+
+constexpr FieldSpec Points(F id, std::string_view name, std::string_view label, std::string_view option,
+                           std::uint32_t S::*member, F box) {
+    return {id, name, label, option, "N|off", I::Points, K::Unsigned32, kPointsRange, 0, TextCoding::Latin1,
+            member, "stored in the file, or off: not stored", box};
+}
+
+constexpr FieldSpec Box(F id, std::string_view name, std::string_view label, std::uint32_t S::*member) {
+    return {id, name, label, {}, {}, I::None, K::CheckBox, kNoRange, 0, TextCoding::Latin1, member, {}, id};
+}
+
+constexpr std::array<FieldSpec, kMainFieldCount> kFields = {{
+    {F::FilePath, "filePath", "Filename", {}, {}, I::None, K::Text, kNoRange, 0, TextCoding::Utf8,
+     &S::m_filePath, {}, F::FilePath},
+    {F::Name, "name", "Name", "--name", "NAME", I::Typed, K::Text, kNoRange, kNameLimit, TextCoding::Latin1,
+     &S::m_name, {}, F::Name},
+    List(F::Class, "classIndex", "Class", "--class", "CLASS", I::Class, &S::m_classIndex, kClassCount),
+    List(F::Title, "title", "Title", "--title", "STEP", I::Title, &S::m_title, kTitleSteps),
+    List(F::Location, "location", "Location", "--location", "ACT", I::Location, &S::m_location,
+         kLocationCount),
+    List(F::Hardcore, "status", "Hardcore Mode", "--status", "STATUS", I::Hardcore, &S::m_status,
+         kHardcoreModeCount),
+    {F::Level, "level", "Level", "--level", "N", I::Typed, K::Byte, ExchangeRange{kMinLevel, kMaxLevel}, 0,
+     TextCoding::Latin1, &S::m_level, "the experience follows the level", F::Level},
+    Number(F::Experience, "experience", "Experience", "--experience", &S::m_experience,
+           ExchangeRange{0, kMaxExperience}, "the level follows the experience"),
+    Number(F::Strength, "strength", "Strength", "--strength", &S::m_strength, kAttributeRange),
+    Number(F::Dexterity, "dexterity", "Dexterity", "--dexterity", &S::m_dexterity, kAttributeRange),
+    Number(F::Vitality, "vitality", "Vitality", "--vitality", &S::m_vitality, kAttributeRange),
+    Number(F::Energy, "energy", "Energy", "--energy", &S::m_energy, kAttributeRange),
+    Current(F::Life, "life", "Life (current)", "--life", &S::m_life, F::MaxLife),
+    Number(F::MaxLife, "maxLife", "Life (max)", "--max-life", &S::m_maxLife, kVitalMaximumRange),
+    Current(F::Mana, "mana", "Mana (current)", "--mana", &S::m_mana, F::MaxMana),
+    Number(F::MaxMana, "maxMana", "Mana (max)", "--max-mana", &S::m_maxMana, kVitalMaximumRange),
+    Current(F::Stamina, "stamina", "Stamina (current)", "--stamina", &S::m_stamina, F::MaxStamina),
+    Number(F::MaxStamina, "maxStamina", "Stamina (max)", "--max-stamina", &S::m_maxStamina, kVitalMaximumRange),
+    // Gold has no range in the exchange: it is checked against the level's limit when left.
+    Number(F::GoldPerson, "goldPerson", "Gold on person", "--gold", &S::m_goldPerson, kNoRange,
+           "at most the level's limit"),
+    Number(F::GoldStash, "goldStash", "Gold in stash", "--stash-gold", &S::m_goldStash, kNoRange,
+           "at most the level's limit"),
+    Points(F::StatPoints, "statPoints", "Stat points", "--stat-points", &S::m_statPoints, F::HasStatPoints),
+    Box(F::HasStatPoints, "hasStatPoints", "Stat points to allocate?", &S::m_hasStatPoints),
+    Points(F::SkillPoints, "skillPoints", "Skill points", "--skill-points", &S::m_skillPoints, F::HasSkillPoints),
+    Box(F::HasSkillPoints, "hasSkillPoints", "Skill points to allocate?", &S::m_hasSkillPoints),
+}};
+
+constexpr bool InIdOrder() {
+    for (std::size_t i = 0; i < kFields.size(); ++i)
+        if (std::size_t(kFields[i].id) != i) return false;
+    return true;
+}
+
+std::string Entry(std::span<const std::string_view> names, std::int64_t index, std::string_view none) {
+    return index >= 0 && std::size_t(index) < names.size() ? std::string(names[std::size_t(index)]) : std::string(none);
+}
+
+}  // namespace
+
+const std::array<FieldSpec, kMainFieldCount>& MainFields() {
+    static_assert(InIdOrder(), "the table lists the fields in MainField order");
+    return kFields;
+}
+
+const FieldSpec& FieldOf(MainField field) { return kFields[std::size_t(field)]; }
+
+const FieldSpec* FieldOfOption(std::string_view option) {
+    const auto it = std::find_if(kFields.begin(), kFields.end(),
+                                 [&](const FieldSpec& f) { return !f.option.empty() && f.option == option; });
+    return it == kFields.end() ? nullptr : &*it;
+}
+
+const FieldSpec* PairOwner(MainField field) {
+    const auto it = std::find_if(kFields.begin(), kFields.end(),
+                                 [&](const FieldSpec& f) { return f.paired == field && f.id != field; });
+    return it == kFields.end() ? nullptr : &*it;
+}
+
+std::int64_t FieldNumber(const FieldSpec& field, const CharacterState& state) {
+    return std::visit([&](auto member) -> std::int64_t {
+        if constexpr (std::is_same_v<decltype(member), std::string S::*>) return 0;
+        else return std::int64_t(state.*member);
+    }, field.member);
+}
+
+const std::string& FieldTextMember(const FieldSpec& field, const CharacterState& state) {
+    return state.*std::get<std::string S::*>(field.member);
+}
+
+std::string ShownValue(const FieldSpec& field, const CharacterState& s) {
+    const std::int64_t number = FieldNumber(field, s);
+    switch (field.id) {
+    case F::FilePath: return s.m_filePath;
+    case F::Name: return Latin1ToUtf8(s.m_name);
+    case F::Class: return Entry(kClassNames, number, "unknown");
+    case F::Location: return Entry(kLocationNames, number, "none");
+    case F::Hardcore: return Entry(kHardcoreModeNames, LoadedHardcoreEntry(s.m_status), "no entry of the list");
+    case F::Title: {
+        const int group = TitleGroup(s.m_classIndex, s.m_status);
+        return group < 0 ? "none" : std::string(TitleTable[std::size_t(group)][std::size_t(TitleStep(s.m_title))]);
+    }
+    default: break;
+    }
+    if (field.kind == K::CheckBox) return number ? "yes" : "no";
+    return std::to_string(number);
+}
+
+std::string RangeText(const ExchangeRange& range) {
+    return std::to_string(range.low) + "-" + std::to_string(range.high);
+}
+
+ExchangeField ExchangeFieldOf(const FieldSpec& field, CharacterState& s, int controlId) {
+    return std::visit([&](auto member) -> ExchangeField {
+        auto& value = s.*member;
+        using T = std::remove_reference_t<decltype(value)>;
+        if constexpr (std::is_same_v<T, std::string>) {
+            return TextField(controlId, value, field.maxChars, field.coding);
+        } else if constexpr (std::is_same_v<T, std::uint8_t>) {
+            return ByteField(controlId, value, field.range);
+        } else if constexpr (std::is_same_v<T, std::int32_t>) {
+            return ListField(controlId, value, int(field.range->high + 1));
+        } else if (field.kind == K::CheckBox) {
+            return CheckField(controlId, value);
+        } else {
+            return Unsigned32Field(controlId, value, field.range);
+        }
+    }, field.member);
+}
+
+}  // namespace kestrune

@@ -1,0 +1,89 @@
+#pragma once
+// The main window's values, each declared once: its name (also its key in kestrune-cli show
+// --json), the label the window shows, the kestrune-cli option that sets it, how the window's
+// control holds it (kind, range, length), the member of the working state it lives in and how
+// it reads as text. The window's exchange, show, set's options and help, the change list and
+// the fuzzer's edits are all made from this table. Which control shows a field is the
+// templates' business (resources/Template106FieldIds.h).
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "charfile/CharacterState.h"
+#include "exchange/Exchange.h"
+
+namespace kestrune {
+
+// The main window's values, in the order the window, show and the change list list them.
+enum class MainField : std::uint8_t {
+    FilePath, Name, Class, Title, Location, Hardcore, Level, Experience,
+    Strength, Dexterity, Vitality, Energy,
+    Life, MaxLife, Mana, MaxMana, Stamina, MaxStamina,
+    GoldPerson, GoldStash, StatPoints, HasStatPoints, SkillPoints, HasSkillPoints,
+};
+inline constexpr std::size_t kMainFieldCount = std::size_t(MainField::HasSkillPoints) + 1;
+
+// How kestrune-cli set changes a field.
+enum class FieldInput : std::uint8_t {
+    None,      // not set by the tool (the file path; a points box goes with its count)
+    Typed,     // text typed into the field's edit, which is then left
+    Class,     // an entry of the class list, by number or name
+    Title,     // an entry of the title list, by step
+    Location,  // an entry of the location list
+    Hardcore,  // a status of the hardcore list, which is then left
+    Points,    // a points count or "off": the points box, then its edit
+};
+
+using FieldMember = std::variant<std::string CharacterState::*, std::uint32_t CharacterState::*,
+                                 std::uint8_t CharacterState::*, std::int32_t CharacterState::*>;
+
+struct FieldSpec {
+    MainField id;
+    std::string_view name;    // the JSON key
+    std::string_view label;   // as the window and the tool's messages name it
+    std::string_view option;  // kestrune-cli set's option, empty when FieldInput::None
+    std::string_view valueName;  // the option's value in the help ("N", "NAME")
+    FieldInput input;
+    ExchangeKind kind;        // how its control holds it
+    std::optional<ExchangeRange> range;  // what the exchange accepts (numbers); lists: the entries
+    std::size_t maxChars;     // Text: the longest accepted text
+    TextCoding coding;        // Text
+    FieldMember member;
+    std::string_view note;    // what the help adds after the range ("the level follows ...")
+    // The value shown beside it in the same row: a points count's box, a current value's
+    // maximum; otherwise the field itself.
+    MainField paired;
+};
+
+// The table, indexed by MainField.
+const std::array<FieldSpec, kMainFieldCount>& MainFields();
+const FieldSpec& FieldOf(MainField field);
+
+// The field whose option is `option` ("--max-life"), or nullptr.
+const FieldSpec* FieldOfOption(std::string_view option);
+
+// The member's number (a text field: 0).
+std::int64_t FieldNumber(const FieldSpec& field, const CharacterState& state);
+// The text member of a Text field.
+const std::string& FieldTextMember(const FieldSpec& field, const CharacterState& state);
+
+// The value as the window shows it, in UTF-8: the name's characters, a list's entry text
+// ("Paladin", "Lut Gholein", "Living Hardcore"; "none" when it selects none), a box's
+// "yes" or "no", a number in decimal.
+std::string ShownValue(const FieldSpec& field, const CharacterState& state);
+
+// The field that `field` is the paired value of, if any (a points box: its count).
+const FieldSpec* PairOwner(MainField field);
+
+// "low-high" of a ranged field.
+std::string RangeText(const ExchangeRange& range);
+
+// The exchange field over `state`'s member, on control `controlId`.
+ExchangeField ExchangeFieldOf(const FieldSpec& field, CharacterState& state, int controlId);
+
+}  // namespace kestrune

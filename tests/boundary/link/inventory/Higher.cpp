@@ -1,0 +1,1 @@
+int FunctionOfAHigherLayer() { return 1; }

@@ -1,0 +1,3 @@
+// A lower layer calling into a higher one.
+int FunctionOfAHigherLayer();
+int LowerLayerFunction() { return FunctionOfAHigherLayer(); }
