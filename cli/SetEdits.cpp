@@ -30,12 +30,12 @@ constexpr std::string_view kSetUsage = "kestrune-cli set FILE [EDIT...] [--out O
 
 // The edits that are not values of the field table.
 constexpr SetOption kOtherOptions[] = {
-    {"--skill", EditKind::Skill, true, nullptr},
+    {kSkillLevels.option, EditKind::Skill, true, nullptr},
     {"--maximize-stats", EditKind::MaximizeStats, false, nullptr},
     {"--maximize-gold", EditKind::MaximizeGold, false, nullptr},
     {"--maximize-skills", EditKind::MaximizeSkills, false, nullptr},
     {"--convert", EditKind::Convert, true, nullptr},
-    {"--durability", EditKind::Durability, true, nullptr},
+    {kDurabilities.option, EditKind::Durability, true, nullptr},
     {"--max-durability", EditKind::MaxDurability, false, nullptr},
     {"--socket", EditKind::Socket, true, nullptr},
     {"--unsocket", EditKind::Unsocket, true, nullptr},
@@ -322,7 +322,7 @@ std::string SetHelp() {
            "                           convert COUNT items of type FROM (default all of them) to\n"
            "                           TO in the groups backpack, belt, stash, cube (default every\n"
            "                           group that holds items); the report is printed\n"
-           "  --durability ROW=CUR/MAX durability " + RangeText({0, kDurabilityLimit}) +
+           "  --durability ROW=CUR/MAX durability " + RangeText(kDurabilities.range) +
            " of the item equipped at ROW: head, chest,\n"
            "                           left, right, belt, gloves, boots; CUR at most MAX\n"
            "  --max-durability         every equipped item's durability to " + n(kDurabilityLimit) + "/" +

@@ -137,7 +137,7 @@ void PrintJson(const CharacterState& s) {
         field(id);
     key("goldOverLimit");
     out << (s.m_goldOverLimit ? "true" : "false");
-    key("skillLevels");
+    key(kSkillLevels.name);
     out << '[';
     const auto& row = s.m_skillLevels[std::min<std::size_t>(s.m_classIndex, kClassCount - 1)];
     for (std::size_t i = 0; i < row.size(); ++i) out << (i ? ", " : "") << +row[i];
@@ -150,7 +150,7 @@ void PrintJson(const CharacterState& s) {
     number("fileLength", s.m_fileLength);
     number("formatVersion", layout::kSupportedVersion);
     const GroupCounts groups = Groups(s);
-    key("groups");
+    key(kItemCounts.name);
     out << "{\"equipped\": " << groups.equipped << ", \"backpack\": " << groups.backpack
         << ", \"belt\": " << groups.belt << ", \"stash\": " << groups.stash << ", \"cube\": " << groups.cube
         << ", \"total\": " << groups.total << '}';

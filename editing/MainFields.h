@@ -16,6 +16,8 @@
 
 #include "charfile/CharacterState.h"
 #include "exchange/Exchange.h"
+#include "inventory/Equipment.h"
+#include "tables/SkillTable.h"
 
 namespace kestrune {
 
@@ -59,6 +61,23 @@ struct FieldSpec {
     // maximum; otherwise the field itself.
     MainField paired;
 };
+
+// Values that come many of a kind, each kind declared once: the skill levels of a class (one
+// per skill, named by the skill), the inventory's counts (one per group) and the durabilities
+// of the equipped items (one per row, current and maximum).
+struct FieldFamily {
+    std::string_view name;       // the JSON key of the values
+    std::string_view changeKey;  // the change list's key, before "." and the value's own name
+    std::string_view label;      // before each value's own name in the change list ("Skill ")
+    std::string_view option;     // kestrune-cli set's option, empty when the tool sets none
+    std::string_view valueName;  // the option's value in the help
+    ExchangeRange range;         // what the dialogs' exchange and the tool accept
+};
+inline constexpr FieldFamily kSkillLevels{"skillLevels", "skills", "Skill ", "--skill", "NAME=LEVEL",
+                                          {0, kMaxSkillLevel}};
+inline constexpr FieldFamily kItemCounts{"groups", "items", "", "", "", {0, 255}};
+inline constexpr FieldFamily kDurabilities{"durability", "items.equipped", "", "--durability", "ROW=CUR/MAX",
+                                           {0, kDurabilityLimit}};
 
 // The table, indexed by MainField.
 const std::array<FieldSpec, kMainFieldCount>& MainFields();
