@@ -21,7 +21,7 @@ Notice Box(std::string text, std::string_view caption, MessageIcon icon) {
     return Notice{std::move(text), std::string(caption), icon};
 }
 
-// The count at the start of an entry of list 1178 ("%2d     %s"), leading blanks skipped.
+// The count at the start of an entry of the from list ("%2d     %s"), leading blanks skipped.
 int LeadingNumber(const std::string& text) {
     std::size_t i = text.find_first_not_of(' ');
     int value = 0;
@@ -176,7 +176,7 @@ bool ApplyConversion(InventoryState& state, int fromIndex, int toIndex, const Pr
     }
     if (!prompts.ask(Box(std::string(messages::kApplyQuestion), captions::kWarning, MessageIcon::None))) return false;
 
-    const ListEntry fromEntry = *from;  // list 1178 is refilled below
+    const ListEntry fromEntry = *from;  // the from list is refilled below
     std::string groupLines;
     std::array<unsigned, kConvertGroupCount> converted = {};
     state.m_remaining = state.m_convertCount;  // one budget for every group of this Apply
