@@ -5,20 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "charfile/ReadCharacter.h"
 #include "editing/ChangeList.h"
 #include "editing/MainCommands.h"
 #include "tables/ExperienceTable.h"
+#include "tests/editing/LoadedCharacter.h"
 #include "tools/SampleCharacter.h"
 
 namespace kestrune {
 namespace {
-
-CharacterState Loaded(const sample::SampleCharacter& c) {
-    CharacterState state = NewCharacterState();
-    EXPECT_FALSE(ReadCharacter(state, sample::BuildCharacterFile(c)).has_value());
-    return state;
-}
 
 std::vector<std::string> Lines(const CharacterState& before, const CharacterState& after) {
     std::vector<std::string> lines;
