@@ -210,7 +210,7 @@ std::string ReadableCharacter(const CharacterState& s) {
             value = FieldNumber(FieldOf(field.paired), s) ? value + " (stored in the file)"
                                                            : "not stored in the file (value " + value + ")";
         } else if (field.paired != field.id) {
-            label = label.substr(0, label.find(" ("));  // the row: "Life", shown with its maximum
+            label = RowLabel(field);  // "Life", shown with its maximum
             value += " / " + ShownValue(FieldOf(field.paired), s);
         }
         line(label, value + Detail(field, s));

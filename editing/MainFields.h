@@ -99,6 +99,10 @@ std::string ShownValue(const FieldSpec& field, const CharacterState& state);
 // The field that `field` is the paired value of, if any (a points box: its count).
 const FieldSpec* PairOwner(MainField field);
 
+// The label of the window's row that the field's control stands in: its label up to the
+// column it is in ("Life" for "Life (current)").
+std::string RowLabel(const FieldSpec& field);
+
 // "low-high" of a ranged field.
 std::string RangeText(const ExchangeRange& range);
 
