@@ -122,8 +122,14 @@ std::vector<Change> ListChanges(const CharacterState& before, const CharacterSta
     std::vector<Change> changes;
     for (const FieldSpec& field : MainFields()) {
         if (field.id == MainField::FilePath) continue;  // where the character lives, not one of its values
-        Compare(changes, std::string(field.name), std::string(field.label), ShownValue(field, before),
-                ShownValue(field, after));
+        std::string was = ShownValue(field, before), now = ShownValue(field, after);
+        // Two bytes the window shows alike (a status with other bits set, a title byte with
+        // the same step) still differ: their numbers say how.
+        if (was == now && field.kind != ExchangeKind::Text && FieldNumber(field, before) != FieldNumber(field, after)) {
+            was += " (" + std::to_string(FieldNumber(field, before)) + ")";
+            now += " (" + std::to_string(FieldNumber(field, after)) + ")";
+        }
+        Compare(changes, std::string(field.name), std::string(field.label), was, now);
     }
     CompareSkills(changes, before, after);
     CompareItems(changes, before, after);

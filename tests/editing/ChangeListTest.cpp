@@ -50,6 +50,12 @@ TEST(ChangeList, ListsEveryDifferingValueInTableOrderAsTheWindowShowsIt) {
     };
     EXPECT_EQ(Lines(before, after), expected);
 
+    // Bytes the window shows alike still differ, by their numbers.
+    CharacterState odd = before;
+    odd.m_status = 1;  // shown as "Non-Hardcore, never died", as 0 is
+    ASSERT_EQ(Lines(before, odd).size(), 1u);
+    EXPECT_EQ(Lines(before, odd)[0], "Hardcore Mode: Non-Hardcore, never died (0) -> Non-Hardcore, never died (1)");
+
     EXPECT_TRUE(ListChanges(before, before).empty());
     EXPECT_TRUE(ListChanges(before, Loaded(old)).empty());
 }
