@@ -1,7 +1,8 @@
 // Parsing the edits of kestrune-cli set, and its help. Values of the main window's edits are
 // taken as typed text and judged later by the main window's own rules; only list entries, the
-// skill index and the shape of the arguments are judged here. The help takes every range and
-// name from the core.
+// skill index and the shape of the arguments are judged here. The options of the main values,
+// their labels and ranges come from the field table; the help takes every other range and name
+// from the core as well.
 #include "cli/SetEdits.h"
 
 #include <algorithm>
