@@ -21,7 +21,7 @@ void CEditorDlg::OnFieldKillFocus(int controlId) {
     }
     // Moving the focus makes the field the user went to lose it: its check runs now, before
     // the message. A gold warning under way (m_goldOverLimit) is not repeated by it.
-    if (result.focusControl != 0) SetFocusTo(result.focusControl);
+    if (result.focusControl != 0) FocusRefused(result.focusControl);
     if (result.notice) ShowNotice(*result.notice);
     if (result.goldWarning) {
         FinishGoldCorrection(m_state);

@@ -1,9 +1,11 @@
 // Saving and restoring: the window takes its values and hands the questions and reports of
 // the saving roads to message boxes.
+#include "app/BackupPreview.h"
 #include "app/CEditorDlg.h"
 #include "app/EditorTexts.h"
 #include "app/WindowSaveDialogs.h"
 #include "editing/UnsavedEdits.h"
+#include "saving/BackupListing.h"
 #include "saving/RestoreBackup.h"
 #include "saving/SaveRoad.h"
 #include "platform/ui/Services.h"
@@ -24,6 +26,11 @@ void CEditorDlg::OnRestoreBackup() {
 
     OpenFileRequest request;
     request.filter = QString::fromLatin1(editor_texts::kBackupFilter);
+    request.title = QString::fromLatin1(editor_texts::kRestoreTitle);
+    request.previewName = QString::fromLatin1(editor_texts::kBackupPreviewName);
+    request.preview = [this](const QString& path) {
+        return BackupPreviewText(DescribeBackup(m_files, path.toStdString()));
+    };
     const auto chosen = CurrentServices().fileDialogs->OpenFile(request, Window());
     if (!chosen) return;
 

@@ -4,6 +4,7 @@
 
 #include "saving/SaveDialogs.h"
 #include "platform/ui/CDialog.h"
+#include "platform/ui/Services.h"
 
 namespace kestrune {
 
@@ -14,6 +15,12 @@ public:
     bool Ask(const std::string& text, const std::string& caption) override {
         return m_window.MessageBox(QString::fromStdString(text), QString::fromStdString(caption),
                                    MessageIcon::None, MessageButtons::YesNo) == MessageResult::Yes;
+    }
+
+    bool Ask(const std::string& text, const std::string& caption, const std::string& details) override {
+        return CurrentServices().messageBoxes->ShowWithDetails(
+                   QString::fromStdString(text), QString::fromStdString(caption), QString::fromStdString(details),
+                   MessageIcon::None, MessageButtons::YesNo, m_window.Window()) == MessageResult::Yes;
     }
 
     void Tell(const std::string& text, const std::string& caption, MessageIcon icon) override {

@@ -42,6 +42,5 @@ std::optional<std::string> NameFileProblem(std::string_view latin1Name) {
     return std::nullopt;
 }
 
-bool UsableAsFileName(std::string_view latin1Name) { return !NameFileProblem(latin1Name); }
 
 }  // namespace kestrune

@@ -25,7 +25,6 @@ inline constexpr std::string_view kNameBadEnd =
 // name too: not empty, not "." or "..", none of \ / : * ? " < > | or a control character
 // (C0, DEL, C1), and not ending in a space or a dot.
 std::optional<std::string> NameFileProblem(std::string_view latin1Name);
-bool UsableAsFileName(std::string_view latin1Name);
 
 // The stored name as it is shown in a message: UTF-8, control characters as '?'.
 std::string PrintableName(std::string_view latin1Name);

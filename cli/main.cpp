@@ -20,12 +20,15 @@ const std::string kHelp =
     "  show [--json] FILE               print the character\n"
     "  set FILE [EDIT...] [--out OUT]   change values and save (a numbered backup first)\n"
     "  restore BACKUP                   put a backup back in place of its character file\n"
+    "  diff [--json] A B                the values that differ between two character files\n"
+    "  backups [--json] FILE            list the backups of a character, newest first\n"
     "\n"
     "  kestrune-cli COMMAND --help      the options of a command\n"
     "  kestrune-cli --version           the version\n"
     "\n"
     "Exit status: 0 success, 1 a file cannot be read or is refused, 2 usage error or refused\n"
-    "edit. Every failure prints one line on stderr and writes nothing.\n";
+    "edit. Every failure prints one line on stderr and writes nothing. diff exits 0 when the\n"
+    "files hold the same values, 1 when they differ and 2 on any error.\n";
 
 }  // namespace
 
@@ -49,6 +52,8 @@ int main(int argc, char** argv) {
     if (command == "show") return RunShow(args);
     if (command == "set") return RunSet(args);
     if (command == "restore") return RunRestore(args);
+    if (command == "diff") return RunDiff(args);
+    if (command == "backups") return RunBackups(args);
     PrintError("unknown command \"" + command + "\" (try kestrune-cli --help)");
     return 2;
 }

@@ -21,6 +21,13 @@ struct FileResult {
     static FileResult Success() { return {}; }
 };
 
+// What the folder knows of a file besides its bytes.
+struct FileFacts {
+    std::uint64_t size = 0;
+    std::int64_t modifiedSeconds = 0;       // modification time, seconds since 1970 (UTC)
+    std::uint32_t modifiedNanoseconds = 0;  // and the part of a second, where the file system keeps it
+};
+
 class FileServices {
 public:
     virtual ~FileServices() = default;
@@ -69,6 +76,9 @@ public:
     // name.
     virtual FileResult FindFiles(const std::string& folder, const std::string& pattern,
                                  std::vector<std::string>& names) = 0;
+
+    // The size and modification time of `path` (a symbolic link is followed).
+    virtual FileResult ReadFileFacts(const std::string& path, FileFacts& facts) = 0;
 
     virtual std::string CurrentFolder() = 0;
     virtual FileResult SetCurrentFolder(const std::string& path) = 0;

@@ -25,6 +25,13 @@ inline constexpr std::string_view kSaveQuestion =
 inline constexpr std::string_view kAlreadyExists =
     "Character file %s already exists.  Please choose a different character name.";
 inline constexpr std::string_view kBackupCreated = "Created backup of save game to %s.";
+// The save question's details (one change a line) and the report's last line.
+inline constexpr std::string_view kNothingChanged = "Nothing differs from the character file on disk.";
+inline constexpr std::string_view kChangesUnknown =
+    "The changes cannot be listed: the character file %s does not load (%s).";
+inline constexpr std::string_view kNoValueChanged = "No value changed.";
+inline constexpr std::string_view kOneValueChanged = "1 value changed.";
+inline constexpr std::string_view kValuesChanged = "%s values changed.";
 
 // Renaming.
 inline constexpr std::string_view kNoMapFiles = "Error copying all save files!";

@@ -5,6 +5,7 @@
 #include "saving/BackupNames.h"
 #include "saving/CopySaveFile.h"
 #include "saving/RenameRoad.h"
+#include "saving/SaveChanges.h"
 #include "messages/Captions.h"
 #include "saving/SaveMessages.h"
 #include "saving/SaveNames.h"
@@ -27,7 +28,9 @@ std::optional<std::vector<std::uint8_t>> RebuildForSaving(CharacterState& state,
 SaveOutcome SaveCharacter(CharacterState& state, FileServices& files, SaveDialogs& dialogs) {
     namespace m = messages;
     if (!state.loaded()) return SaveOutcome::Stopped;
-    if (!dialogs.Ask(std::string(m::kSaveQuestion), std::string(captions::kWarning))) return SaveOutcome::Declined;
+    const SaveChanges changes = ChangesOfSave(files, state);
+    if (!dialogs.Ask(std::string(m::kSaveQuestion), std::string(captions::kWarning), changes.details))
+        return SaveOutcome::Declined;
 
     if (!SameCharacterName(state.m_name, SaveBaseName(state.m_filePath))) return RenameCharacter(state, files, dialogs);
 
@@ -55,7 +58,8 @@ SaveOutcome SaveCharacter(CharacterState& state, FileServices& files, SaveDialog
                      std::string(captions::kFileError), MessageIcon::Error);
         return SaveOutcome::Stopped;
     }
-    dialogs.Tell(m::Format(m::kBackupCreated, {*backup}), std::string(captions::kSaveGameBackup), MessageIcon::None);
+    dialogs.Tell(m::WithLine(m::Format(m::kBackupCreated, {*backup}), ChangeCountLine(changes)),
+                 std::string(captions::kSaveGameBackup), MessageIcon::None);
     return SaveOutcome::Saved;
 }
 

@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(build-essential cmake clang libclang-rt-14-dev qt6-base-dev qt6-base-dev-tools
           libgl-dev libgtest-dev libgmock-dev libbenchmark-dev hyperfine xvfb xauth
           fonts-dejavu-core fonts-dejavu-extra fonts-liberation2
-          help2man man-db desktop-file-utils appstream shared-mime-info)
+          help2man man-db desktop-file-utils appstream shared-mime-info dpkg-dev lintian)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

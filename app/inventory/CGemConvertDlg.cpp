@@ -50,7 +50,7 @@ void CGemConvertDlg::OnOK() {
     UpdateData(true);  // a refused value does not stop the checks below
     const int from = SelectedIndex(kFromList), to = SelectedIndex(kToList);
     if (const auto refusal = CheckGemChoice(m_state, from, to)) {
-        if (refusal->focusCount) SetFocusTo(kConvertCount);
+        if (refusal->focusCount) FocusRefused(kConvertCount);
         ShowBox(*this, refusal->notice);
         return;
     }

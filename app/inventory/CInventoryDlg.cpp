@@ -72,7 +72,7 @@ void CInventoryDlg::ShowFromList() {
 void CInventoryDlg::ShowNoticeAt(int controlId, const Notice& notice) {
     if (m_state.m_inMessage) return;
     m_state.m_inMessage = true;
-    SetFocusTo(controlId);
+    FocusRefused(controlId);
     ShowBox(*this, notice);
     m_state.m_inMessage = false;
 }

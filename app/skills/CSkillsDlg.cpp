@@ -34,10 +34,9 @@ bool CSkillsDlg::OnInitDialog() {
 }
 
 void CSkillsDlg::SetFonts() {
-    m_treeHeaderFont = MakeFont(QString::fromLatin1(kTreeHeaderFace), kTreeHeaderPoints);
-    m_infoFont = MakeFont(QString::fromLatin1(kInfoBoxFace), kInfoBoxPoints);
-    for (int t = 0; t < kTreesPerClass; ++t) SetControlFont(kFirstTreeHeader + t, m_treeHeaderFont);
-    SetControlFont(kInfoBox, m_infoFont);
+    const QFont treeHeader = MakeFont(QString::fromLatin1(kTreeHeaderFace), kTreeHeaderPoints);
+    for (int t = 0; t < kTreesPerClass; ++t) SetControlFont(kFirstTreeHeader + t, treeHeader);
+    SetControlFont(kInfoBox, MakeFont(QString::fromLatin1(kInfoBoxFace), kInfoBoxPoints));
 }
 
 void CSkillsDlg::FillControls() {

@@ -2,7 +2,6 @@
 // CSkillsDlg: the skills dialog (template 109). It works on its own copy of the skill table
 // and of the class index; only OK with valid values in all 30 level edits hands the levels
 // of that class back to the main window. Every rule it shows is the core's (editing/SkillRules).
-#include <QFont>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -32,8 +31,6 @@ public:
 
     // The dialog's state (tests).
     const DisplayLevels& EditLevels() const { return m_values.editLevels; }
-    const QFont& TreeHeaderFont() const { return m_treeHeaderFont; }
-    const QFont& InfoBoxFont() const { return m_infoFont; }
 
 protected:
     bool OnInitDialog() override;
@@ -49,9 +46,6 @@ private:
     SkillLevels m_levels = {};
     SkillTable m_table = {};
 
-    // Fonts of the tree headers and the info box: they live as long as the controls.
-    QFont m_treeHeaderFont;
-    QFont m_infoFont;
     // A check under way (a level edit left, or OK): the focus moving back to a refused edit
     // makes the edit it leaves lose the focus, which runs no second check and no second box.
     bool m_checking = false;

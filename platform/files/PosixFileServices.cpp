@@ -299,6 +299,16 @@ bool PosixFileServices::SameFile(const std::string& a, const std::string& b) {
            first.st_ino == second.st_ino;
 }
 
+FileResult PosixFileServices::ReadFileFacts(const std::string& path, FileFacts& facts) {
+    if (const int error = BeforeStep(FileStep::Facts, path)) return Failure(error);
+    struct stat info;
+    if (::stat(path.c_str(), &info) != 0) return Failure(errno);
+    facts.size = std::uint64_t(info.st_size);
+    facts.modifiedSeconds = std::int64_t(info.st_mtim.tv_sec);
+    facts.modifiedNanoseconds = std::uint32_t(info.st_mtim.tv_nsec);
+    return FileResult::Success();
+}
+
 void PosixFileServices::RemoveLeftoverTempFiles(const std::string& folder, const std::string& baseName) {
     const std::string where = folder.empty() ? "." : folder;
     DIR* dir = ::opendir(where.c_str());

@@ -16,6 +16,7 @@ enum class FileStep {
     NameCopy,      // giving a finished copy its name
     Delete,
     List,          // opening a folder to find files in it
+    Facts,         // reading a file's size and time
     ChangeFolder,
 };
 
@@ -32,6 +33,7 @@ public:
     FileResult DeleteFile(const std::string& path) override;
     FileResult FindFiles(const std::string& folder, const std::string& pattern,
                          std::vector<std::string>& names) override;
+    FileResult ReadFileFacts(const std::string& path, FileFacts& facts) override;
     std::string CurrentFolder() override;
     FileResult SetCurrentFolder(const std::string& path) override;
 

@@ -23,8 +23,7 @@ DataExchange::DataExchange(CDialog& dialog, bool saveAndValidate)
 void DataExchange::Fail(int id, const QString& message) {
     m_dialog.MessageBox(message, ApplicationCaption(), MessageIcon::Exclamation,
                         MessageButtons::Ok);
-    m_dialog.SetFocusTo(id);
-    m_dialog.SelectAllText(id);
+    m_dialog.FocusRefused(id);
     m_failed = true;
 }
 

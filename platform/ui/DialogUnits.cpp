@@ -2,19 +2,16 @@
 
 #include <QFont>
 #include <QFontMetrics>
-#include <cstdint>
+#include <cmath>
 
 #include "platform/ui/Fonts.h"
 
 namespace kestrune {
 namespace {
 
-// a * b / c rounded to the nearest integer, halves away from zero.
-int MulDiv(int a, int b, int c) {
-    const std::int64_t product = std::int64_t(a) * b;
-    const std::int64_t half = c / 2;
-    return int(product >= 0 ? (product + half) / c : (product - half) / c);
-}
+// a * units / parts rounded to the nearest integer, halves away from zero (exact for whole
+// base units: the product of integers and a quarter or an eighth is a binary fraction).
+int Scale(int a, double units, int parts) { return int(std::lround(a * units / parts)); }
 
 }  // namespace
 
@@ -23,17 +20,19 @@ DialogBaseUnits MeasureBaseUnits(const QFont& font) {
     const QFontMetrics metrics(font);
     const int letters = metrics.horizontalAdvance(
         QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-    return {(letters / 26 + 1) / 2, metrics.height()};
+    return {double((letters / 26 + 1) / 2), double(metrics.height())};
 }
 
 DialogBaseUnits BaseUnitsForFont(const QString& face, int pointSize) {
-    if (face.compare(QStringLiteral("MS Sans Serif"), Qt::CaseInsensitive) == 0 && pointSize == 8)
-        return {6, 13};
+    if (face.compare(QStringLiteral("MS Sans Serif"), Qt::CaseInsensitive) == 0 && pointSize == 8) {
+        const double scale = DesktopFontScale();
+        return {6 * scale, 13 * scale};
+    }
     return MeasureBaseUnits(MakeFont(face, pointSize));
 }
 
-int DluToPixelsX(int x, DialogBaseUnits units) { return MulDiv(x, units.x, 4); }
-int DluToPixelsY(int y, DialogBaseUnits units) { return MulDiv(y, units.y, 8); }
+int DluToPixelsX(int x, DialogBaseUnits units) { return Scale(x, units.x, 4); }
+int DluToPixelsY(int y, DialogBaseUnits units) { return Scale(y, units.y, 8); }
 
 QRect DluToPixels(int x, int y, int w, int h, DialogBaseUnits units) {
     return {DluToPixelsX(x, units), DluToPixelsY(y, units), DluToPixelsX(w, units),

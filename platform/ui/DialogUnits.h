@@ -1,7 +1,8 @@
 #pragma once
 // Dialog units: a quarter of the dialog font's average character width across, an eighth of
 // its height down. Mapped to pixels rounded to the nearest pixel (halves away from zero), as
-// the classic mapping of dialog rectangles does.
+// the classic mapping of dialog rectangles does. Under a larger desktop font the base units
+// grow by DesktopFontScale() (Fonts.h), not rounded, so the window keeps its proportions.
 #include <QRect>
 #include <QString>
 
@@ -10,12 +11,13 @@ class QFont;
 namespace kestrune {
 
 struct DialogBaseUnits {
-    int x = 6;   // average character width, pixels
-    int y = 13;  // character height, pixels
+    double x = 6;   // average character width, pixels
+    double y = 13;  // character height, pixels
 };
 
-// "MS Sans Serif" 8 gives the classic 6 x 13 whatever font stands in for it here, so the
-// layouts keep their intended size; any other face is measured.
+// "MS Sans Serif" 8 gives the classic 6 x 13 (times the desktop's font scale) whatever font
+// stands in for it here, so the layouts keep their intended size; any other face is measured
+// at its grown size.
 DialogBaseUnits BaseUnitsForFont(const QString& face, int pointSize);
 DialogBaseUnits MeasureBaseUnits(const QFont& font);
 

@@ -1,8 +1,11 @@
 #include "platform/ui/FileDialogs.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QPlainTextEdit>
 #include <QStringList>
 
 namespace kestrune {
@@ -49,6 +52,43 @@ void ChangeToFolderOf(const QString& path) {
         QDir::setCurrent(folder);
 }
 
+namespace {
+
+// The toolkit's dialog leaves its two drop-down lists unnamed (a reader would say their
+// current entry): they take the texts of their labels.
+void NameTheLists(QFileDialog& dialog) {
+    const auto name = [&](const char* objectName, QFileDialog::DialogLabel label) {
+        if (auto* list = dialog.findChild<QComboBox*>(QLatin1String(objectName)); list && list->accessibleName().isEmpty())
+            list->setAccessibleName(QString(dialog.labelText(label)).remove(QLatin1Char('&')).remove(QLatin1Char(':')));
+    };
+    name("lookInCombo", QFileDialog::LookIn);
+    name("fileTypeCombo", QFileDialog::FileType);
+}
+
+}  // namespace
+
+QPlainTextEdit* AddPreview(QFileDialog& dialog, const OpenFileRequest& request) {
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    NameTheLists(dialog);
+    auto* text = new QPlainTextEdit(&dialog);
+    text->setObjectName(QStringLiteral("preview"));
+    text->setReadOnly(true);
+    text->setAccessibleName(request.previewName);
+    text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    text->setMinimumWidth(text->fontMetrics().averageCharWidth() * 40);
+    // The toolkit's dialog lays out its parts on a grid: the preview takes a column of its own
+    // on the right, over every row.
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
+        grid->addWidget(text, 0, grid->columnCount(), grid->rowCount(), 1);
+    else if (dialog.layout())
+        dialog.layout()->addWidget(text);
+    const auto preview = request.preview;
+    QObject::connect(&dialog, &QFileDialog::currentChanged, text, [text, preview](const QString& path) {
+        text->setPlainText(QFileInfo(path).isFile() ? preview(path) : QString());
+    });
+    return text;
+}
+
 std::optional<OpenFileResult> QtFileDialogs::OpenFile(const OpenFileRequest& request,
                                                       QWidget* parent) {
     QFileDialog dialog(parent);
@@ -59,6 +99,8 @@ std::optional<OpenFileResult> QtFileDialogs::OpenFile(const OpenFileRequest& req
     dialog.setOption(QFileDialog::ReadOnly, false);
     if (!request.title.isEmpty())
         dialog.setWindowTitle(request.title);
+    if (request.preview)
+        AddPreview(dialog, request);
     const QString filter = ConvertFilter(request.filter);
     if (!filter.isEmpty())
         dialog.setNameFilters(filter.split(QStringLiteral(";;")));

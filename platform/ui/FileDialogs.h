@@ -1,8 +1,11 @@
 #pragma once
 // The open-file dialog behind an interface, so tests can answer it.
 #include <QString>
+#include <functional>
 #include <optional>
 
+class QFileDialog;
+class QPlainTextEdit;
 class QWidget;
 
 namespace kestrune {
@@ -12,6 +15,10 @@ struct OpenFileRequest {
     QString defaultExtension;  // without dot, e.g. "d2s"; empty = none
     QString folder;            // starting folder; empty = the current folder
     QString title;             // window title; empty = the toolkit's "Open"
+    // The text shown beside the file list for the file the user has selected (the dialog is
+    // then the toolkit's own, not the desktop's); none = no preview.
+    std::function<QString(const QString& path)> preview;
+    QString previewName;       // the preview's accessible name
 };
 
 struct OpenFileResult {
@@ -42,6 +49,10 @@ QString ConvertFilter(const QString& classicFilter);
 // The result for a chosen path: absolute path, name, title. Adds `defaultExtension` when the
 // name has no extension and the file without it does not exist.
 OpenFileResult MakeOpenFileResult(const QString& path, const QString& defaultExtension = {});
+
+// Puts a read-only text beside the list of a (non-native) file dialog that shows
+// `request.preview` for the file selected, and nothing while a folder or no file is.
+QPlainTextEdit* AddPreview(QFileDialog& dialog, const OpenFileRequest& request);
 
 // Makes the folder of `path` the current folder (what the classic dialog does on a choice).
 void ChangeToFolderOf(const QString& path);

@@ -1,6 +1,10 @@
 #include "platform/ui/Fonts.h"
 
+#include <QGuiApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QStringList>
+#include <algorithm>
 
 namespace kestrune {
 namespace {
@@ -23,7 +27,18 @@ void RegisterSubstitutes() {
     (void)done;
 }
 
+// A font's size in points, also when it was set in pixels.
+double PointsOf(const QFont& font) {
+    return font.pointSizeF() > 0 ? font.pointSizeF() : QFontInfo(font).pointSizeF();
+}
+
 }  // namespace
+
+double DesktopFontScale() {
+    const double desktop = std::max(PointsOf(QGuiApplication::font()),
+                                    PointsOf(QFontDatabase::systemFont(QFontDatabase::GeneralFont)));
+    return std::max(1.0, desktop / kStandardDesktopPoints);
+}
 
 QFont MakeFont(const QString& face, int pointSize) {
     RegisterSubstitutes();
@@ -35,7 +50,7 @@ QFont MakeFont(const QString& face, int pointSize) {
         bold = true;
     }
     QFont font(family);
-    font.setPointSize(pointSize > 0 ? pointSize : 8);
+    font.setPointSizeF((pointSize > 0 ? pointSize : 8) * DesktopFontScale());
     font.setBold(bold);
     font.setStyleHint(QFont::SansSerif);
     return font;

@@ -10,12 +10,19 @@ namespace kestrune {
 
 MessageResult QtMessageBoxes::Show(const QString& text, const QString& caption, MessageIcon icon,
                                    MessageButtons buttons, QWidget* parent) {
+    return ShowWithDetails(text, caption, QString(), icon, buttons, parent);
+}
+
+MessageResult QtMessageBoxes::ShowWithDetails(const QString& text, const QString& caption, const QString& details,
+                                              MessageIcon icon, MessageButtons buttons, QWidget* parent) {
     if (!parent)
         parent = QApplication::activeWindow();
     QMessageBox box(parent);
     box.setWindowTitle(caption);
     box.setText(text);
     box.setTextFormat(Qt::PlainText);
+    if (!details.isEmpty())
+        box.setDetailedText(details);  // the box keeps it closed until "Show Details..." is pressed
     switch (icon) {
     case MessageIcon::None: box.setIcon(QMessageBox::NoIcon); break;
     case MessageIcon::Information: box.setIcon(QMessageBox::Information); break;

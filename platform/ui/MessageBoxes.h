@@ -17,6 +17,12 @@ public:
     // Shows a modal box over `parent` (the active window when null) and returns the answer.
     virtual MessageResult Show(const QString& text, const QString& caption, MessageIcon icon,
                                MessageButtons buttons, QWidget* parent = nullptr) = 0;
+    // The same box with `details` behind its "Show Details..." button, closed at first.
+    virtual MessageResult ShowWithDetails(const QString& text, const QString& caption, const QString& details,
+                                          MessageIcon icon, MessageButtons buttons, QWidget* parent = nullptr) {
+        (void)details;
+        return Show(text, caption, icon, buttons, parent);
+    }
 };
 
 // The real boxes: QMessageBox with the caption as window title.
@@ -24,6 +30,8 @@ class QtMessageBoxes : public MessageBoxes {
 public:
     MessageResult Show(const QString& text, const QString& caption, MessageIcon icon,
                        MessageButtons buttons, QWidget* parent = nullptr) override;
+    MessageResult ShowWithDetails(const QString& text, const QString& caption, const QString& details,
+                                  MessageIcon icon, MessageButtons buttons, QWidget* parent = nullptr) override;
 };
 
 // Shows a box through the current services (Services.h).

@@ -29,16 +29,8 @@ bool SystemMenu::IsGreyedAt(int position) const {
     return position >= 0 && position < Count() && m_entries[position].greyed;
 }
 
-bool SystemMenu::IsSeparatorAt(int position) const {
-    return position >= 0 && position < Count() && m_entries[position].separator;
-}
-
 SystemCommand SystemMenu::CommandAt(int position) const {
     return position >= 0 && position < Count() ? m_entries[position].command : SystemCommand::None;
-}
-
-QString SystemMenu::TextAt(int position) const {
-    return position >= 0 && position < Count() ? m_entries[position].text : QString();
 }
 
 int SystemMenu::PositionOf(SystemCommand command) const {

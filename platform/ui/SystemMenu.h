@@ -28,9 +28,7 @@ public:
     bool DeleteAt(int position);
     bool SetGreyedAt(int position, bool greyed);
     bool IsGreyedAt(int position) const;      // false out of range
-    bool IsSeparatorAt(int position) const;   // false out of range
     SystemCommand CommandAt(int position) const;  // None for a separator or out of range
-    QString TextAt(int position) const;
 
     int PositionOf(SystemCommand command) const;  // -1 when absent
     bool IsAvailable(SystemCommand command) const;  // present and not greyed

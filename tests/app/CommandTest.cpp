@@ -80,23 +80,23 @@ TEST_F(EditorTest, PointsBoxesSwitchTheirEditsAndKeepTheValues) {
         {kSkillPointsBox, kSkillPointsEdit, &CharacterState::m_hasSkillPoints, "3"},
     };
     for (const auto& b : boxes) {
-        Click(dlg.CheckBox(b.box));
+        Click(CheckBox(dlg, b.box));
         EXPECT_EQ(State().*b.flag, 0u);
         EXPECT_EQ(dlg.Check(b.box), 0);
-        EXPECT_FALSE(dlg.IsControlEnabled(b.edit));
+        EXPECT_FALSE(IsControlEnabled(dlg, b.edit));
         EXPECT_EQ(dlg.Text(b.edit), b.value);
 
-        Click(dlg.CheckBox(b.box));
+        Click(CheckBox(dlg, b.box));
         EXPECT_EQ(State().*b.flag, 1u);
         EXPECT_EQ(dlg.Check(b.box), 1);
-        EXPECT_TRUE(dlg.IsControlEnabled(b.edit));
+        EXPECT_TRUE(IsControlEnabled(dlg, b.edit));
         EXPECT_EQ(dlg.Text(b.edit), b.value);
     }
     // A file without points: ticking the box brings in the edit with the value 1.
     Load(Plain("Pointless", 20));
-    EXPECT_FALSE(dlg.IsControlEnabled(kSkillPointsEdit));
-    Click(dlg.CheckBox(kSkillPointsBox));
-    EXPECT_TRUE(dlg.IsControlEnabled(kSkillPointsEdit));
+    EXPECT_FALSE(IsControlEnabled(dlg, kSkillPointsEdit));
+    Click(CheckBox(dlg, kSkillPointsBox));
+    EXPECT_TRUE(IsControlEnabled(dlg, kSkillPointsEdit));
     EXPECT_EQ(dlg.Text(kSkillPointsEdit), "1");
     EXPECT_TRUE(services.messages.shown.empty()) << LastText();
 }
@@ -110,7 +110,7 @@ TEST_F(EditorTest, MaximizeAllStatsRevivesKeepsGoldAndPicksTheLastTitle) {
     c.statPoints = 9;
     Load(c);
     CEditorDlg& dlg = Dialog();
-    Click(dlg.Button(kMaximizeAllStats));
+    Click(Button(dlg, kMaximizeAllStats));
 
     EXPECT_TRUE(services.messages.shown.empty()) << LastText();
     for (int id : {kStrength, kDexterity, kVitality, kEnergy}) EXPECT_EQ(dlg.Text(id), "9000") << id;
@@ -143,7 +143,7 @@ TEST_F(EditorTest, MaximizeGoldGivesTheLevelsLimits) {
         c.experience = ExperienceThreshold(test.level);
         c.goldPerson = 7;
         Load(c);
-        Click(Dialog().Button(kMaximizeGold));
+        Click(Button(Dialog(), kMaximizeGold));
         EXPECT_EQ(Dialog().Text(kGoldPerson), test.person);
         EXPECT_EQ(Dialog().Text(kGoldStash), test.stash);
     }
@@ -157,8 +157,8 @@ TEST_F(EditorTest, MaximizeAllSkillsRaisesTheCurrentClassOnly) {
     Load(c);
     PickEntry(Dialog(), kClassList, 2);  // Necromancer from now on
     const QString strength = Dialog().Text(kStrength);
-    Click(Dialog().Button(kMaximizeAllSkills));
-    Click(Dialog().Button(kMaximizeAllSkills));  // twice is once
+    Click(Button(Dialog(), kMaximizeAllSkills));
+    Click(Button(Dialog(), kMaximizeAllSkills));  // twice is once
 
     const CharacterState& s = State();
     for (int i = 0; i < 30; ++i) EXPECT_EQ(s.m_skillLevels[2][std::size_t(i)], 20) << i;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/ui/CDialog.h"
+#include "tests/support/DialogProbes.h"
 
 namespace kestrune::test {
 
@@ -16,7 +17,7 @@ namespace kestrune::test {
 // a button's or check box's text with the style's margins, a drop-down's longest entry.
 inline std::set<std::string> CutOffTexts(const CDialog& dlg) {
     std::set<std::string> cut;
-    for (QWidget* widget : dlg.Client()->findChildren<QWidget*>()) {
+    for (QWidget* widget : Client(dlg)->findChildren<QWidget*>()) {
         if (widget->isHidden()) continue;
         const std::string what = std::string(widget->metaObject()->className()) + " " +
                                  std::to_string(dlg.ControlId(widget)) + " " + widget->accessibleName().toStdString();

@@ -21,6 +21,7 @@
 #include <string>
 
 #include "app/CEditorDlg.h"
+#include "tests/support/DialogProbes.h"
 #include "tests/support/ScriptedServices.h"
 #include "resources/Template106.h"
 #include "tools/SampleCharacter.h"
@@ -61,10 +62,10 @@ inline void PressTab() { SendKey(QApplication::focusWidget(), Qt::Key_Tab); }
 
 // Clicks into the edit, selects its text and types `text` over it; the focus stays there.
 inline void TypeInto(CDialog& dialog, int id, const QString& text) {
-    QLineEdit* edit = dialog.Edit(id);
+    QLineEdit* edit = Edit(dialog, id);
     ASSERT_NE(edit, nullptr);
     Click(edit);
-    ASSERT_EQ(dialog.FocusedControlId(), id);
+    ASSERT_EQ(FocusedControlId(dialog), id);
     SendKey(edit, Qt::Key_A, Qt::ControlModifier);
     SendKey(edit, Qt::Key_Backspace);
     for (const QChar ch : text) SendKey(edit, 0, Qt::NoModifier, QString(ch));
@@ -81,7 +82,7 @@ inline void PickEntry(CDialog& dialog, int id, int index) {
 
 inline QStringList Entries(const CDialog& dialog, int id) {
     QStringList texts;
-    for (int i = 0; i < dialog.ItemCount(id); ++i) texts << dialog.ItemText(id, i);
+    for (int i = 0; i < dialog.ItemCount(id); ++i) texts << ItemText(dialog, id, i);
     return texts;
 }
 
@@ -134,7 +135,7 @@ protected:
     CEditorDlg& Open() {
         m_dialog = std::make_unique<CEditorDlg>();
         EXPECT_TRUE(m_dialog->Create());
-        m_dialog->Show();
+        Show(*m_dialog);
         return *m_dialog;
     }
 
@@ -150,7 +151,7 @@ protected:
     // file dialog answers with `path`.
     void LoadFile(const fs::path& path) {
         services.files.QueueChoice(QString::fromStdString(path.string()));
-        Click(m_dialog->Button(kLoad));
+        Click(Button(*m_dialog, kLoad));
     }
 
     // Opens the window (if needed) and loads `character`; no message expected.

@@ -46,9 +46,9 @@ TEST_F(EditorTest, LoadStartsInTheRegistrySaveFolderAndShowsTheCharacter) {
                    kAlterInventory, kMiscellaneous, kFilePath, kName, kTitleList, kClassList, kLocationList,
                    kHardcoreList, kLevel, kExperience, kGoldPerson, kGoldStash, kMaxStamina, kStatPointsBox,
                    kStatPointsEdit, kSkillPointsBox, kSkillPointsEdit})
-        EXPECT_TRUE(dlg.IsControlEnabled(id)) << id;
-    EXPECT_TRUE(dlg.IsMenuItemEnabled(kSave));
-    EXPECT_TRUE(dlg.IsMenuPopupEnabled(1));
+        EXPECT_TRUE(IsControlEnabled(dlg, id)) << id;
+    EXPECT_TRUE(IsMenuItemEnabled(dlg, kSave));
+    EXPECT_TRUE(IsMenuPopupEnabled(dlg, 1));
 }
 
 TEST_F(EditorTest, PointsEditsFollowTheLoadedMaskLowByte) {
@@ -69,10 +69,10 @@ TEST_F(EditorTest, PointsEditsFollowTheLoadedMaskLowByte) {
         if (test.skillPoints) c.skillPoints = 4;
         c.statMaskLow = test.lowByte;
         Load(c);
-        EXPECT_EQ(Dialog().IsControlEnabled(kStatPointsEdit), test.statEdit) << int(State().statMaskLow);
-        EXPECT_EQ(Dialog().IsControlEnabled(kSkillPointsEdit), test.skillEdit) << int(State().statMaskLow);
-        EXPECT_TRUE(Dialog().IsControlEnabled(kStatPointsBox));
-        EXPECT_TRUE(Dialog().IsControlEnabled(kSkillPointsBox));
+        EXPECT_EQ(IsControlEnabled(Dialog(), kStatPointsEdit), test.statEdit) << int(State().statMaskLow);
+        EXPECT_EQ(IsControlEnabled(Dialog(), kSkillPointsEdit), test.skillEdit) << int(State().statMaskLow);
+        EXPECT_TRUE(IsControlEnabled(Dialog(), kStatPointsBox));
+        EXPECT_TRUE(IsControlEnabled(Dialog(), kSkillPointsBox));
     }
 }
 
@@ -101,7 +101,7 @@ TEST_F(EditorTest, RegistryQuestionsComeInTurnAndNoEndsTheCommand) {
         for (MessageResult answer : test.answers) services.messages.QueueAnswer(answer);
         // The file dialog, when it comes, is cancelled.
 
-        Click(Dialog().Button(kLoad));
+        Click(Button(Dialog(), kLoad));
 
         QStringList asked;
         for (const ShownMessage& box : services.messages.shown) {
@@ -124,7 +124,7 @@ TEST_F(EditorTest, CancelledDialogChangesNothing) {
     const fs::path path = Load(Plain("Stayer", 20));
     TypeInto(Dialog(), kStrength, "77");
     services.files.QueueCancel();
-    Click(Dialog().Button(kLoad));
+    Click(Button(Dialog(), kLoad));
     EXPECT_TRUE(services.messages.shown.empty()) << LastText();
     EXPECT_EQ(State().m_filePath, path.string());
     EXPECT_EQ(Dialog().Text(kStrength), "77");
@@ -147,10 +147,10 @@ TEST_F(EditorTest, FileThatCannotBeOpenedIsReportedWithItsCauseAndTheCharacterSt
     EXPECT_FALSE(State().m_fileImage.empty());
     EXPECT_EQ(Dialog().Text(kName), "Stayer");
     EXPECT_EQ(Dialog().Text(kFilePath), Q(path));  // the control still shows the loaded file
-    EXPECT_TRUE(Dialog().IsControlEnabled(kSave));
+    EXPECT_TRUE(IsControlEnabled(Dialog(), kSave));
 
     // The next exchange takes the shown path back, so a save goes to the loaded file.
-    Click(Dialog().Edit(kName));
+    Click(Edit(Dialog(), kName));
     PressTab();
     EXPECT_EQ(State().m_filePath, path.string());
 }
@@ -179,8 +179,8 @@ TEST_F(EditorTest, RefusedFileIsReportedAndChangesNothing) {
     EXPECT_EQ(State().m_fileImage, before.m_fileImage);
     EXPECT_EQ(Dialog().Text(kFilePath), Q(path));
     EXPECT_EQ(Dialog().Text(kStrength), "88");
-    EXPECT_TRUE(Dialog().IsControlEnabled(kStrength));
-    EXPECT_TRUE(Dialog().IsMenuPopupEnabled(1));
+    EXPECT_TRUE(IsControlEnabled(Dialog(), kStrength));
+    EXPECT_TRUE(IsMenuPopupEnabled(Dialog(), 1));
 
     // Refused before any character was loaded: the window stays as it opened.
     services.messages.shown.clear();
@@ -189,7 +189,7 @@ TEST_F(EditorTest, RefusedFileIsReportedAndChangesNothing) {
     LoadFile(later);
     ASSERT_EQ(services.messages.shown.size(), 1u);
     EXPECT_FALSE(State().loaded());
-    EXPECT_FALSE(Dialog().IsControlEnabled(kName));
+    EXPECT_FALSE(IsControlEnabled(Dialog(), kName));
     EXPECT_EQ(Dialog().Text(kFilePath), "");
 }
 
@@ -217,7 +217,7 @@ TEST_F(EditorTest, LoadingFromTheMenuRunsNoCheckOfTheFieldItDisables) {
     TypeInto(Dialog(), kStrength, "5");
     PressTab();
     ASSERT_EQ(services.messages.shown.size(), 1u);  // refused; the focus is back in strength
-    ASSERT_EQ(Dialog().FocusedControlId(), kStrength);
+    ASSERT_EQ(FocusedControlId(Dialog()), kStrength);
 
     services.messages.shown.clear();
     services.files.QueueChoice(QString::fromStdString(Write(Plain("Second", 30)).string()));

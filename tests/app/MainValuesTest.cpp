@@ -9,7 +9,7 @@ namespace {
 // What the user sees while a box is up: the focused control.
 struct FocusDuringBoxes {
     FocusDuringBoxes(EditorTest& test, CEditorDlg& dlg) : messages(test.services.messages) {
-        messages.onShow = [this, &dlg](const ShownMessage&) { ids.push_back(dlg.FocusedControlId()); };
+        messages.onShow = [this, &dlg](const ShownMessage&) { ids.push_back(FocusedControlId(dlg)); };
     }
     ~FocusDuringBoxes() { messages.onShow = nullptr; }
     ScriptedMessageBoxes& messages;
@@ -35,8 +35,8 @@ TEST_F(EditorTest, RefusedValueIsReportedOnceWhenAnotherFieldIsLeft) {
     EXPECT_EQ(box.icon, MessageIcon::Exclamation);
     EXPECT_EQ(box.buttons, MessageButtons::Ok);
     // The focus goes to the refused value, all of it selected; the exchange stopped there.
-    EXPECT_EQ(dlg.FocusedControlId(), kMaxMana);
-    EXPECT_EQ(dlg.Edit(kMaxMana)->selectedText(), "5");
+    EXPECT_EQ(FocusedControlId(dlg), kMaxMana);
+    EXPECT_EQ(Edit(dlg, kMaxMana)->selectedText(), "5");
     EXPECT_EQ(State().m_maxMana, 5u);
     EXPECT_EQ(State().m_goldPerson, 1000u);
 
@@ -77,10 +77,10 @@ TEST_F(EditorTest, ExchangeMessagesByField) {
         ASSERT_FALSE(services.messages.shown.empty()) << test.id << " " << test.typed.toStdString();
         EXPECT_EQ(services.messages.shown[0].text, test.message) << test.typed.toStdString();
         EXPECT_EQ(services.messages.shown[0].caption, "kestrune");
-        EXPECT_EQ(Dialog().FocusedControlId(), test.id);
+        EXPECT_EQ(FocusedControlId(Dialog()), test.id);
         // All of the text is selected (the refused one, or the kept value shown again): what
         // the user types next replaces it.
-        const QLineEdit* edit = Dialog().Edit(test.id);
+        const QLineEdit* edit = Edit(Dialog(), test.id);
         EXPECT_EQ(edit->selectedText(), edit->text()) << test.typed.toStdString();
         EXPECT_EQ(edit->text(), test.id == kLevel && test.typed == "256" ? "20" : test.typed);
         const CharacterState& s = State();
@@ -97,8 +97,8 @@ TEST_F(EditorTest, TypingAfterARefusalReplacesTheRefusedValue) {
     TypeInto(Dialog(), kStrength, "9001");
     PressTab();
     ASSERT_EQ(services.messages.shown.size(), 1u);
-    ASSERT_EQ(Dialog().FocusedControlId(), kStrength);
-    for (const char* key : {"7", "7"}) SendKey(Dialog().Edit(kStrength), 0, Qt::NoModifier, key);
+    ASSERT_EQ(FocusedControlId(Dialog()), kStrength);
+    for (const char* key : {"7", "7"}) SendKey(Edit(Dialog(), kStrength), 0, Qt::NoModifier, key);
     EXPECT_EQ(Shown(kStrength), "77");
     PressTab();
     EXPECT_EQ(services.messages.shown.size(), 1u) << LastText();
@@ -155,9 +155,9 @@ TEST_F(EditorTest, LevelAndExperienceStayTogether) {
         Open();
         Load(c);
         services.messages.shown.clear();
-        if (test.typed.isEmpty()) Click(Dialog().Edit(test.leave));
+        if (test.typed.isEmpty()) Click(Edit(Dialog(), test.leave));
         else TypeInto(Dialog(), test.leave, test.typed);
-        Click(Dialog().Edit(kStrength));
+        Click(Edit(Dialog(), kStrength));
         EXPECT_EQ(State().m_level, test.level2) << int(test.level) << " " << test.typed.toStdString();
         EXPECT_EQ(State().m_experience, test.experience2) << int(test.level) << " " << test.typed.toStdString();
         EXPECT_EQ(Dialog().Text(kLevel), QString::number(test.level2));
@@ -226,7 +226,7 @@ TEST_F(EditorTest, GoldAboveTheLevelsLimitsIsReportedAndKept) {
         EXPECT_EQ(services.messages.shown[0].caption, test.caption);
         EXPECT_EQ(services.messages.shown[0].icon, MessageIcon::Exclamation);
         EXPECT_EQ(focus.ids, std::vector<int>{test.id});
-        EXPECT_EQ(Dialog().FocusedControlId(), test.id);
+        EXPECT_EQ(FocusedControlId(Dialog()), test.id);
         EXPECT_EQ(Dialog().Text(test.id), test.typed);
     }
     // At the limit is fine.
@@ -303,7 +303,7 @@ TEST_F(EditorTest, TwoRefusingFieldsEachReportOnce) {
     CEditorDlg& dlg = Dialog();
     dlg.SetText(kGoldPerson, "999999");
     dlg.SetText(kGoldStash, "999999");
-    Click(dlg.Edit(kGoldPerson));
+    Click(Edit(dlg, kGoldPerson));
     PressTab();  // into the stash
 
     ASSERT_EQ(services.messages.shown.size(), 2u) << LastText();

@@ -14,7 +14,7 @@ TEST_F(EditorTest, ANameOutsideLatin1IsRefusedNotTurnedIntoQuestionMarks) {
     EXPECT_EQ(services.messages.shown[0].text,
               QString::fromUtf8("\"\xC5\x81ukasz\" holds \"\xC5\x81\", which cannot be stored: only the characters "
                                 "of Latin-1 (ISO 8859-1) can."));
-    EXPECT_EQ(dlg.FocusedControlId(), kName);
+    EXPECT_EQ(FocusedControlId(dlg), kName);
     EXPECT_EQ(State().m_name, "Lukasz");  // the exchange stopped at the name
 
     // Saving from the menu stops at the same refusal; nothing is written.
@@ -45,7 +45,7 @@ TEST_F(EditorTest, ANameAWindowsFileCannotCarryIsRefusedOnLeavingTheField) {
         ASSERT_EQ(services.messages.shown.size(), 1u) << c.typed;
         EXPECT_EQ(services.messages.shown[0].text, c.shown);
         EXPECT_EQ(services.messages.shown[0].caption, "*** ERROR ***");
-        EXPECT_EQ(dlg.FocusedControlId(), kName);
+        EXPECT_EQ(FocusedControlId(dlg), kName);
     }
     // The saving road refuses it as well when the field is never left.
     services.messages.shown.clear();

@@ -5,6 +5,9 @@
 
 #include "EditorTestSupport.h"
 #include "charfile/ReadCharacter.h"
+#include "saving/FileTimeText.h"
+#include "tables/CharacterNames.h"
+#include "tests/support/TestFiles.h"
 
 namespace kestrune::test {
 namespace {
@@ -31,23 +34,29 @@ TEST_F(EditorTest, SaveAsksThenBacksUpAndWritesTheEditedCharacter) {
     const std::vector<std::uint8_t> original = Bytes(path);
     CEditorDlg& dlg = Dialog();
 
+    const QString strengthBefore = Shown(kStrength);
     TypeInto(dlg, kStrength, "123");
+    TypeInto(dlg, kGoldPerson, "700");
     services.messages.QueueAnswer(MessageResult::Yes);
-    Click(dlg.Button(kSave));  // leaving strength for the button takes it, and saving takes all
+    Click(Button(dlg, kSave));  // leaving the field for the button takes it, and saving takes all
 
     ASSERT_EQ(services.messages.shown.size(), 2u) << LastText();
     EXPECT_EQ(services.messages.shown[0].text, kSaveQuestion);
     EXPECT_EQ(services.messages.shown[0].caption, "*** WARNING ***");
     EXPECT_EQ(services.messages.shown[0].buttons, MessageButtons::YesNo);
+    // Its details list exactly what the save changes in the file.
+    EXPECT_EQ(services.messages.shown[0].details,
+              "Strength: " + strengthBefore + " -> 123\nGold on person: 500 -> 700");
     const fs::path backup = path.string() + ".bak0000";
-    EXPECT_EQ(services.messages.shown[1].text, "Created backup of save game to " + QString::fromStdString(backup.string()) + ".");
+    EXPECT_EQ(services.messages.shown[1].text, "Created backup of save game to " +
+                                                   QString::fromStdString(backup.string()) + ".\n2 values changed.");
     EXPECT_EQ(services.messages.shown[1].caption, "Save Game Backup");
 
     EXPECT_EQ(Bytes(backup), original);
     CharacterState saved = NewCharacterState();
     ASSERT_FALSE(ReadCharacter(saved, Bytes(path)));
     EXPECT_EQ(saved.m_strength, 123u);
-    EXPECT_EQ(saved.m_goldPerson, 500u);
+    EXPECT_EQ(saved.m_goldPerson, 700u);
 
     // Again through the menu: one more backup.
     services.messages.shown.clear();
@@ -62,7 +71,7 @@ TEST_F(EditorTest, DeclinedSaveWritesNothing) {
     const std::vector<std::uint8_t> original = Bytes(path);
     TypeInto(Dialog(), kStrength, "99");
     services.messages.QueueAnswer(MessageResult::No);
-    Click(Dialog().Button(kSave));
+    Click(Button(Dialog(), kSave));
     ASSERT_EQ(services.messages.shown.size(), 1u) << LastText();
     EXPECT_EQ(Bytes(path), original);
     EXPECT_FALSE(fs::exists(path.string() + ".bak0000"));
@@ -77,7 +86,7 @@ TEST_F(EditorTest, RefusedValueIsReportedAndNotSaved) {
 
     ASSERT_EQ(services.messages.shown.size(), 1u) << LastText();
     EXPECT_EQ(services.messages.shown[0].text, "Please enter an integer between 10 and 9000.");
-    EXPECT_EQ(Dialog().FocusedControlId(), kStrength);
+    EXPECT_EQ(FocusedControlId(Dialog()), kStrength);
     EXPECT_EQ(Bytes(path), original);
     EXPECT_FALSE(fs::exists(path.string() + ".bak0000"));
 }
@@ -87,7 +96,7 @@ TEST_F(EditorTest, SavingUnderANewNameMakesTheNewCharacterAndKeepsTheOld) {
     const std::vector<std::uint8_t> original = Bytes(path);
     TypeInto(Dialog(), kName, "Newname");
     services.messages.QueueAnswer(MessageResult::Yes);
-    Click(Dialog().Button(kSave));
+    Click(Button(Dialog(), kSave));
 
     ASSERT_EQ(services.messages.shown.size(), 2u) << LastText();
     EXPECT_EQ(services.messages.shown[1].text, "Created save game character Newname from Oldname.");
@@ -107,7 +116,7 @@ TEST_F(EditorTest, RestoreAsksThenPutsTheBackupBackAndReloadsTheCharacterItHolds
     const std::vector<std::uint8_t> original = Bytes(path);
     TypeInto(Dialog(), kStrength, "200");
     services.messages.QueueAnswer(MessageResult::Yes);
-    Click(Dialog().Button(kSave));
+    Click(Button(Dialog(), kSave));
     ASSERT_NE(Bytes(path), original);
     const fs::path backup = path.string() + ".bak0000";
 
@@ -115,7 +124,7 @@ TEST_F(EditorTest, RestoreAsksThenPutsTheBackupBackAndReloadsTheCharacterItHolds
     fs::current_path(m_start);
     services.files.QueueChoice(QString::fromStdString(backup.string()));
     services.messages.QueueAnswer(MessageResult::Yes);
-    Click(Dialog().Button(kRestoreBackup));
+    Click(Button(Dialog(), kRestoreBackup));
 
     ASSERT_EQ(services.files.requests.size(), 2u);
     EXPECT_EQ(services.files.requests[1].filter, "Diablo 2 save game backups (*.d2s.bak*)|*.d2s.bak*||");
@@ -145,6 +154,34 @@ TEST_F(EditorTest, RestoreAsksThenPutsTheBackupBackAndReloadsTheCharacterItHolds
     EXPECT_TRUE(services.messages.shown.empty()) << LastText();
 }
 
+TEST_F(EditorTest, RestoreDialogShowsWhatTheSelectedBackupHoldsAndWhatRestoringChanges) {
+    const fs::path path = Load(Plain("Preview", 20));
+    const CharacterState loaded = State();
+    TypeInto(Dialog(), kStrength, "200");
+    services.messages.QueueAnswer(MessageResult::Yes);
+    Click(Button(Dialog(), kSave));
+    const fs::path backup = path.string() + ".bak0000";
+    constexpr std::int64_t kMade = 1700000000;
+    testfiles::SetModifiedTime(backup, kMade);
+    const fs::path junk = path.string() + ".bak0001";
+    std::ofstream(junk) << "junk";
+
+    Click(Button(Dialog(), kRestoreBackup));  // the dialog is cancelled: nothing is restored
+    ASSERT_EQ(services.files.requests.size(), 2u);
+    const OpenFileRequest& request = services.files.requests[1];
+    EXPECT_EQ(request.title, "Restore backup");
+    EXPECT_EQ(request.previewName, "Selected backup");
+    ASSERT_TRUE(request.preview);
+    EXPECT_EQ(request.preview(QString::fromStdString(backup.string())),
+              "Preview.d2s.bak0000\nName: Preview\nClass: " + QString::fromLatin1(kClassNames[loaded.m_classIndex].data()) +
+                  "\nLevel: 20\nExperience: " + QString::number(loaded.m_experience) + "\nTime: " +
+                  QString::fromStdString(LocalTimeText(kMade)) + "\n\nRestoring it changes Preview.d2s:\nStrength: 200 -> " +
+                  QString::number(loaded.m_strength));
+    const QString refused = request.preview(QString::fromStdString(junk.string()));
+    EXPECT_TRUE(refused.startsWith("Preview.d2s.bak0001\nTime: ")) << refused.toStdString();
+    EXPECT_TRUE(refused.contains("\n\nIt cannot be restored: ")) << refused.toStdString();
+}
+
 TEST_F(EditorTest, RestoreWorksBeforeAnyLoadAndANoChangesNothing) {
     const fs::path path = Write(Plain("Early", 20));
     const fs::path backup = path.string() + ".bak0004";
@@ -160,13 +197,13 @@ TEST_F(EditorTest, RestoreWorksBeforeAnyLoadAndANoChangesNothing) {
 
     services.files.QueueChoice(QString::fromStdString(backup.string()));
     services.messages.QueueAnswer(MessageResult::Yes);
-    Click(Dialog().Button(kRestoreBackup));
+    Click(Button(Dialog(), kRestoreBackup));
     EXPECT_EQ(Bytes(path), Bytes(backup));
     EXPECT_FALSE(State().loaded());
 
     // A cancelled dialog asks nothing.
     services.messages.shown.clear();
-    Click(Dialog().Button(kRestoreBackup));
+    Click(Button(Dialog(), kRestoreBackup));
     EXPECT_TRUE(services.messages.shown.empty()) << LastText();
 }
 

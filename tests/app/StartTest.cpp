@@ -32,7 +32,7 @@ void RunWithStartFile(const QString& file, Look look) {
             ASSERT_NE(app.MainWindow(), nullptr);
             look(*app.MainWindow());
             looked = true;
-            app.MainWindow()->SendCommand(kExit);
+            SendCommand(*app.MainWindow(), kExit);
         });
     });
     app.InitInstance();
@@ -50,8 +50,8 @@ TEST_F(EditorTest, StartFileIsLoadedWithoutTheRegistryOrTheFileDialog) {
         EXPECT_EQ(dlg.Text(kClassList), "Sorceress");
         EXPECT_EQ(dlg.Text(kLevel), "30");
         EXPECT_EQ(dlg.Text(kGoldPerson), "120000");
-        EXPECT_TRUE(dlg.IsControlEnabled(kSave));
-        EXPECT_TRUE(dlg.IsMenuPopupEnabled(1));
+        EXPECT_TRUE(IsControlEnabled(dlg, kSave));
+        EXPECT_TRUE(IsMenuPopupEnabled(dlg, 1));
         EXPECT_EQ(fs::current_path(), m_start);  // no save folder was looked up
     });
 }
@@ -79,7 +79,7 @@ TEST_F(EditorTest, StartFileGetsTheMessagesOfTheLoadButton) {
             EXPECT_EQ(services.messages.shown[0].caption, byButton.caption);
             EXPECT_EQ(services.messages.shown[0].icon, byButton.icon);
             EXPECT_FALSE(dlg.State().loaded());
-            EXPECT_FALSE(dlg.IsControlEnabled(kName));
+            EXPECT_FALSE(IsControlEnabled(dlg, kName));
         });
     }
 }

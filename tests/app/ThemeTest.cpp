@@ -1,5 +1,6 @@
 // The main window in the desktop's themes: readable links under a dark palette, the template's
-// colours under a light one, and no text cut off at twice the scale that was whole at once.
+// colours under a light one, no text cut off at twice the scale that was whole at once, and the
+// windows grown with a larger desktop font.
 #include <stdlib.h>
 
 #include <QApplication>
@@ -14,6 +15,9 @@
 
 #include "CutOffTexts.h"
 #include "EditorTestSupport.h"
+#include "app/inventory/CInventoryDlg.h"
+#include "resources/Template110.h"
+#include "platform/ui/Fonts.h"
 #include "platform/ui/LinkColours.h"
 #include "tests/support/RunCli.h"
 
@@ -53,7 +57,7 @@ QColor Drawn(CEditorDlg& dlg, int id) { return dlg.Static(id)->palette().color(Q
 TEST_F(EditorTest, LinksStayReadableUnderADarkPalette) {
     const ScopedPalette dark(Dark());
     CEditorDlg& dlg = Open();
-    const QColor window = dlg.Client()->palette().color(QPalette::Window);
+    const QColor window = Client(dlg)->palette().color(QPalette::Window);
     ASSERT_EQ(window, QColor("#353535"));
     for (int id : kTextLinks) {
         EXPECT_GE(ContrastRatio(Drawn(dlg, id), window), kMinimumLinkContrast) << id;
@@ -67,7 +71,7 @@ TEST_F(EditorTest, LinksStayReadableUnderADarkPalette) {
 
 TEST_F(EditorTest, LinksKeepTheTemplatesColoursUnderALightPaletteAndFollowASwitch) {
     CEditorDlg& dlg = Open();
-    ASSERT_FALSE(IsDarkPalette(dlg.Client()->palette()));
+    ASSERT_FALSE(IsDarkPalette(Client(dlg)->palette()));
     for (int id : kTextLinks) EXPECT_EQ(Drawn(dlg, id), dlg.Link(id).LinkColour()) << id;
     {
         const ScopedPalette dark(Dark());  // the desktop switches its theme
@@ -102,6 +106,72 @@ TEST_F(EditorTest, TwiceTheScaleCutsOffNoTextThatFitsAtOnce) {
     };
     const std::set<std::string> once = report("1"), twice = report("2");
     for (const std::string& text : twice) EXPECT_TRUE(once.count(text)) << "cut off only at scale 2: " << text;
+}
+
+// The application's font at `points` for one test, as a desktop font setting gives it.
+class ScopedApplicationFont {
+public:
+    explicit ScopedApplicationFont(double points) : m_old(QApplication::font()) {
+        QFont font = m_old;
+        font.setPointSizeF(points);
+        QApplication::setFont(font);
+    }
+    ~ScopedApplicationFont() { QApplication::setFont(m_old); }
+
+private:
+    QFont m_old;
+};
+
+// What one window looks like: its client area, its whole size, its font and that of one control
+// (the main window's help link has a face and size of its own), the texts it cuts off.
+struct Look {
+    QSize client, window;
+    double points = 0, namedPoints = 0;
+    std::set<std::string> cut;
+};
+
+Look LookOf(const CDialog& dialog, int namedFontControl) {
+    return {Client(dialog)->size(), dialog.Window()->size(), dialog.Window()->font().pointSizeF(),
+            dialog.Control(namedFontControl)->font().pointSizeF(), CutOffTexts(dialog)};
+}
+
+TEST_F(EditorTest, ALargerDesktopFontGrowsTheWindowsByItsRatioWithNothingCutOff) {
+    constexpr double kRatio = 1.6;
+    const auto looks = [&] {
+        ResetDialog();
+        Load(sample::TypicalCharacter());
+        CInventoryDlg inventory;
+        inventory.Prepare(State());
+        EXPECT_TRUE(inventory.Create());
+        const std::pair<Look, Look> both = {LookOf(Dialog(), kHelpLink), LookOf(inventory, ids110::kConvertCount)};
+        inventory.DestroyWindow();
+        return both;
+    };
+    ASSERT_DOUBLE_EQ(DesktopFontScale(), 1.0);
+    const auto [mainAtStandard, inventoryAtStandard] = looks();
+    std::pair<Look, Look> grown;
+    {
+        const ScopedApplicationFont larger(kStandardDesktopPoints * kRatio);
+        ASSERT_DOUBLE_EQ(DesktopFontScale(), kRatio);
+        grown = looks();
+    }
+    const std::pair<const char*, std::pair<Look, Look>> windows[] = {
+        {"main window", {mainAtStandard, grown.first}}, {"inventory", {inventoryAtStandard, grown.second}}};
+    for (const auto& [name, pair] : windows) {
+        SCOPED_TRACE(name);
+        const auto& [standard, larger] = pair;
+        // The client area is the template in dialog units: it grows by the ratio to the pixel.
+        EXPECT_NEAR(larger.client.width(), standard.client.width() * kRatio, 1);
+        EXPECT_NEAR(larger.client.height(), standard.client.height() * kRatio, 1);
+        // With the menu bar the window grows by about as much, and so do the fonts.
+        EXPECT_NEAR(double(larger.window.height()) / standard.window.height(), kRatio, 0.05);
+        EXPECT_DOUBLE_EQ(larger.points, standard.points * kRatio);
+        EXPECT_DOUBLE_EQ(larger.namedPoints, standard.namedPoints * kRatio);
+        for (const std::string& text : larger.cut)
+            EXPECT_TRUE(standard.cut.count(text)) << "cut off only at the larger font: " << text;
+    }
+    // The standard size again: the windows as they were.
+    EXPECT_EQ(looks().first.window, mainAtStandard.window);
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ TEST_F(EditorTest, ApplicationRunsTheWindowModallyAndEnds) {
     QTimer::singleShot(0, [&] {
         ASSERT_NE(app.MainWindow(), nullptr);
         ran = app.MainWindow()->Window()->isVisible();
-        app.MainWindow()->SendCommand(kExit);
+        SendCommand(*app.MainWindow(), kExit);
     });
     EXPECT_FALSE(app.InitInstance());
     EXPECT_TRUE(ran);
@@ -34,7 +34,7 @@ TEST_F(EditorTest, ApplicationRunsTheWindowModallyAndEnds) {
 
 TEST_F(EditorTest, OpensTitledWithItsIconsAndReducedSystemMenu) {
     CEditorDlg& dlg = Open();
-    EXPECT_EQ(dlg.WindowTitle(), "Kestrune v1.70");
+    EXPECT_EQ(WindowTitle(dlg), "Kestrune v1.70");
     EXPECT_FALSE(dlg.Icon(true).isNull());
     EXPECT_FALSE(dlg.Icon(false).isNull());
     EXPECT_FALSE(dlg.MinimizedIcon().isNull());
@@ -74,14 +74,6 @@ TEST_F(EditorTest, SystemMenuFollowsMinimizeAndRestore) {
     EXPECT_FALSE(menu.IsAvailable(SystemCommand::Restore));
     EXPECT_TRUE(menu.IsAvailable(SystemCommand::Move));
     EXPECT_TRUE(menu.IsAvailable(SystemCommand::Minimize));
-
-    // The system commands themselves do the same.
-    dlg.SendSystemCommand(SystemCommand::Minimize);
-    EXPECT_TRUE(menu.IsAvailable(SystemCommand::Restore));
-    EXPECT_FALSE(menu.IsAvailable(SystemCommand::Minimize));
-    dlg.SendSystemCommand(SystemCommand::Restore);
-    EXPECT_FALSE(menu.IsAvailable(SystemCommand::Restore));
-    EXPECT_TRUE(menu.IsAvailable(SystemCommand::Minimize));
 }
 
 TEST_F(EditorTest, MinimizedIconIsCentredByWholeDivision) {
@@ -91,19 +83,19 @@ TEST_F(EditorTest, MinimizedIconIsCentredByWholeDivision) {
 
 TEST_F(EditorTest, BeforeLoadingOnlyLoadRestoreExitLinksAndFileAndHelpMenusWork) {
     CEditorDlg& dlg = Open();
-    for (int id : {kLoad, kRestoreBackup, kExit}) EXPECT_TRUE(dlg.IsControlEnabled(id)) << id;
+    for (int id : {kLoad, kRestoreBackup, kExit}) EXPECT_TRUE(IsControlEnabled(dlg, id)) << id;
     for (int id : {kSave, kMaximizeAllStats, kMaximizeAllSkills, kMaximizeGold, kWaypointsQuests, kAlterSkills,
                    kAlterInventory, kMiscellaneous, kFilePath, kName, kTitleList, kClassList, kLocationList,
                    kHardcoreList, kLevel, kExperience, kStrength, kDexterity, kVitality, kEnergy, kGoldPerson,
                    kGoldStash, kLife, kMaxLife, kMana, kMaxMana, kStamina, kMaxStamina, kStatPointsBox,
                    kStatPointsEdit, kSkillPointsBox, kSkillPointsEdit})
-        EXPECT_FALSE(dlg.IsControlEnabled(id)) << id;
-    EXPECT_FALSE(dlg.IsMenuItemEnabled(kSave));
-    EXPECT_TRUE(dlg.IsMenuItemEnabled(kLoad));
-    EXPECT_TRUE(dlg.IsMenuItemEnabled(kRestoreBackup));
-    EXPECT_FALSE(dlg.IsMenuPopupEnabled(1));
-    EXPECT_TRUE(dlg.IsMenuPopupEnabled(0));
-    EXPECT_TRUE(dlg.IsMenuPopupEnabled(2));
+        EXPECT_FALSE(IsControlEnabled(dlg, id)) << id;
+    EXPECT_FALSE(IsMenuItemEnabled(dlg, kSave));
+    EXPECT_TRUE(IsMenuItemEnabled(dlg, kLoad));
+    EXPECT_TRUE(IsMenuItemEnabled(dlg, kRestoreBackup));
+    EXPECT_FALSE(IsMenuPopupEnabled(dlg, 1));
+    EXPECT_TRUE(IsMenuPopupEnabled(dlg, 0));
+    EXPECT_TRUE(IsMenuPopupEnabled(dlg, 2));
 
     // The values at construction.
     EXPECT_EQ(dlg.Text(kName), "");
@@ -172,8 +164,8 @@ TEST_F(EditorTest, EnterKeepsTheWindowOpenEscapeEndsIt) {
     Load(Plain("Keeper", 10));
     CEditorDlg& dlg = Dialog();
     for (int id : {kName, kStrength, kGoldPerson}) {
-        Click(dlg.Edit(id));
-        SendKey(dlg.Edit(id), Qt::Key_Return);
+        Click(Edit(dlg, id));
+        SendKey(Edit(dlg, id), Qt::Key_Return);
         EXPECT_FALSE(dlg.IsEnded()) << id;
     }
     dlg.DropDown(kClassList)->setFocus(Qt::TabFocusReason);
@@ -190,7 +182,7 @@ TEST_F(EditorTest, EnterKeepsTheWindowOpenEscapeEndsIt) {
 TEST_F(EditorTest, ExitWithoutEditsEndsWithResultZeroWithoutAsking) {
     Load(Plain("Leaver", 10));
     TypeInto(Dialog(), kStrength, QString::number(State().m_strength));  // the same value again
-    Click(Dialog().Button(kExit));
+    Click(Button(Dialog(), kExit));
     EXPECT_TRUE(Dialog().IsEnded());
     EXPECT_EQ(Dialog().Result(), 0);
     EXPECT_TRUE(services.messages.shown.empty()) << LastText();
@@ -206,7 +198,7 @@ TEST_F(EditorTest, UnsavedEditsAskBeforeTheWindowCloses) {
         int result;
     } ways[] = {
         {"Escape", [](CEditorDlg&) { SendKey(QApplication::focusWidget(), Qt::Key_Escape); }, kIdCancel},
-        {"Exit", [](CEditorDlg& dlg) { Click(dlg.Button(kExit)); }, 0},
+        {"Exit", [](CEditorDlg& dlg) { Click(Button(dlg, kExit)); }, 0},
         {"close box", [](CEditorDlg& dlg) { dlg.Window()->close(); }, kIdCancel},
     };
     for (const auto& way : ways) {
@@ -235,7 +227,7 @@ TEST_F(EditorTest, ASavedEditNoLongerAsks) {
     Load(Plain("Saved", 10));
     TypeInto(Dialog(), kLevel, "12");
     services.messages.QueueAnswer(MessageResult::Yes);
-    Click(Dialog().Button(kSave));
+    Click(Button(Dialog(), kSave));
     services.messages.shown.clear();
     SendKey(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_TRUE(Dialog().IsEnded());
@@ -261,7 +253,7 @@ TEST_F(EditorTest, LaterCommandsOnlyGiveNotice) {
     };
     for (const auto& command : commands) {
         services.messages.shown.clear();
-        Click(Dialog().Button(command.id));
+        Click(Button(Dialog(), command.id));
         ASSERT_EQ(services.messages.shown.size(), 1u) << command.id;
         EXPECT_EQ(services.messages.shown[0].text, command.text);
         EXPECT_EQ(services.messages.shown[0].caption, "*** WARNING ***");

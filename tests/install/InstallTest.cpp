@@ -16,10 +16,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using testfiles::CliRun;
+using testfiles::HasTool;
 using testfiles::RunProgram;
 using testfiles::ShellQuote;
-
-bool HasTool(const std::string& tool) { return std::system(("command -v " + tool + " >/dev/null 2>&1").c_str()) == 0; }
 
 // The width and height a PNG's header gives.
 std::pair<std::uint32_t, std::uint32_t> PngSize(const fs::path& path) {

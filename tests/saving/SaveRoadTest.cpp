@@ -29,6 +29,7 @@ TEST_F(SaveRoad, TwoSavesInARowGiveIdenticalFilesAndTwoBackups) {
     const fs::path bob = WriteCharacter("Bob");
     const Bytes original = ReadBytes(bob);
     CharacterState state = Load(bob);
+    const std::string levelChange = "Level: " + std::to_string(state.m_level) + " -> 10";
     state.m_level = 10;
     Bytes expected;
     {
@@ -43,14 +44,17 @@ TEST_F(SaveRoad, TwoSavesInARowGiveIdenticalFilesAndTwoBackups) {
     EXPECT_TRUE(dialogs.boxes[0].question);
     EXPECT_EQ(dialogs.boxes[0].text, kQuestion);
     EXPECT_EQ(dialogs.boxes[0].caption, "*** WARNING ***");
-    EXPECT_EQ(dialogs.boxes[1].text, "Created backup of save game to " + bob.string() + ".bak0000.");
+    EXPECT_EQ(dialogs.boxes[0].details, levelChange);
+    EXPECT_EQ(dialogs.boxes[1].text, "Created backup of save game to " + bob.string() + ".bak0000.\n1 value changed.");
     EXPECT_EQ(dialogs.boxes[1].caption, "Save Game Backup");
     EXPECT_EQ(ReadBytes(bob.string() + ".bak0000"), original);
     EXPECT_EQ(ReadBytes(bob), expected);
     EXPECT_EQ(ReadBytes(bob).at(36), 10);
 
     ASSERT_EQ(SaveCharacter(state, files, dialogs), SaveOutcome::Saved);
-    EXPECT_EQ(dialogs.boxes.back().text, "Created backup of save game to " + bob.string() + ".bak0001.");
+    // The second save changes nothing in the file it replaces.
+    EXPECT_EQ(dialogs.boxes[2].details, "Nothing differs from the character file on disk.");
+    EXPECT_EQ(dialogs.boxes.back().text, "Created backup of save game to " + bob.string() + ".bak0001.\nNo value changed.");
     EXPECT_EQ(ReadBytes(bob.string() + ".bak0001"), expected);
     EXPECT_EQ(ReadBytes(bob), expected);
     EXPECT_EQ(state.m_filePath, bob.string());

@@ -34,21 +34,23 @@ public:
         std::string text, caption;
         MessageIcon icon = MessageIcon::None;
         bool question = false;
+        std::string details;  // a question's, behind "Show Details..."
     };
 
     // Answers to the next questions; Yes once they run out.
     std::deque<bool> answers;
     std::vector<Box> boxes;
 
-    bool Ask(const std::string& text, const std::string& caption) override {
-        boxes.push_back({text, caption, MessageIcon::None, true});
+    bool Ask(const std::string& text, const std::string& caption) override { return Ask(text, caption, {}); }
+    bool Ask(const std::string& text, const std::string& caption, const std::string& details) override {
+        boxes.push_back({text, caption, MessageIcon::None, true, details});
         if (answers.empty()) return true;
         const bool answer = answers.front();
         answers.pop_front();
         return answer;
     }
     void Tell(const std::string& text, const std::string& caption, MessageIcon icon) override {
-        boxes.push_back({text, caption, icon, false});
+        boxes.push_back({text, caption, icon, false, {}});
     }
 
     // The reports (not the questions).

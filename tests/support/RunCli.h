@@ -37,6 +37,11 @@ inline CliRun RunProgram(std::string command, const fs::path& scratch) {
     return result;
 }
 
+// Whether `tool` is a program on the PATH.
+inline bool HasTool(const std::string& tool) {
+    return std::system(("command -v " + ShellQuote(tool) + " >/dev/null 2>&1").c_str()) == 0;
+}
+
 // The tool with `args`; with a `workFolder` it runs there.
 inline CliRun RunCli(const std::vector<std::string>& args, const fs::path& scratch, const fs::path& workFolder = {}) {
     std::string command;

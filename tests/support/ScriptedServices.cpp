@@ -5,8 +5,14 @@
 namespace kestrune {
 
 MessageResult ScriptedMessageBoxes::Show(const QString& text, const QString& caption,
-                                         MessageIcon icon, MessageButtons buttons, QWidget*) {
-    const ShownMessage message{text, caption, icon, buttons};
+                                         MessageIcon icon, MessageButtons buttons, QWidget* parent) {
+    return ShowWithDetails(text, caption, QString(), icon, buttons, parent);
+}
+
+MessageResult ScriptedMessageBoxes::ShowWithDetails(const QString& text, const QString& caption,
+                                                    const QString& details, MessageIcon icon,
+                                                    MessageButtons buttons, QWidget*) {
+    const ShownMessage message{text, caption, icon, buttons, details};
     shown.push_back(message);
     if (onShow)
         onShow(message);

@@ -16,12 +16,15 @@ struct ShownMessage {
     QString caption;
     MessageIcon icon = MessageIcon::None;
     MessageButtons buttons = MessageButtons::Ok;
+    QString details;  // behind "Show Details...": empty for a box without
 };
 
 class ScriptedMessageBoxes : public MessageBoxes {
 public:
     MessageResult Show(const QString& text, const QString& caption, MessageIcon icon,
                        MessageButtons buttons, QWidget* parent = nullptr) override;
+    MessageResult ShowWithDetails(const QString& text, const QString& caption, const QString& details,
+                                  MessageIcon icon, MessageButtons buttons, QWidget* parent = nullptr) override;
 
     void QueueAnswer(MessageResult answer) { m_answers.push_back(answer); }
     // Every box in the order shown.

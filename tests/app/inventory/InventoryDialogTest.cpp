@@ -44,7 +44,7 @@ QString AccessibleName(QWidget* widget) {
 }
 
 void SelectRow(CDialog& dialog, int id, int row) {
-    QListWidget* list = dialog.ListBox(id);
+    QListWidget* list = ListBox(dialog, id);
     ASSERT_NE(list, nullptr);
     list->setFocus(Qt::MouseFocusReason);
     list->setCurrentRow(row);  // as a click does: the selection-changed notification follows
@@ -56,7 +56,7 @@ protected:
         m_character = Loaded(c);
         m_dialog.Prepare(m_character);
         EXPECT_TRUE(m_dialog.Create());
-        m_dialog.Show();
+        Show(m_dialog);
         return m_dialog;
     }
     void TearDown() override { m_dialog.DestroyWindow(); }
@@ -68,7 +68,7 @@ protected:
 
 TEST_F(InventoryDialogTest, ShowsCountsListsAndWhatCanBeUsed) {
     CInventoryDlg& d = Open(Stocked());
-    EXPECT_EQ(d.WindowTitle(), "Edit Inventory");
+    EXPECT_EQ(WindowTitle(d), "Edit Inventory");
     const std::pair<int, const char*> counts[] = {{i110::kCountEquipped, "2"}, {i110::kCountBackpack, "2"},
                                                   {i110::kCountBelt, "1"},     {i110::kCountStash, "2"},
                                                   {i110::kCountCube, "0"},     {i110::kCountTotal, "7"}};
@@ -77,22 +77,22 @@ TEST_F(InventoryDialogTest, ShowsCountsListsAndWhatCanBeUsed) {
     EXPECT_EQ(d.SelectedIndex(i110::kFromList), 0);
     EXPECT_EQ(d.Text(i110::kConvertCount), "4");
     EXPECT_EQ(d.ItemCount(i110::kToList), 60);
-    EXPECT_EQ(d.ItemData(i110::kToList, 43), RecordForm(353));
+    EXPECT_EQ(ItemData(d, i110::kToList, 43), RecordForm(353));
 
-    EXPECT_TRUE(d.IsControlEnabled(i110::kGroupBoxes[0]));
-    EXPECT_FALSE(d.IsControlEnabled(i110::kGroupBoxes[3]));  // nothing in the Horadric Cube
-    EXPECT_TRUE(d.IsControlEnabled(i110::kCurrentDurability[0]));
-    EXPECT_TRUE(d.IsControlEnabled(i110::kMaximumDurability[2]));  // Left Hand
-    EXPECT_FALSE(d.IsControlEnabled(i110::kCurrentDurability[1]));  // nothing on the chest
+    EXPECT_TRUE(IsControlEnabled(d, i110::kGroupBoxes[0]));
+    EXPECT_FALSE(IsControlEnabled(d, i110::kGroupBoxes[3]));  // nothing in the Horadric Cube
+    EXPECT_TRUE(IsControlEnabled(d, i110::kCurrentDurability[0]));
+    EXPECT_TRUE(IsControlEnabled(d, i110::kMaximumDurability[2]));  // Left Hand
+    EXPECT_FALSE(IsControlEnabled(d, i110::kCurrentDurability[1]));  // nothing on the chest
     EXPECT_EQ(d.Text(i110::kCurrentDurability[2]), "10");
-    EXPECT_TRUE(d.IsControlEnabled(i110::kMaximizeDurabilities));
-    EXPECT_TRUE(d.IsControlEnabled(i110::kApplyConversion));
+    EXPECT_TRUE(IsControlEnabled(d, i110::kMaximizeDurabilities));
+    EXPECT_TRUE(IsControlEnabled(d, i110::kApplyConversion));
     EXPECT_EQ(d.Check(i110::kSocketBoxes[0]), 1);
     EXPECT_EQ(d.Text(i110::kGemCounts[0]), "3");
-    EXPECT_TRUE(d.IsControlEnabled(i110::kGemButtons[0]));
-    EXPECT_TRUE(d.IsControlEnabled(i110::kSocketBoxes[1]));
-    EXPECT_FALSE(d.IsControlEnabled(i110::kGemButtons[1]));
-    EXPECT_FALSE(d.IsControlEnabled(i110::kSocketBoxes[2]));
+    EXPECT_TRUE(IsControlEnabled(d, i110::kGemButtons[0]));
+    EXPECT_TRUE(IsControlEnabled(d, i110::kSocketBoxes[1]));
+    EXPECT_FALSE(IsControlEnabled(d, i110::kGemButtons[1]));
+    EXPECT_FALSE(IsControlEnabled(d, i110::kSocketBoxes[2]));
 
     // Everything a user can reach has a name.
     for (const ControlTemplate& c : Template110().controls) {
@@ -110,17 +110,17 @@ TEST_F(InventoryDialogTest, NothingEquippedLeavesTheEquipmentControlsOff) {
     c.items = {BackpackItem(1000)};
     CInventoryDlg& d = Open(c);
     EXPECT_EQ(d.Text(i110::kCountEquipped), "0");
-    EXPECT_FALSE(d.IsControlEnabled(i110::kMaximizeDurabilities));
-    EXPECT_FALSE(d.IsControlEnabled(i110::kApplyConversion));  // no known type to convert
+    EXPECT_FALSE(IsControlEnabled(d, i110::kMaximizeDurabilities));
+    EXPECT_FALSE(IsControlEnabled(d, i110::kApplyConversion));  // no known type to convert
     for (std::size_t row = 0; row < kDurabilityRowCount; ++row)
-        EXPECT_FALSE(d.IsControlEnabled(i110::kCurrentDurability[row]));
-    for (const int id : i110::kSocketBoxes) EXPECT_FALSE(d.IsControlEnabled(id));
+        EXPECT_FALSE(IsControlEnabled(d, i110::kCurrentDurability[row]));
+    for (const int id : i110::kSocketBoxes) EXPECT_FALSE(IsControlEnabled(d, id));
 }
 
 TEST_F(InventoryDialogTest, CurrentAboveMaximumIsReportedOnceAndKeepsTheFocus) {
     CInventoryDlg& d = Open(Stocked());
     int focusWhileShown = 0;
-    services.messages.onShow = [&](const ShownMessage&) { focusWhileShown = d.FocusedControlId(); };
+    services.messages.onShow = [&](const ShownMessage&) { focusWhileShown = FocusedControlId(d); };
     TypeInto(d, i110::kCurrentDurability[0], "31");  // the Head's maximum is 30
     PressTab();
     ASSERT_EQ(services.messages.shown.size(), 1u);
@@ -128,7 +128,7 @@ TEST_F(InventoryDialogTest, CurrentAboveMaximumIsReportedOnceAndKeepsTheFocus) {
     EXPECT_EQ(services.messages.shown[0].caption, "*** ERROR ***");
     EXPECT_EQ(services.messages.shown[0].icon, MessageIcon::Exclamation);
     EXPECT_EQ(focusWhileShown, i110::kCurrentDurability[0]);
-    EXPECT_EQ(d.FocusedControlId(), i110::kCurrentDurability[0]);
+    EXPECT_EQ(FocusedControlId(d), i110::kCurrentDurability[0]);
     EXPECT_EQ(d.Text(i110::kCurrentDurability[0]), "31");  // nothing is corrected
 
     // Leaving it again while it is still too high repeats the check.
@@ -147,18 +147,18 @@ TEST_F(InventoryDialogTest, CurrentAboveMaximumIsReportedOnceAndKeepsTheFocus) {
     // "&Maximize Durabilities" fills the rows of the equipped slots.
     services.messages.shown.clear();
     TypeInto(d, i110::kMaximumDurability[2], "20");
-    d.SendCommand(i110::kMaximizeDurabilities);
+    SendCommand(d, i110::kMaximizeDurabilities);
     EXPECT_EQ(d.Text(i110::kCurrentDurability[2]), "255");
     EXPECT_EQ(d.Text(i110::kCurrentDurability[1]), "0");
 }
 
 TEST_F(InventoryDialogTest, ApplyReportsAndRefillsTheList) {
     CInventoryDlg& d = Open(Stocked());
-    Click(d.CheckBox(i110::kGroupBoxes[0]));
-    Click(d.CheckBox(i110::kGroupBoxes[1]));
+    Click(CheckBox(d, i110::kGroupBoxes[0]));
+    Click(CheckBox(d, i110::kGroupBoxes[1]));
     SelectRow(d, i110::kToList, 40);  // "Potion: Life": the Belt refuses it
     services.messages.QueueAnswer(MessageResult::Yes);
-    Click(d.Button(i110::kApplyConversion));
+    Click(Button(d, i110::kApplyConversion));
     const auto& shown = services.messages.shown;
     ASSERT_EQ(shown.size(), 3u);
     EXPECT_EQ(shown[0].text, "About to apply item conversion.  Are you sure?");
@@ -177,7 +177,7 @@ TEST_F(InventoryDialogTest, ApplyReportsAndRefillsTheList) {
     TypeInto(d, i110::kConvertCount, "0");
     PressTab();
     EXPECT_TRUE(services.messages.shown.empty());
-    Click(d.Button(i110::kApplyConversion));
+    Click(Button(d, i110::kApplyConversion));
     ASSERT_EQ(services.messages.shown.size(), 1u);
     EXPECT_EQ(services.messages.shown[0].text, "Please select an item to convert FROM.");
 
@@ -188,12 +188,12 @@ TEST_F(InventoryDialogTest, ApplyReportsAndRefillsTheList) {
     PressTab();
     ASSERT_EQ(services.messages.shown.size(), 1u);
     EXPECT_EQ(services.messages.shown[0].text, "Please enter a number between 1 and 2.");
-    EXPECT_EQ(d.FocusedControlId(), i110::kConvertCount);
+    EXPECT_EQ(FocusedControlId(d), i110::kConvertCount);
 }
 
 TEST_F(InventoryDialogTest, UnsocketingAsksFirst) {
     CInventoryDlg& d = Open(Stocked());
-    Click(d.CheckBox(i110::kSocketBoxes[0]));  // answered No
+    Click(CheckBox(d, i110::kSocketBoxes[0]));  // answered No
     ASSERT_EQ(services.messages.shown.size(), 1u);
     EXPECT_EQ(services.messages.shown[0].text, "About to unsocket item equipped at Head.  This will permanently "
                                                "remove any socketed gems.  Are you sure?");
@@ -203,14 +203,14 @@ TEST_F(InventoryDialogTest, UnsocketingAsksFirst) {
     EXPECT_EQ(d.State().m_removedRecords, 0);
 
     services.messages.QueueAnswer(MessageResult::Yes);
-    Click(d.CheckBox(i110::kSocketBoxes[0]));
+    Click(CheckBox(d, i110::kSocketBoxes[0]));
     EXPECT_EQ(d.Check(i110::kSocketBoxes[0]), 0);
     EXPECT_EQ(d.Text(i110::kGemCounts[0]), "0");
-    EXPECT_FALSE(d.IsControlEnabled(i110::kGemButtons[0]));
+    EXPECT_FALSE(IsControlEnabled(d, i110::kGemButtons[0]));
     EXPECT_EQ(d.State().m_removedRecords, 3);
 
     // The Left Hand item has no gems: its box changes without a question.
-    Click(d.CheckBox(i110::kSocketBoxes[1]));
+    Click(CheckBox(d, i110::kSocketBoxes[1]));
     EXPECT_EQ(d.Check(i110::kSocketBoxes[1]), 1);
     EXPECT_EQ(services.messages.shown.size(), 2u);
 }
@@ -219,8 +219,8 @@ TEST_F(InventoryDialogTest, GemDialogListsInTableOrderAndChecksTheNumber) {
     CGemConvertDlg g;
     g.Prepare(SocketPosition::Head, {RecordForm(kRuby), RecordForm(kRuby), RecordForm(kTopaz)});
     ASSERT_TRUE(g.Create());
-    g.Show();
-    EXPECT_EQ(g.WindowTitle(), "Choose socketed gems to convert ...");
+    Show(g);
+    EXPECT_EQ(WindowTitle(g), "Choose socketed gems to convert ...");
     EXPECT_EQ(g.Text(i111::kCaption), "In Head item of type");
     EXPECT_EQ(AccessibleName(g.Control(i111::kFromList)), "In Head item of type");
     for (const ControlTemplate& c : Template111().controls) {
@@ -235,7 +235,7 @@ TEST_F(InventoryDialogTest, GemDialogListsInTableOrderAndChecksTheNumber) {
     SelectRow(g, i111::kFromList, 1);
     EXPECT_EQ(g.Text(i111::kConvertCount), "2");
 
-    Click(g.Button(kIdOk));
+    Click(Button(g, kIdOk));
     ASSERT_EQ(services.messages.shown.size(), 1u);
     EXPECT_EQ(services.messages.shown[0].text, "Please select a gem to convert TO.");
     EXPECT_EQ(services.messages.shown[0].caption, "Gem Conversion");
@@ -244,8 +244,8 @@ TEST_F(InventoryDialogTest, GemDialogListsInTableOrderAndChecksTheNumber) {
     SelectRow(g, i111::kToList, 27);  // "Gem: Diamond"
     TypeInto(g, i111::kConvertCount, "3");
     int focusWhileShown = 0;
-    services.messages.onShow = [&](const ShownMessage&) { focusWhileShown = g.FocusedControlId(); };
-    Click(g.Button(kIdOk));
+    services.messages.onShow = [&](const ShownMessage&) { focusWhileShown = FocusedControlId(g); };
+    Click(Button(g, kIdOk));
     ASSERT_EQ(services.messages.shown.size(), 2u);
     EXPECT_EQ(services.messages.shown[1].text, "Please enter a number between 1 and 2.");
     EXPECT_EQ(focusWhileShown, i111::kConvertCount);
@@ -253,7 +253,7 @@ TEST_F(InventoryDialogTest, GemDialogListsInTableOrderAndChecksTheNumber) {
 
     TypeInto(g, i111::kConvertCount, "1");
     services.messages.QueueAnswer(MessageResult::Yes);
-    Click(g.Button(kIdOk));
+    Click(Button(g, kIdOk));
     ASSERT_EQ(services.messages.shown.size(), 3u);
     EXPECT_EQ(services.messages.shown[2].text, "About to convert 1 Gem: Ruby to Gem: Diamond.  Are you sure?");
     EXPECT_TRUE(g.IsEnded());
@@ -268,7 +268,7 @@ QWidget* ModalControl(int id) {
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal) return nullptr;
     for (QWidget* w : modal->findChildren<QWidget*>())
-        if (w->property("kestruneControlId").toInt() == id) return w;
+        if (w->property(kControlIdProperty).toInt() == id) return w;
     return nullptr;
 }
 
@@ -287,7 +287,7 @@ TEST_F(AlterInventoryTest, CancelLeavesTheMainWindowAsItWasAndOkHandsTheRecordsB
             else
                 SendKey(QApplication::activeModalWidget(), Qt::Key_Escape);
         });
-        Click(Dialog().Button(kAlterInventory));
+        Click(Button(Dialog(), kAlterInventory));
         if (!ok) {
             EXPECT_EQ(State().m_fileImage, before.m_fileImage);
             EXPECT_EQ(State().m_socketedCount, before.m_socketedCount);

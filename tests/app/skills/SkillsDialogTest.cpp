@@ -29,7 +29,7 @@ protected:
     int WithDialog(const std::function<void(CSkillsDlg&)>& inside) {
         CSkillsDlg skills(Dialog().Window());
         QTimer::singleShot(0, [&] {
-            skills.Show();
+            Show(skills);
             inside(skills);
             if (!skills.IsEnded()) skills.EndDialog(kIdCancel);
         });
@@ -66,7 +66,7 @@ TEST_F(SkillsDialogTest, ShowsTheClassTreesLabelsAndLevels) {
         SCOPED_TRACE(c);
         if (c > 0) PickEntry(Dialog(), kClassList, c);  // the dialog follows the class chosen
         WithDialog([&](CSkillsDlg& dlg) {
-            EXPECT_EQ(dlg.WindowTitle(), "Edit Skills");
+            EXPECT_EQ(WindowTitle(dlg), "Edit Skills");
             EXPECT_EQ(dlg.Text(kTreeFrame), captions[c] + " Skill Tree: Skill Name {Required Character Level}");
             const ClassSkills& table = EnsureSkillTable(State())[c];
             for (int t = 0; t < kTreesPerClass; ++t)
@@ -78,13 +78,13 @@ TEST_F(SkillsDialogTest, ShowsTheClassTreesLabelsAndLevels) {
                 EXPECT_EQ(dlg.Text(kFirstLevelEdit + k),
                           QString::number(State().m_skillLevels[c][slot.fileIndex]));  // 0 for a class not loaded
                 // A screen reader speaks each level edit by its skill's label.
-                EXPECT_EQ(AccessibleName(dlg.Edit(kFirstLevelEdit + k)), label);
+                EXPECT_EQ(AccessibleName(Edit(dlg, kFirstLevelEdit + k)), label);
             }
             if (c == 0) {
                 EXPECT_EQ(dlg.Text(kFirstSkillLabel), "Jab {1}");
             }
-            EXPECT_EQ(AccessibleName(dlg.MultilineEdit(kInfoBox)), "Skill information");
-            for (int id : {kIdOk, kIdCancel}) EXPECT_FALSE(AccessibleName(dlg.Button(id)).isEmpty());
+            EXPECT_EQ(AccessibleName(MultilineEdit(dlg, kInfoBox)), "Skill information");
+            for (int id : {kIdOk, kIdCancel}) EXPECT_FALSE(AccessibleName(Button(dlg, id)).isEmpty());
             EXPECT_EQ(dlg.Text(kInfoBox), "");  // until a level edit gets the focus
         });
     }
@@ -94,16 +94,16 @@ TEST_F(SkillsDialogTest, InfoBoxNamesTheFocusedSkillAndItsPrerequisites) {
     Load(Character(0));
     WithDialog([&](CSkillsDlg& dlg) {
         EXPECT_EQ(dlg.Text(kInfoBox), "");
-        Click(dlg.Edit(kMultipleShotEdit));
+        Click(Edit(dlg, kMultipleShotEdit));
         EXPECT_EQ(dlg.Text(kInfoBox), "Skill: Multiple Shot                 Required Character Level: 6\r\n"
                                       "Prerequisites: Magic Arrow");
-        EXPECT_EQ(dlg.MultilineEdit(kInfoBox)->toPlainText().count('\n'), 1);
+        EXPECT_EQ(MultilineEdit(dlg, kInfoBox)->toPlainText().count('\n'), 1);
         PressTab();  // the next edit: the Amazon's Exploding Arrow
         EXPECT_TRUE(dlg.Text(kInfoBox).startsWith("Skill: Exploding Arrow "));
     });
     PickEntry(Dialog(), kClassList, 2);
     WithDialog([&](CSkillsDlg& dlg) {
-        Click(dlg.Edit(kLowerResistEdit));
+        Click(Edit(dlg, kLowerResistEdit));
         EXPECT_EQ(dlg.Text(kInfoBox),
                   "Skill: Lower Resist                  Required Character Level: 30\r\n"
                   "Prerequisites: Amplify Damage; Weaken; Iron Maiden; Terror; Life Tap; Decrepify");
@@ -126,7 +126,7 @@ TEST_F(SkillsDialogTest, LevelEditsAreCheckedWhenLeftWithTheFocusBackAndTheTextS
             PressTab();
             if (test.message.isEmpty()) {
                 EXPECT_TRUE(services.messages.shown.empty()) << LastText();
-                EXPECT_EQ(dlg.FocusedControlId(), kFirstLevelEdit + 6);
+                EXPECT_EQ(FocusedControlId(dlg), kFirstLevelEdit + 6);
                 continue;
             }
             ASSERT_EQ(services.messages.shown.size(), 1u);
@@ -134,18 +134,18 @@ TEST_F(SkillsDialogTest, LevelEditsAreCheckedWhenLeftWithTheFocusBackAndTheTextS
             EXPECT_EQ(services.messages.shown[0].caption, "kestrune");
             EXPECT_EQ(services.messages.shown[0].icon, MessageIcon::Exclamation);
             EXPECT_EQ(services.messages.shown[0].buttons, MessageButtons::Ok);
-            EXPECT_EQ(dlg.FocusedControlId(), kFirstLevelEdit + 5);
-            EXPECT_EQ(dlg.Edit(kFirstLevelEdit + 5)->selectedText(), test.typed);
+            EXPECT_EQ(FocusedControlId(dlg), kFirstLevelEdit + 5);
+            EXPECT_EQ(Edit(dlg, kFirstLevelEdit + 5)->selectedText(), test.typed);
         }
         // A refused value on OK keeps the dialog open, the focus on it.
         TypeInto(dlg, kFirstLevelEdit + 5, "3");
         services.messages.shown.clear();
         TypeInto(dlg, kFirstLevelEdit + 12, "21");
-        SendKey(dlg.Edit(kFirstLevelEdit + 12), Qt::Key_Return);
+        SendKey(Edit(dlg, kFirstLevelEdit + 12), Qt::Key_Return);
         EXPECT_FALSE(dlg.IsEnded());
         ASSERT_EQ(services.messages.shown.size(), 1u);
-        EXPECT_EQ(dlg.FocusedControlId(), kFirstLevelEdit + 12);
-        EXPECT_EQ(dlg.Edit(kFirstLevelEdit + 12)->selectedText(), "21");
+        EXPECT_EQ(FocusedControlId(dlg), kFirstLevelEdit + 12);
+        EXPECT_EQ(Edit(dlg, kFirstLevelEdit + 12)->selectedText(), "21");
     });
     // Nothing reached the main window.
     EXPECT_EQ(State().m_skillLevels[0], Character(0).skills);
@@ -155,8 +155,8 @@ TEST_F(SkillsDialogTest, OnlyOkChangesTheMainWindowAndASaveWritesIt) {
     const fs::path path = Load(Character(0));
     const CharacterState before = State();
     const std::function<void(CSkillsDlg&)> ends[] = {
-        [](CSkillsDlg& dlg) { dlg.SendCommand(kIdCancel); },
-        [](CSkillsDlg& dlg) { SendKey(dlg.Edit(kMultipleShotEdit), Qt::Key_Escape); },
+        [](CSkillsDlg& dlg) { SendCommand(dlg, kIdCancel); },
+        [](CSkillsDlg& dlg) { SendKey(Edit(dlg, kMultipleShotEdit), Qt::Key_Escape); },
         [](CSkillsDlg& dlg) { dlg.Window()->close(); },
     };
     for (const auto& end : ends) {
@@ -170,13 +170,13 @@ TEST_F(SkillsDialogTest, OnlyOkChangesTheMainWindowAndASaveWritesIt) {
         EXPECT_EQ(State().m_skillLevels, before.m_skillLevels);
     }
     // OK without an edit writes the same levels back.
-    EXPECT_EQ(WithDialog([](CSkillsDlg& dlg) { dlg.SendCommand(kIdOk); }), kIdOk);
+    EXPECT_EQ(WithDialog([](CSkillsDlg& dlg) { SendCommand(dlg, kIdOk); }), kIdOk);
     EXPECT_EQ(State().m_skillLevels, before.m_skillLevels);
 
     EXPECT_EQ(WithDialog([](CSkillsDlg& dlg) {
                   TypeInto(dlg, kMultipleShotEdit, "17");
                   TypeInto(dlg, kFirstLevelEdit, "20");  // Jab, file index 4
-                  SendKey(dlg.Edit(kFirstLevelEdit), Qt::Key_Return);
+                  SendKey(Edit(dlg, kFirstLevelEdit), Qt::Key_Return);
               }),
               kIdOk);
     EXPECT_EQ(State().m_skillLevels[0][6], 17);
@@ -186,7 +186,7 @@ TEST_F(SkillsDialogTest, OnlyOkChangesTheMainWindowAndASaveWritesIt) {
     EXPECT_EQ(State().m_fileImage, before.m_fileImage);
 
     services.messages.QueueAnswer(MessageResult::Yes);
-    Click(Dialog().Button(kSave));
+    Click(Button(Dialog(), kSave));
     std::ifstream in(path, std::ios::binary);
     CharacterState saved = NewCharacterState();
     ASSERT_FALSE(ReadCharacter(saved, {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}));
@@ -196,10 +196,10 @@ TEST_F(SkillsDialogTest, OnlyOkChangesTheMainWindowAndASaveWritesIt) {
 
 TEST_F(SkillsDialogTest, MaximizedSkillsShowAsTwenty) {
     Load(Character(3));
-    Click(Dialog().Button(kMaximizeAllSkills));
+    Click(Button(Dialog(), kMaximizeAllSkills));
     WithDialog([](CSkillsDlg& dlg) {
         for (int k = 0; k < kDisplaySkills; ++k) EXPECT_EQ(dlg.Text(kFirstLevelEdit + k), "20") << k;
-        dlg.SendCommand(kIdCancel);
+        SendCommand(dlg, kIdCancel);
     });
     for (std::uint8_t level : State().m_skillLevels[3]) EXPECT_EQ(level, 20);
 }
@@ -223,7 +223,7 @@ TEST_F(SkillsDialogTest, AlterSkillsOpensTheDialogOverTheMainWindow) {
             modal->reject();
         }
     });
-    Click(Dialog().Button(kAlterSkills));
+    Click(Button(Dialog(), kAlterSkills));
     EXPECT_EQ(title, "Edit Skills");
     EXPECT_EQ(parent, Dialog().Window());
     EXPECT_EQ(State().m_skillLevels[0][4], 9);  // Jab
@@ -234,7 +234,7 @@ TEST_F(SkillsDialogTest, HeadersAndInfoBoxUseTheirFonts) {
     Load(Character(0));
     WithDialog([](CSkillsDlg& dlg) {
         const QFontInfo header(dlg.Static(kFirstTreeHeader)->font());
-        const QFontInfo info(dlg.MultilineEdit(kInfoBox)->font());
+        const QFontInfo info(MultilineEdit(dlg, kInfoBox)->font());
         EXPECT_EQ(header.pointSize(), 14);
         EXPECT_FALSE(header.bold());
         EXPECT_EQ(info.pointSize(), 10);

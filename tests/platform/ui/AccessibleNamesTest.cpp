@@ -8,6 +8,7 @@
 #include <QLabel>
 
 #include "platform/ui/CDialog.h"
+#include "tests/support/DialogProbes.h"
 
 namespace kestrune::test {
 namespace {
@@ -48,7 +49,7 @@ TEST(AccessibleNames, LabelBeforeAControlNamesItUnlessItHasItsOwn) {
         EXPECT_EQ(NameOf(dialog.Control(id)).toStdString(), name) << id;
 
     // The label is the control's buddy, also when the control carries its own name.
-    const QList<QLabel*> labels = dialog.Client()->findChildren<QLabel*>();
+    const QList<QLabel*> labels = Client(dialog)->findChildren<QLabel*>();
     const auto buddyOf = [&](const QString& text) -> QWidget* {
         for (QLabel* label : labels)
             if (label->text() == text) return label->buddy();
@@ -60,7 +61,7 @@ TEST(AccessibleNames, LabelBeforeAControlNamesItUnlessItHasItsOwn) {
     EXPECT_TRUE(dialog.Control(16)->accessibleName().isEmpty());
 
     // The dropped list takes the focus while it is open, under the drop-down's name.
-    dialog.Show();
+    Show(dialog);
     auto* classes = qobject_cast<QComboBox*>(dialog.Control(12));
     ASSERT_NE(classes, nullptr);
     classes->showPopup();

@@ -33,9 +33,9 @@ TEST(ControlsTest, ListsKeepItemDataAndNeverSelectByAdding) {
         EXPECT_EQ(dialog.SelectedIndex(id), -1);
         dialog.SetSelectedIndex(id, 1);
         EXPECT_EQ(dialog.SelectedIndex(id), 1);
-        EXPECT_EQ(dialog.ItemData(id, dialog.SelectedIndex(id)), 0x1234u);
+        EXPECT_EQ(ItemData(dialog, id, dialog.SelectedIndex(id)), 0x1234u);
         EXPECT_EQ(dialog.Text(id), "second");
-        EXPECT_EQ(dialog.ItemData(id, 5), 0u);
+        EXPECT_EQ(ItemData(dialog, id, 5), 0u);
         dialog.SetSelectedIndex(id, -1);
         EXPECT_EQ(dialog.SelectedIndex(id), -1);
     }
@@ -47,7 +47,7 @@ TEST(ControlsTest, TheWheelChangesOnlyTheDropDownThatHasTheFocus) {
     ScopedTestServices services;
     CRecordingDlg dialog;
     dialog.Create();
-    dialog.Show();
+    Show(dialog);
     dialog.SetSelectedIndex(400, 0);
     QComboBox* combo = dialog.DropDown(400);
     const auto turn = [&] {
@@ -57,13 +57,13 @@ TEST(ControlsTest, TheWheelChangesOnlyTheDropDownThatHasTheFocus) {
         QApplication::sendEvent(combo, &wheel);
     };
 
-    dialog.SetFocusTo(100);
+    SetFocusTo(dialog, 100);
     turn();
     EXPECT_EQ(dialog.SelectedIndex(400), 0);
-    EXPECT_EQ(dialog.FocusedControlId(), 100);
+    EXPECT_EQ(FocusedControlId(dialog), 100);
     EXPECT_FALSE(dialog.TakeEvents().contains(QStringLiteral("selection 400")));
 
-    dialog.SetFocusTo(400);
+    SetFocusTo(dialog, 400);
     turn();
     EXPECT_EQ(dialog.SelectedIndex(400), 1);
 }
@@ -72,7 +72,7 @@ TEST(ControlsTest, SizeComboDropDownShowsThatManyLines) {
     ScopedTestServices services;
     CRecordingDlg dialog;
     dialog.Create();
-    dialog.Show();
+    Show(dialog);
     QComboBox* combo = dialog.DropDown(400);
     for (int i = 0; i < 8; ++i)
         dialog.AddString(400, QStringLiteral("item %1").arg(i));
@@ -99,12 +99,12 @@ TEST(ControlsTest, ChecksMenusIconsAndFonts) {
         dialog.SetCheck(300, state);
         EXPECT_EQ(dialog.Check(300), state);
     }
-    EXPECT_FALSE(dialog.IsMenuPopupEnabled(1));
+    EXPECT_FALSE(IsMenuPopupEnabled(dialog, 1));
     dialog.EnableMenuPopup(1, true);
-    EXPECT_TRUE(dialog.IsMenuPopupEnabled(1));
+    EXPECT_TRUE(IsMenuPopupEnabled(dialog, 1));
     dialog.EnableMenuItem(200, false);
-    EXPECT_FALSE(dialog.IsMenuItemEnabled(200));
-    EXPECT_FALSE(dialog.MenuBar()->isNativeMenuBar());
+    EXPECT_FALSE(IsMenuItemEnabled(dialog, 200));
+    EXPECT_FALSE(MenuBar(dialog)->isNativeMenuBar());
 
     EXPECT_FALSE(LoadIcon(115).isNull());
     EXPECT_FALSE(LoadIcon(102).isNull());
@@ -125,7 +125,7 @@ TEST(ControlsTest, MultilineEditAndFrame) {
     ScopedTestServices services;
     CRecordingDlg dialog;
     dialog.Create();
-    QPlainTextEdit* info = dialog.MultilineEdit(700);
+    QPlainTextEdit* info = MultilineEdit(dialog, 700);
     ASSERT_NE(info, nullptr);
     EXPECT_TRUE(info->isReadOnly());
     EXPECT_EQ(info->lineWrapMode(), QPlainTextEdit::NoWrap);
@@ -134,11 +134,11 @@ TEST(ControlsTest, MultilineEditAndFrame) {
     EXPECT_EQ(dialog.Text(700), "Skill: Jab\r\nPrerequisites: None");
 
     // The frame lies behind the controls it surrounds and lets clicks through.
-    QGroupBox* frame = dialog.GroupBox(800);
+    QGroupBox* frame = GroupBox(dialog, 800);
     ASSERT_NE(frame, nullptr);
-    EXPECT_EQ(dialog.Client()->children().first(), frame);
+    EXPECT_EQ(Client(dialog)->children().first(), frame);
     EXPECT_TRUE(frame->testAttribute(Qt::WA_TransparentForMouseEvents));
-    EXPECT_EQ(dialog.Client()->childAt(dialog.Edit(100)->geometry().center()), dialog.Edit(100));
+    EXPECT_EQ(Client(dialog)->childAt(Edit(dialog, 100)->geometry().center()), Edit(dialog, 100));
 }
 
 }  // namespace

@@ -15,17 +15,17 @@ class DataExchangeTest : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dialog.Create());
-        dialog.Show();
+        Show(dialog);
     }
     ScopedTestServices services;
     CRecordingDlg dialog;
 };
 
 TEST_F(DataExchangeTest, ARefusalShowsTheBoxThenSelectsTheControlAndStops) {
-    dialog.SetFocusTo(100);
+    SetFocusTo(dialog, 100);
     int focusDuringBox = 0;
     services.messages.onShow = [&](const ShownMessage&) {
-        focusDuringBox = dialog.FocusedControlId();
+        focusDuringBox = FocusedControlId(dialog);
     };
     dialog.SetText(100, "12");
     dialog.SetText(101, "abcdef");
@@ -45,8 +45,8 @@ TEST_F(DataExchangeTest, ARefusalShowsTheBoxThenSelectsTheControlAndStops) {
     EXPECT_EQ(box.icon, MessageIcon::Exclamation);
     EXPECT_EQ(box.buttons, MessageButtons::Ok);
     EXPECT_EQ(focusDuringBox, 100);                 // the focus moves after the box
-    EXPECT_EQ(dialog.FocusedControlId(), 101);
-    EXPECT_EQ(dialog.Edit(101)->selectedText(), "abcdef");
+    EXPECT_EQ(FocusedControlId(dialog), 101);
+    EXPECT_EQ(Edit(dialog, 101)->selectedText(), "abcdef");
     EXPECT_EQ(dialog.TakeEvents(), QStringList({"lost 100", "gained 101"}));
     EXPECT_EQ(before, 12u);
     EXPECT_EQ(name, "abcdef");
@@ -67,19 +67,19 @@ TEST_F(DataExchangeTest, ARefusalOnLeavingLeavesTheWholeTextSelected) {
     const auto leave = [&](const char* how) {
         if (std::string_view(how) == "tab") SendKeyToFocus(Qt::Key_Tab);
         else if (std::string_view(how) == "backtab") SendKeyToFocus(Qt::Key_Backtab, Qt::ShiftModifier);
-        else dialog.Edit(102)->setFocus(Qt::MouseFocusReason);
+        else Edit(dialog, 102)->setFocus(Qt::MouseFocusReason);
     };
     for (const char* how : {"tab", "backtab", "click"}) {
         SCOPED_TRACE(how);
         services.messages.shown.clear();
         dialog.SetText(100, "9001");
-        dialog.SetFocusTo(100);
+        SetFocusTo(dialog, 100);
         leave(how);
         ASSERT_EQ(services.messages.shown.size(), 1u);
         EXPECT_EQ(services.messages.shown[0].text, "Please enter an integer between 0 and 255.");
-        EXPECT_EQ(dialog.FocusedControlId(), 100);
-        EXPECT_EQ(dialog.Edit(100)->selectedText(), "9001");
-        for (const char* key : {"7", "7"}) SendKey(dialog.Edit(100), 0, Qt::NoModifier, key);
+        EXPECT_EQ(FocusedControlId(dialog), 100);
+        EXPECT_EQ(Edit(dialog, 100)->selectedText(), "9001");
+        for (const char* key : {"7", "7"}) SendKey(Edit(dialog, 100), 0, Qt::NoModifier, key);
         EXPECT_EQ(dialog.Text(100), "77");
     }
 }
@@ -95,7 +95,7 @@ TEST_F(DataExchangeTest, ShowingSetsControlsAndLimits) {
     };
     ASSERT_TRUE(dialog.UpdateData(false));
     EXPECT_EQ(dialog.Text(102), "Bob");
-    EXPECT_EQ(dialog.Edit(102)->maxLength(), 3);
+    EXPECT_EQ(Edit(dialog, 102)->maxLength(), 3);
     EXPECT_EQ(dialog.Text(101), QString::fromUtf8("Caf\u00e9"));
     EXPECT_EQ(dialog.Text(100), "4000000000");
     EXPECT_EQ(dialog.Check(300), 0);  // 7 is not a check state

@@ -17,7 +17,7 @@ class HyperLinkTest : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dialog.Create());
-        dialog.Show();
+        Show(dialog);
         ASSERT_TRUE(link.Attach(dialog, 600));
         link.SetURL("https://kestrune.example.org/");
         label = link.Label();
@@ -45,11 +45,11 @@ TEST_F(HyperLinkTest, LooksLikeALink) {
 }
 
 TEST_F(HyperLinkTest, OpensOnReleaseOrOnPressAndTakesTheFocus) {
-    dialog.SetFocusTo(100);
+    SetFocusTo(dialog, 100);
     dialog.TakeEvents();
     SendMouse(label, QEvent::MouseButtonPress);
     EXPECT_TRUE(services.shell.opened.empty());
-    EXPECT_EQ(dialog.FocusedControlId(), 600);
+    EXPECT_EQ(FocusedControlId(dialog), 600);
     EXPECT_EQ(dialog.TakeEvents(), QStringList({"lost 100", "gained 600"}));
     SendMouse(label, QEvent::MouseButtonRelease);
     ASSERT_EQ(services.shell.opened.size(), 1u);

@@ -21,7 +21,7 @@ class RoutingTest : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dialog.Create());
-        dialog.Show();
+        Show(dialog);
         ASSERT_TRUE(dialog.Window()->isActiveWindow());
         dialog.TakeEvents();
     }
@@ -30,7 +30,7 @@ protected:
 };
 
 TEST_F(RoutingTest, CommandsFromButtonsAndMenuItemsShareTheirId) {
-    dialog.Button(200)->click();
+    Button(dialog, 200)->click();
     dialog.MenuAction(200)->trigger();
     dialog.MenuAction(210)->trigger();  // greyed: does nothing
     EXPECT_EQ(dialog.TakeEvents(), QStringList({"command 200", "command 200"}));
@@ -48,27 +48,27 @@ TEST_F(RoutingTest, SelectionAndClickNotifyOnlyForTheUser) {
 
     SendKey(dialog.DropDown(400), Qt::Key_Down);  // the user moves the selection
     EXPECT_EQ(dialog.SelectedIndex(400), 2);
-    QListWidget* list = dialog.ListBox(500);
+    QListWidget* list = ListBox(dialog, 500);
     SendMouse(list->viewport(), QEvent::MouseButtonPress,
               list->visualItemRect(list->item(0)).center());
     SendMouse(list->viewport(), QEvent::MouseButtonRelease,
               list->visualItemRect(list->item(0)).center());
     EXPECT_EQ(dialog.SelectedIndex(500), 0);
-    dialog.CheckBox(300)->click();
+    CheckBox(dialog, 300)->click();
     dialog.SetCheck(300, 0);
-    dialog.CheckBox(300)->click();
+    CheckBox(dialog, 300)->click();
     EXPECT_EQ(dialog.TakeEvents().filter(QRegularExpression("^(selection|clicked)")),
               QStringList({"selection 400 at 2", "selection 500 at 0", "clicked-on 300", "clicked-on 300"}));
 }
 
 TEST_F(RoutingTest, FocusMovesBetweenControlsAreReported) {
-    EXPECT_EQ(dialog.FocusedControlId(), 100);  // the first tab stop
-    dialog.SetFocusTo(101);
+    EXPECT_EQ(FocusedControlId(dialog), 100);  // the first tab stop
+    SetFocusTo(dialog, 101);
     EXPECT_EQ(dialog.TakeEvents(), QStringList({"lost 100", "gained 101"}));
     SendKeyToFocus(Qt::Key_Tab);
-    EXPECT_EQ(dialog.FocusedControlId(), 102);
+    EXPECT_EQ(FocusedControlId(dialog), 102);
     EXPECT_EQ(dialog.TakeEvents(), QStringList({"lost 101", "gained 102"}));
-    dialog.Edit(100)->setFocus(Qt::MouseFocusReason);  // what a click does
+    Edit(dialog, 100)->setFocus(Qt::MouseFocusReason);  // what a click does
     EXPECT_EQ(dialog.TakeEvents(), QStringList({"lost 102", "gained 100"}));
 }
 
@@ -77,30 +77,30 @@ TEST(RoutingStartTest, TheFirstTabStopGainsTheFocusWhenShown) {
     CRecordingDlg dialog;
     dialog.Create();
     EXPECT_TRUE(dialog.events.isEmpty());
-    dialog.Show();
+    Show(dialog);
     EXPECT_EQ(dialog.TakeEvents(), QStringList({"gained 100"}));
 }
 
 TEST_F(RoutingTest, AHandlerMovingTheFocusBackMakesTheNewFieldLoseIt) {
-    dialog.SetFocusTo(100);
+    SetFocusTo(dialog, 100);
     bool refusing = false;
     dialog.onLost = [&](int id) {
         if (id == 100 && !refusing) {
             refusing = true;
-            dialog.SetFocusTo(100);  // back to the refused field
+            SetFocusTo(dialog, 100);  // back to the refused field
             refusing = false;
         }
     };
     dialog.TakeEvents();
     SendKeyToFocus(Qt::Key_Tab);  // towards 101
-    EXPECT_EQ(dialog.FocusedControlId(), 100);
+    EXPECT_EQ(FocusedControlId(dialog), 100);
     // 101 loses the focus it was just given, before the move back completes.
     EXPECT_EQ(dialog.TakeEvents(), QStringList({"lost 100", "lost 101", "gained 100"}));
 }
 
 TEST_F(RoutingTest, ARealMessageBoxIsNoFocusLoss) {
     InstallServices({});  // the real QMessageBox for this test
-    dialog.SetFocusTo(101);
+    SetFocusTo(dialog, 101);
     dialog.TakeEvents();
     // Once the box is the active window, note where the focus is and press its OK.
     bool sawBox = false;
@@ -113,7 +113,7 @@ TEST_F(RoutingTest, ARealMessageBoxIsNoFocusLoss) {
         if (!box->isActiveWindow() && ++tries < 100)
             return;
         sawBox = box->isActiveWindow() && !dialog.Window()->isActiveWindow() &&
-                 QApplication::focusWidget() != dialog.Edit(101);
+                 QApplication::focusWidget() != Edit(dialog, 101);
         box->button(QMessageBox::Ok)->click();
     });
     poll.start(5);
@@ -122,12 +122,12 @@ TEST_F(RoutingTest, ARealMessageBoxIsNoFocusLoss) {
     dialog.Window()->activateWindow();
     for (int i = 0; i < 20 && !dialog.Window()->isActiveWindow(); ++i)
         QApplication::processEvents();
-    EXPECT_EQ(dialog.FocusedControlId(), 101);
+    EXPECT_EQ(FocusedControlId(dialog), 101);
     EXPECT_TRUE(dialog.TakeEvents().isEmpty());
 }
 
 TEST_F(RoutingTest, AFocusMoveWhileAnotherWindowIsActiveIsReportedOnReturn) {
-    dialog.SetFocusTo(100);
+    SetFocusTo(dialog, 100);
     dialog.TakeEvents();
     QWidget other;
     other.show();
@@ -136,7 +136,7 @@ TEST_F(RoutingTest, AFocusMoveWhileAnotherWindowIsActiveIsReportedOnReturn) {
         QApplication::processEvents();
     ASSERT_FALSE(dialog.Window()->isActiveWindow());
     EXPECT_TRUE(dialog.TakeEvents().isEmpty());  // leaving the window is no loss
-    dialog.SetFocusTo(102);
+    SetFocusTo(dialog, 102);
     other.hide();
     dialog.Window()->activateWindow();
     for (int i = 0; i < 20 && !dialog.Window()->isActiveWindow(); ++i)
@@ -145,11 +145,11 @@ TEST_F(RoutingTest, AFocusMoveWhileAnotherWindowIsActiveIsReportedOnReturn) {
 }
 
 TEST_F(RoutingTest, EnterSendsTheDefaultCommandOrTheFocusedButtons) {
-    dialog.SetFocusTo(101);
+    SetFocusTo(dialog, 101);
     SendKeyToFocus(Qt::Key_Return);
-    dialog.SetFocusTo(400);
+    SetFocusTo(dialog, 400);
     SendKeyToFocus(Qt::Key_Enter, Qt::KeypadModifier);
-    dialog.SetFocusTo(200);
+    SetFocusTo(dialog, 200);
     SendKeyToFocus(Qt::Key_Return);
     EXPECT_EQ(dialog.TakeEvents().filter("command"),
               QStringList({"command 1", "command 1", "command 200"}));
@@ -157,7 +157,7 @@ TEST_F(RoutingTest, EnterSendsTheDefaultCommandOrTheFocusedButtons) {
 }
 
 TEST_F(RoutingTest, EscapeAndTheCloseBoxEndWithCancel) {
-    dialog.SetFocusTo(100);
+    SetFocusTo(dialog, 100);
     SendKeyToFocus(Qt::Key_Escape);
     EXPECT_TRUE(dialog.IsEnded());
     EXPECT_EQ(dialog.Result(), kIdCancel);
@@ -165,7 +165,7 @@ TEST_F(RoutingTest, EscapeAndTheCloseBoxEndWithCancel) {
 
     CRecordingDlg second;
     second.Create();
-    second.Show();
+    Show(second);
     second.Window()->close();
     EXPECT_TRUE(second.IsEnded());
     EXPECT_EQ(second.Result(), kIdCancel);
@@ -175,9 +175,9 @@ TEST(DialogRunTest, DoModalReturnsTheEndResultAndDropsTheWindow) {
     ScopedTestServices services;
     CRecordingDlg dialog;
     dialog.Route(Notification::Command, 200, [&] { dialog.EndDialog(7); });
-    QTimer::singleShot(0, [&] { dialog.Button(200)->click(); });
+    QTimer::singleShot(0, [&] { Button(dialog, 200)->click(); });
     EXPECT_EQ(dialog.DoModal(), 7);
-    EXPECT_FALSE(dialog.IsBuilt());
+    EXPECT_EQ(dialog.Window(), nullptr);
 
     // Unrouted command 1 runs the default OnOK: the exchange must succeed before it ends.
     struct CCheckedDlg : CDialog {
@@ -189,9 +189,9 @@ TEST(DialogRunTest, DoModalReturnsTheEndResultAndDropsTheWindow) {
     } checked;
     QTimer::singleShot(0, [&] {
         checked.SetText(101, "9");
-        checked.SendCommand(kIdOk);  // refused: stays open
+        SendCommand(checked, kIdOk);  // refused: stays open
         checked.SetText(101, "4");
-        checked.SendCommand(kIdOk);
+        SendCommand(checked, kIdOk);
     });
     EXPECT_EQ(checked.DoModal(), kIdOk);
     EXPECT_EQ(checked.value, 4);

@@ -56,8 +56,8 @@ TEST(SystemMenuTest, MinimizeAndRestoreReachTheDialogOnce) {
     ScopedTestServices services;
     CMinimizingDlg dialog;
     dialog.Create();
-    dialog.Show();
-    dialog.SendSystemCommand(SystemCommand::Minimize);
+    Show(dialog);
+    dialog.Window()->showMinimized();
     EXPECT_TRUE(dialog.Window()->isMinimized());
     EXPECT_TRUE(dialog.SystemMenuModel().IsGreyedAt(1));
     EXPECT_FALSE(dialog.SystemMenuModel().IsGreyedAt(0));
@@ -67,7 +67,7 @@ TEST(SystemMenuTest, MinimizeAndRestoreReachTheDialogOnce) {
     EXPECT_TRUE(dialog.SystemMenuModel().IsGreyedAt(0));
     EXPECT_EQ(dialog.commands,
               std::vector<SystemCommand>({SystemCommand::Minimize, SystemCommand::Restore}));
-    dialog.SendSystemCommand(SystemCommand::Close);
+    dialog.Window()->close();  // the close box
     EXPECT_TRUE(dialog.IsEnded());
     EXPECT_EQ(dialog.Result(), kIdCancel);
 }

@@ -17,9 +17,12 @@
 #include "platform/ui/CDialog.h"
 #include "platform/ui/DialogButtons.h"
 #include "resources/Template106.h"
+#include "tests/support/DialogProbes.h"
 
 namespace kestrune {
 namespace {
+
+using namespace test;
 
 // Dialog units to pixels with the 6 x 13 base of "MS Sans Serif" 8, rounded to nearest.
 int Px(int x) { return (x * 6 + 2) / 4; }
@@ -32,7 +35,7 @@ protected:
 };
 
 TEST_F(Template106Test, WindowIsFixedSizeWithMinimizeAndCloseOnly) {
-    EXPECT_EQ(dialog.Client()->size(), QSize(671, 501));  // 447 x 308 dialog units
+    EXPECT_EQ(Client(dialog)->size(), QSize(671, 501));  // 447 x 308 dialog units
     const Qt::WindowFlags flags = dialog.Window()->windowFlags();
     EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
@@ -53,19 +56,20 @@ TEST_F(Template106Test, ButtonsStandInTheirColumn) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.id);
-        QPushButton* button = dialog.Button(row.id);
+        QPushButton* button = Button(dialog, row.id);
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->text(), row.text);
         EXPECT_EQ(button->geometry(), QRect(Px(337), Py(row.y), Px(103), Py(21)));
         EXPECT_EQ(button->isEnabled(), row.enabled);
         EXPECT_FALSE(button->isHidden());
     }
-    QPushButton* ok = dialog.Button(1);
+    QPushButton* ok = Button(dialog, 1);
     ASSERT_NE(ok, nullptr);
     EXPECT_EQ(ok->text(), "&OK");
     EXPECT_EQ(ok->geometry(), QRect(275, 458, 23, 23));  // (183, 282) 15 x 14
     EXPECT_TRUE(ok->isHidden());
-    EXPECT_EQ(dialog.KindOf(1), ControlKind::DefPushButton);
+    ASSERT_NE(dynamic_cast<DialogPushButton*>(ok), nullptr);
+    EXPECT_TRUE(static_cast<DialogPushButton*>(ok)->DrawnAsDefault());  // a default push button
 }
 
 TEST_F(Template106Test, EditsHaveTheirPlaceAndStyle) {
@@ -80,7 +84,7 @@ TEST_F(Template106Test, EditsHaveTheirPlaceAndStyle) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.id);
-        QLineEdit* edit = dialog.Edit(row.id);
+        QLineEdit* edit = Edit(dialog, row.id);
         ASSERT_NE(edit, nullptr);
         EXPECT_EQ(edit->geometry(), QRect(Px(row.x), Py(row.y), Px(row.w), Py(12)));
         EXPECT_FALSE(edit->isEnabled());
@@ -91,9 +95,9 @@ TEST_F(Template106Test, EditsHaveTheirPlaceAndStyle) {
             EXPECT_EQ(edit->validator()->validate(typed, pos), QValidator::Invalid);
         }
     }
-    EXPECT_TRUE(dialog.Edit(1002)->isReadOnly());
-    EXPECT_FALSE(dialog.Edit(1003)->isReadOnly());
-    EXPECT_EQ(dialog.Edit(1003)->maxLength(), 15);
+    EXPECT_TRUE(Edit(dialog, 1002)->isReadOnly());
+    EXPECT_FALSE(Edit(dialog, 1003)->isReadOnly());
+    EXPECT_EQ(Edit(dialog, 1003)->maxLength(), 15);
 }
 
 TEST_F(Template106Test, DropDownsAndCheckBoxes) {
@@ -115,14 +119,14 @@ TEST_F(Template106Test, DropDownsAndCheckBoxes) {
         EXPECT_FALSE(combo->isEnabled());
         QStringList items;
         for (int i = 0; i < dialog.ItemCount(row.id); ++i)
-            items << dialog.ItemText(row.id, i);
+            items << ItemText(dialog, row.id, i);
         EXPECT_EQ(items, row.items);
         EXPECT_EQ(dialog.SelectedIndex(row.id), -1);
     }
     struct Box { int id; const char* text; int y; };
     for (const Box& box : {Box{1021, "Stat points to allocate?", 221},
                            Box{1022, "Skill points to allocate?", 237}}) {
-        QCheckBox* check = dialog.CheckBox(box.id);
+        QCheckBox* check = CheckBox(dialog, box.id);
         ASSERT_NE(check, nullptr);
         EXPECT_EQ(check->text(), box.text);
         EXPECT_EQ(check->geometry(), QRect(Px(181), Py(box.y), Px(101), Py(8)));
@@ -134,11 +138,11 @@ TEST_F(Template106Test, DropDownsAndCheckBoxes) {
 // A check box is the whole rectangle of its template, 101 x 8 dialog units = 152 x 13 pixels:
 // a click anywhere in it toggles it, and its box is drawn inside it.
 TEST_F(Template106Test, CheckBoxesAreTheirWholeRectangle) {
-    dialog.Show();
+    Show(dialog);
     for (int id : {1021, 1022}) {
         SCOPED_TRACE(id);
         dialog.EnableControl(id, true);
-        auto* box = dynamic_cast<DialogCheckBox*>(dialog.CheckBox(id));
+        auto* box = dynamic_cast<DialogCheckBox*>(CheckBox(dialog, id));
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->size(), QSize(152, 13));
         EXPECT_TRUE(box->rect().contains(box->IndicatorRect()));
@@ -157,7 +161,7 @@ TEST_F(Template106Test, CheckBoxesAreTheirWholeRectangle) {
 
 TEST_F(Template106Test, LabelsHeadsAndLinks) {
     auto labelAt = [&](const QString& text) -> QLabel* {
-        for (QLabel* label : dialog.Client()->findChildren<QLabel*>())
+        for (QLabel* label : Client(dialog)->findChildren<QLabel*>())
             if (label->text() == text)
                 return label;
         return nullptr;
@@ -199,16 +203,16 @@ TEST_F(Template106Test, LabelsHeadsAndLinks) {
 }
 
 TEST_F(Template106Test, Menu105) {
-    QMenuBar* bar = dialog.MenuBar();
+    QMenuBar* bar = MenuBar(dialog);
     ASSERT_NE(bar, nullptr);
     const QList<QAction*> popups = bar->actions();
     ASSERT_EQ(popups.size(), 3);
     EXPECT_EQ(popups[0]->text(), "&File");
     EXPECT_EQ(popups[1]->text(), "&Edit");
     EXPECT_EQ(popups[2]->text(), "&Help");
-    EXPECT_TRUE(dialog.IsMenuPopupEnabled(0));
-    EXPECT_FALSE(dialog.IsMenuPopupEnabled(1));
-    EXPECT_TRUE(dialog.IsMenuPopupEnabled(2));
+    EXPECT_TRUE(IsMenuPopupEnabled(dialog, 0));
+    EXPECT_FALSE(IsMenuPopupEnabled(dialog, 1));
+    EXPECT_TRUE(IsMenuPopupEnabled(dialog, 2));
 
     auto itemTexts = [](QAction* popup) {
         QStringList texts;
@@ -224,8 +228,8 @@ TEST_F(Template106Test, Menu105) {
                            "Alter Mis&cellaneous"}));
     EXPECT_EQ(itemTexts(popups[2]), QStringList({"HTM&L help"}));
     for (int id : {1000, 1018, 1181, 1100})
-        EXPECT_TRUE(dialog.IsMenuItemEnabled(id)) << id;
-    EXPECT_FALSE(dialog.IsMenuItemEnabled(1001));
+        EXPECT_TRUE(IsMenuItemEnabled(dialog, id)) << id;
+    EXPECT_FALSE(IsMenuItemEnabled(dialog, 1001));
     EXPECT_EQ(dialog.MenuAction(1093)->text(), "Alter S&kills");
 }
 

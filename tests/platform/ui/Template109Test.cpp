@@ -12,9 +12,12 @@
 #include "platform/ui/CDialog.h"
 #include "platform/ui/DialogButtons.h"
 #include "resources/Template109.h"
+#include "tests/support/DialogProbes.h"
 
 namespace kestrune {
 namespace {
+
+using namespace test;
 
 using namespace ids109;
 
@@ -31,8 +34,8 @@ protected:
 };
 
 TEST_F(Template109Test, ControlsInTheirOrderAndPlace) {
-    EXPECT_EQ(dialog.WindowTitle(), "Edit Skills");
-    EXPECT_EQ(dialog.Client()->size(), QSize(Px(497), Py(270)));
+    EXPECT_EQ(WindowTitle(dialog), "Edit Skills");
+    EXPECT_EQ(Client(dialog)->size(), QSize(Px(497), Py(270)));
     EXPECT_FALSE(dialog.Window()->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_EQ(Template109().fontFace, "MS Sans Serif");
     EXPECT_EQ(Template109().fontPointSize, 8);
@@ -49,7 +52,7 @@ TEST_F(Template109Test, ControlsInTheirOrderAndPlace) {
     const int editX[] = {130, 293, 458}, labelX[] = {18, 178, 343}, headerX[] = {15, 178, 343};
     for (int k = 0; k < 30; ++k) {
         SCOPED_TRACE(k);
-        QLineEdit* edit = dialog.Edit(1028 + k);
+        QLineEdit* edit = Edit(dialog, 1028 + k);
         ASSERT_NE(edit, nullptr);
         EXPECT_EQ(edit->geometry(), Dlu(editX[k / 10], kRowY[k % 10], 26, 12));
         ASSERT_NE(edit->validator(), nullptr);  // digits only
@@ -59,9 +62,9 @@ TEST_F(Template109Test, ControlsInTheirOrderAndPlace) {
         EXPECT_EQ(dialog.Static(1058 + k)->geometry(), Dlu(labelX[k / 10], kRowY[k % 10], 104, 8));
     }
     for (int t = 0; t < 3; ++t) EXPECT_EQ(dialog.Static(1025 + t)->geometry(), Dlu(headerX[t], 20, 141, 18));
-    EXPECT_EQ(dialog.GroupBox(1142)->geometry(), Dlu(7, 7, 483, 227));
+    EXPECT_EQ(GroupBox(dialog, 1142)->geometry(), Dlu(7, 7, 483, 227));
 
-    QPlainTextEdit* info = dialog.MultilineEdit(1088);
+    QPlainTextEdit* info = MultilineEdit(dialog, 1088);
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->geometry(), Dlu(15, 196, 468, 31));
     EXPECT_TRUE(info->isReadOnly());
@@ -69,11 +72,10 @@ TEST_F(Template109Test, ControlsInTheirOrderAndPlace) {
 
     const struct { int id; const char* text; int x; } buttons[] = {{kIdOk, "&OK", 311}, {kIdCancel, "&Cancel all changes", 406}};
     for (const auto& b : buttons) {
-        QPushButton* button = dialog.Button(b.id);
+        QPushButton* button = Button(dialog, b.id);
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->text(), b.text);
         EXPECT_EQ(button->geometry(), Dlu(b.x, 243, 84, 20));
-        EXPECT_EQ(dialog.KindOf(b.id), ControlKind::DefPushButton);
         auto* drawn = dynamic_cast<DialogPushButton*>(button);
         ASSERT_NE(drawn, nullptr);
         EXPECT_TRUE(drawn->DrawnAsDefault()) << b.id;  // both drawn as default buttons

@@ -8,6 +8,7 @@
 
 #include "platform/ui/CDialog.h"
 #include "platform/ui/DataExchange.h"
+#include "tests/support/DialogProbes.h"
 
 namespace kestrune::test {
 

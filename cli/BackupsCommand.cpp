@@ -1,0 +1,132 @@
+// kestrune-cli backups FILE: the numbered backups of a character, newest first, with what each
+// holds and how many values differ from the character file as it is now (the core's listing,
+// saving/BackupListing.h; here only the printing).
+#include <filesystem>
+#include <iostream>
+#include <string_view>
+
+#include "cli/CliText.h"
+#include "cli/CliLoad.h"
+#include "cli/Commands.h"
+#include "cli/FileArguments.h"
+#include "cli/JsonText.h"
+#include "platform/files/PosixFileServices.h"
+#include "saving/BackupListing.h"
+#include "saving/FileTimeText.h"
+
+namespace kestrune::cli {
+
+namespace {
+
+constexpr std::string_view kBackupsHelp =
+    "Usage: kestrune-cli backups [--json] FILE\n"
+    "Lists the numbered backups of the character file FILE (FILE.bak0000, FILE.bak0001, ...,\n"
+    "made before every save) newest first: the time each was made (its modification time),\n"
+    "its size in bytes, the level and experience it holds and the number of values that\n"
+    "differ from FILE as it is now (what restoring it would change). Backup numbers are\n"
+    "reused (a save takes the lowest free number), so the order is by time, not number.\n"
+    "A backup that does not load is listed with the reason instead of its values. When FILE\n"
+    "itself does not load, its backups are still listed, without the count.\n"
+    "\n"
+    "  --json      one JSON object: character (the path), characterProblem (only when FILE\n"
+    "              does not load) and backups, one object per backup with file, path,\n"
+    "              number, time (UTC, ISO 8601), modified (seconds since 1970), size, and\n"
+    "              either name, classIndex, level, experience and differences (null when\n"
+    "              FILE does not load) or problem\n"
+    "  -h, --help  this text\n"
+    "\n"
+    "Exit status: 0 listed (also when there are none), 1 the folder cannot be searched, or\n"
+    "FILE does not load and has no backups, 2 usage error.\n";
+
+// One row of the table, in columns under the heads.
+void PrintRow(std::string_view time, std::string_view size, std::string_view level, std::string_view experience,
+              std::string_view differ, std::string_view file) {
+    const auto cell = [](std::string_view text, std::size_t width, bool left) {
+        const std::string pad(text.size() < width ? width - text.size() : 0, ' ');
+        return left ? std::string(text) + pad : pad + std::string(text);
+    };
+    std::cout << cell(time, 19, true) << "  " << cell(size, 8, false) << "  " << cell(level, 5, false) << "  "
+              << cell(experience, 10, false) << "  " << cell(differ, 6, false) << "  " << file << '\n';
+}
+
+std::string Cell(std::uint64_t value) { return std::to_string(value); }
+
+void PrintTable(const BackupListing& listing) {
+    if (listing.backups.empty()) {
+        std::cout << "No backups of " << listing.characterFile << ".\n";
+        return;
+    }
+    std::cout << "Backups of " << listing.characterFile << ", newest first:\n";
+    PrintRow("TIME", "SIZE", "LEVEL", "EXPERIENCE", "DIFFER", "BACKUP");
+    for (const BackupEntry& b : listing.backups) {
+        std::string level = "-", experience = "-", differ = "-", file = b.fileName;
+        if (b.holds) {
+            level = Cell(b.holds->level);
+            experience = Cell(b.holds->experience);
+        } else {
+            file += ": does not load: " + b.problem;
+        }
+        if (b.changes) differ = Cell(b.changes->size());
+        PrintRow(LocalTimeText(b.facts.modifiedSeconds), Cell(b.facts.size), level, experience, differ, file);
+    }
+}
+
+void PrintJson(const BackupListing& listing) {
+    std::string out = "{\"character\": " + JsonText(listing.characterFile);
+    if (!listing.characterProblem.empty()) out += ", \"characterProblem\": " + JsonText(listing.characterProblem);
+    out += ", \"backups\": [";
+    bool first = true;
+    for (const BackupEntry& b : listing.backups) {
+        out += first ? "{" : ", {";
+        first = false;
+        out += "\"file\": " + JsonText(b.fileName) + ", \"path\": " + JsonText(b.path) +
+               ", \"number\": " + Cell(b.number) + ", \"time\": " + JsonText(UtcTimeText(b.facts.modifiedSeconds)) +
+               ", \"modified\": " + std::to_string(b.facts.modifiedSeconds) + ", \"size\": " + Cell(b.facts.size);
+        if (b.holds) {
+            out += ", \"name\": " + JsonText(Latin1ToUtf8(b.holds->name)) + ", \"classIndex\": " + Cell(b.holds->classIndex) +
+                   ", \"level\": " + Cell(b.holds->level) + ", \"experience\": " + Cell(b.holds->experience) +
+                   ", \"differences\": " + (b.changes ? Cell(b.changes->size()) : "null");
+        } else {
+            out += ", \"problem\": " + JsonText(b.problem);
+        }
+        out += '}';
+    }
+    std::cout << out << "]}\n";
+}
+
+}  // namespace
+
+int RunBackups(const Args& args) {
+    const auto parsed = ParseFileArguments(args, "backups");
+    if (!parsed) return 2;
+    if (parsed->help) {
+        std::cout << kBackupsHelp;
+        return 0;
+    }
+    if (parsed->files.size() != 1 || parsed->files[0].empty() || parsed->files[0] == kStandardStream) {
+        PrintError("backups: give the one character file whose backups to list (try kestrune-cli backups --help)");
+        return 2;
+    }
+    const std::string& file = parsed->files[0];
+    std::error_code ec;
+    std::string path = std::filesystem::absolute(file, ec).string();
+    if (ec) path = file;
+
+    const BackupListing listing = ListBackups(SystemFileServices(), path);
+    if (!listing.search.ok()) {
+        PrintError("cannot search the folder of " + path + ": " + listing.search.reason);
+        return 1;
+    }
+    if (!listing.characterProblem.empty()) {
+        if (listing.backups.empty()) {
+            PrintError(path + ": " + listing.characterProblem + ", and it has no backups");
+            return 1;
+        }
+        PrintWarning(path + ": " + listing.characterProblem + "; the values that differ are not counted");
+    }
+    if (parsed->json) PrintJson(listing);
+    else PrintTable(listing);
+    return 0;
+}
+
+}  // namespace kestrune::cli

@@ -1,0 +1,73 @@
+// kestrune-cli diff A B: the change list between two character files (or backups), each
+// loaded through the tool's load road, before any correction.
+#include <iostream>
+#include <optional>
+#include <string_view>
+
+#include "cli/CliLoad.h"
+#include "cli/CliText.h"
+#include "cli/Commands.h"
+#include "cli/FileArguments.h"
+#include "cli/JsonText.h"
+#include "editing/ChangeList.h"
+
+namespace kestrune::cli {
+
+namespace {
+
+constexpr std::string_view kDiffHelp =
+    "Usage: kestrune-cli diff [--json] A B\n"
+    "Compares the character files A and B (character files or their backups, \"-\" for\n"
+    "standard input) value by value, skills and items included, as they are loaded, and\n"
+    "prints one line for each value that differs, in the words of the save question's\n"
+    "details: \"Label: value in A -> value in B\" (for example \"Level: 12 -> 30\").\n"
+    "Nothing is printed when they hold the same character values.\n"
+    "\n"
+    "  --json      one JSON object {\"changes\": [...]}, one object per change with its key,\n"
+    "              label, before (A) and after (B)\n"
+    "  -h, --help  this text\n"
+    "\n"
+    "Exit status: 0 the same character values, 1 they differ, 2 a file cannot be read or is\n"
+    "refused, or a usage error (as diff(1) does).\n";
+
+void PrintJson(const std::vector<Change>& changes) {
+    std::cout << "{\"changes\": [";
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        const Change& c = changes[i];
+        std::cout << (i ? ", " : "") << "{\"key\": " << JsonText(c.key) << ", \"label\": " << JsonText(c.label)
+                  << ", \"before\": " << JsonText(c.before) << ", \"after\": " << JsonText(c.after) << '}';
+    }
+    std::cout << "]}\n";
+}
+
+}  // namespace
+
+int RunDiff(const Args& args) {
+    const auto parsed = ParseFileArguments(args, "diff");
+    if (!parsed) return 2;
+    if (parsed->help) {
+        std::cout << kDiffHelp;
+        return 0;
+    }
+    const std::vector<std::string>& files = parsed->files;
+    if (files.size() != 2) {
+        PrintError("diff: give two character files (try kestrune-cli diff --help)");
+        return 2;
+    }
+    if (files[0] == kStandardStream && files[1] == kStandardStream) {
+        PrintError("diff: standard input can be read only once: give at most one \"-\"");
+        return 2;
+    }
+    CharacterState a = NewCharacterState(), b = NewCharacterState();
+    if (!LoadCharacterFile(files[0], a) || !LoadCharacterFile(files[1], b)) return 2;
+
+    const std::vector<Change> changes = ListChanges(a, b);
+    if (parsed->json) {
+        PrintJson(changes);
+    } else {
+        for (const Change& change : changes) std::cout << ChangeLine(change) << '\n';
+    }
+    return changes.empty() ? 0 : 1;
+}
+
+}  // namespace kestrune::cli

@@ -1,0 +1,93 @@
+#include "saving/BackupListing.h"
+
+#include <algorithm>
+#include <limits>
+#include <tuple>
+
+#include "saving/CharacterOnDisk.h"
+#include "saving/RestoreBackup.h"
+#include "saving/SaveNames.h"
+
+namespace kestrune {
+
+namespace {
+
+constexpr std::string_view kBackupMark = ".bak";
+constexpr std::size_t kLeastDigits = 4;
+
+// Reads the backup at entry.path into `entry` and compares it with `current`, the character
+// file at `characterFile` (when both load).
+void Describe(FileServices& files, const std::string& characterFile, const CharacterOnDisk& current,
+              BackupEntry& entry) {
+    entry.characterFile = characterFile;
+    entry.characterProblem = current.problem;
+    if (!files.ReadFileFacts(entry.path, entry.facts).ok()) entry.facts = {};
+    const CharacterOnDisk backup = LoadForComparing(files, entry.path);
+    if (!backup.state) {
+        entry.problem = backup.problem;
+        return;
+    }
+    const CharacterState& s = *backup.state;
+    entry.holds = BackupHolds{s.m_name, s.m_classIndex, s.m_level, s.m_experience};
+    if (current.state) entry.changes = ListChanges(*current.state, s);
+}
+
+}  // namespace
+
+std::optional<std::uint64_t> BackupNumber(std::string_view characterFileName, std::string_view fileName) {
+    if (!fileName.starts_with(characterFileName)) return std::nullopt;
+    std::string_view rest = fileName.substr(characterFileName.size());
+    if (!rest.starts_with(kBackupMark)) return std::nullopt;
+    rest.remove_prefix(kBackupMark.size());
+    if (rest.size() < kLeastDigits) return std::nullopt;
+    std::uint64_t number = 0;
+    for (const char ch : rest) {
+        if (ch < '0' || ch > '9') return std::nullopt;
+        const std::uint64_t digit = std::uint64_t(ch - '0');
+        const std::uint64_t max = std::numeric_limits<std::uint64_t>::max();
+        number = number > (max - digit) / 10 ? max : number * 10 + digit;
+    }
+    return number;
+}
+
+BackupListing ListBackups(FileServices& files, const std::string& characterPath) {
+    BackupListing listing;
+    listing.characterFile = characterPath;
+    const CharacterOnDisk current = LoadForComparing(files, characterPath);
+    listing.characterProblem = current.problem;
+
+    const std::string folder = FolderOfPath(characterPath);
+    const std::string characterName = FileNameOfPath(characterPath);
+    std::vector<std::string> names;
+    // The wildcard only narrows the search; BackupNumber decides (the name may hold * or ?).
+    listing.search = files.FindFiles(folder, characterName + std::string(kBackupMark) + "*", names);
+    if (!listing.search.ok()) return listing;
+    for (const std::string& name : names) {
+        const auto number = BackupNumber(characterName, name);
+        if (!number) continue;
+        BackupEntry entry;
+        entry.path = JoinPath(folder, name);
+        entry.fileName = name;
+        entry.number = *number;
+        Describe(files, characterPath, current, entry);
+        listing.backups.push_back(std::move(entry));
+    }
+    const auto newestFirst = [](const BackupEntry& a, const BackupEntry& b) {
+        return std::tuple(a.facts.modifiedSeconds, a.facts.modifiedNanoseconds, a.number) >
+               std::tuple(b.facts.modifiedSeconds, b.facts.modifiedNanoseconds, b.number);
+    };
+    std::sort(listing.backups.begin(), listing.backups.end(), newestFirst);
+    return listing;
+}
+
+BackupEntry DescribeBackup(FileServices& files, const std::string& backupPath) {
+    BackupEntry entry;
+    entry.path = backupPath;
+    entry.fileName = FileNameOfPath(backupPath);
+    const std::string characterFile = BackupCharacterFile(backupPath);
+    entry.number = BackupNumber(FileNameOfPath(characterFile), entry.fileName).value_or(0);
+    Describe(files, characterFile, LoadForComparing(files, characterFile), entry);
+    return entry;
+}
+
+}  // namespace kestrune

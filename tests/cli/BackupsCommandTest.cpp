@@ -1,0 +1,101 @@
+// kestrune-cli backups: a character's backups newest first, as a table and as JSON.
+#include "CliRunner.h"
+#include "saving/FileTimeText.h"
+
+namespace kestrune::clitest {
+namespace {
+
+class CliBackups : public CliTest {
+protected:
+    void SetUp() override {
+        hero_.name = "Hero";
+        hero_.level = 20;
+        file_ = Write(hero_).string();
+    }
+    // A backup of Hero at `level`, made at `time`.
+    void Backup(const std::string& suffix, std::uint8_t level, std::int64_t time) {
+        sample::SampleCharacter c = hero_;
+        c.level = level;
+        WriteBytes(file_ + suffix, sample::BuildCharacterFile(c));
+        testfiles::SetModifiedTime(file_ + suffix, time);
+    }
+    sample::SampleCharacter hero_;
+    std::string file_;
+};
+
+TEST_F(CliBackups, NewestFirstByTimeNotNumberWithWhatEachHolds) {
+    Backup(".bak0000", 7, 1700000300);  // a reused number: the newest
+    Backup(".bak0001", 5, 1700000100);
+    Backup(".bak0002", 20, 1700000200);  // the same values as the character file
+    WriteBytes(file_ + ".bak0003", {1, 2, 3});
+    testfiles::SetModifiedTime(file_ + ".bak0003", 1600000000);
+    const std::size_t size = fs::file_size(file_);
+
+    RunResult run = Run({"backups", file_});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    const auto row = [&](std::int64_t time, const std::string& rest) { return LocalTimeText(time) + rest; };
+    const std::string sz = std::to_string(size);
+    const std::string pad(8 - sz.size(), ' ');
+    const std::string expected = "Backups of " + file_ + ", newest first:\n"
+        "TIME                     SIZE  LEVEL  EXPERIENCE  DIFFER  BACKUP\n" +
+        row(1700000300, "  " + pad + sz + "      7           0       1  Hero.d2s.bak0000\n") +
+        row(1700000200, "  " + pad + sz + "     20           0       0  Hero.d2s.bak0002\n") +
+        row(1700000100, "  " + pad + sz + "      5           0       1  Hero.d2s.bak0001\n");
+    EXPECT_TRUE(run.out.starts_with(expected)) << run.out;
+    EXPECT_NE(run.out.find(row(1600000000, "         3      -           -       -  Hero.d2s.bak0003: does not load: ")),
+              std::string::npos)
+        << run.out;
+
+    run = Run({"backups", "--json", file_});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string first = "{\"character\": \"" + file_ + "\", \"backups\": [{\"file\": \"Hero.d2s.bak0000\", \"path\": \"" +
+                              file_ + ".bak0000\", \"number\": 0, \"time\": \"2023-11-14T22:18:20Z\", \"modified\": 1700000300, "
+                              "\"size\": " + sz + ", \"name\": \"Hero\", \"classIndex\": 0, \"level\": 7, \"experience\": 0, "
+                              "\"differences\": 1}, {\"file\": \"Hero.d2s.bak0002\"";
+    EXPECT_TRUE(run.out.starts_with(first)) << run.out;
+    EXPECT_NE(run.out.find("{\"file\": \"Hero.d2s.bak0003\", \"path\": \"" + file_ +
+                           ".bak0003\", \"number\": 3, \"time\": \"2020-09-13T12:26:40Z\", \"modified\": 1600000000, "
+                           "\"size\": 3, \"problem\": \""),
+              std::string::npos)
+        << run.out;
+    EXPECT_TRUE(run.out.ends_with("\"}]}\n")) << run.out;
+}
+
+TEST_F(CliBackups, ACharacterFileThatDoesNotLoadStillHasItsBackupsListed) {
+    Backup(".bak0000", 7, 1700000300);
+    WriteBytes(file_, {1, 2, 3});
+    RunResult run = Run({"backups", "--json", file_});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_NE(run.err.find("warning"), std::string::npos) << run.err;
+    EXPECT_NE(run.out.find("\"characterProblem\": "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\"level\": 7, \"experience\": 0, \"differences\": null}"), std::string::npos) << run.out;
+
+    // Without backups there is nothing to show: an error.
+    fs::remove(file_ + ".bak0000");
+    run = Run({"backups", file_});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+}
+
+TEST_F(CliBackups, NoBackupsAndUsage) {
+    RunResult run = Run({"backups", file_});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "No backups of " + file_ + ".\n");
+    EXPECT_EQ(Run({"backups", "--json", file_}).out, "{\"character\": \"" + file_ + "\", \"backups\": []}\n");
+
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"backups"}, {"backups", file_, file_},
+                                                 {"backups", "--bogus", file_}, {"backups", "-"}}) {
+        run = Run(args);
+        EXPECT_EQ(run.status, 2) << args.back();
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+    run = Run({"backups", "--help"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out.find("Usage: kestrune-cli backups [--json] FILE"), 0u) << run.out;
+}
+
+}  // namespace
+}  // namespace kestrune::clitest
