@@ -11,6 +11,8 @@
 #include "editing/FieldChecks.h"
 #include "editing/MainCommands.h"
 #include "editing/MainExchange.h"
+#include "editing/MainFields.h"
+#include "resources/Template106FieldIds.h"
 #include "editing/UnsavedEdits.h"
 #include "platform/files/PosixFileServices.h"
 #include "platform/ui/ComboSizing.h"
@@ -80,8 +82,8 @@ void CEditorDlg::RouteHandlers() {
     Route(Notification::Clicked, kSkillPointsBox, PlainHandler([this] { OnSkillPointsClicked(); }));
 
     const Handler leave = [this](int id) { OnFieldKillFocus(id); };
-    RouteRange(Notification::FocusLost, kName, kGoldStash, leave);
-    Route(Notification::FocusLost, {kStatPointsEdit, kSkillPointsEdit, kHardcoreList}, leave);
+    for (const FieldSpec& field : MainFields())
+        if (CheckedWhenLeft(field)) Route(Notification::FocusLost, ControlOf(field.id), leave);
 }
 
 CHyperLink& CEditorDlg::Link(int id) {

@@ -103,6 +103,11 @@ std::optional<Notice> ApplyHardcoreRestriction(CharacterState& state) {
                   MessageIcon::Exclamation};
 }
 
+bool CheckedWhenLeft(const FieldSpec& field) {
+    const bool edit = field.kind != ExchangeKind::ListIndex && field.kind != ExchangeKind::CheckBox;
+    return (edit && field.id != MainField::FilePath) || field.id == MainField::Hardcore;
+}
+
 FieldCheckResult CheckLeftField(CharacterState& state, MainField field) {
     FieldCheckResult result;
     const int control = ids106::ControlOf(field);

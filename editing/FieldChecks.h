@@ -31,6 +31,10 @@ struct FieldCheckResult {
     bool goldWarning = false;
 };
 
+// The fields whose leaving runs the exchange and then their check: every edit but the file
+// path's, and the hardcore list.
+bool CheckedWhenLeft(const FieldSpec& field);
+
 // Runs the check of `field` when it loses the focus (name, level, experience, both gold values
 // and the hardcore list have one; the other fields none). Level and experience are corrected
 // in the state; a gold warning sets m_goldOverLimit; the hardcore restriction restores m_status.
