@@ -2,6 +2,7 @@
 // the saving roads to message boxes.
 #include "app/BackupPreview.h"
 #include "app/CEditorDlg.h"
+#include "app/EditHistory.h"
 #include "app/EditorTexts.h"
 #include "app/WindowSaveDialogs.h"
 #include "editing/UnsavedEdits.h"
@@ -15,7 +16,10 @@ namespace kestrune {
 void CEditorDlg::OnSave() {
     // A value the exchange has just refused (its message shown, the focus on it) is not
     // written: a number out of its range would reach the file cut to its field's width.
-    if (!TakeValues()) return;
+    {
+        EditStep step(*m_history);  // a value the save takes is a step like any other
+        if (!TakeValues()) return;
+    }
     WindowSaveDialogs dialogs(*this);
     const SaveOutcome outcome = SaveCharacter(m_state, m_files, dialogs);
     if (outcome == SaveOutcome::Saved || outcome == SaveOutcome::Renamed) m_savedForm = SavedForm(m_state);
