@@ -270,13 +270,19 @@ TEST_F(UndoTest, TheStandardKeysRunTheirCommands) {
     Load(Undoable());
     CEditorDlg& dlg = Dialog();
     QWidget* field = dlg.Control(kStrength);
+    TypeInto(dlg, kStrength, "44");
     services.messages.QueueAnswer(MessageResult::No);
     SendKey(field, Qt::Key_S, Qt::ControlModifier);
     ASSERT_EQ(services.messages.shown.size(), 1u);  // the save question
     EXPECT_EQ(services.messages.shown[0].buttons, MessageButtons::YesNo);
+    // The value the save took is a step, though the save was declined.
+    EXPECT_EQ(State().m_strength, 44u);
+    EXPECT_TRUE(CanUndo());
     SendKey(field, Qt::Key_F1);
     EXPECT_EQ(services.shell.opened.size(), 1u);
+    services.messages.QueueAnswer(MessageResult::Yes);  // close without saving the 44
     SendKey(field, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(services.messages.shown.size(), 2u);
     EXPECT_TRUE(dlg.IsEnded());
 }
 
