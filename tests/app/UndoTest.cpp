@@ -36,7 +36,7 @@ Screen ScreenOf(const CEditorDlg& dlg) {
         screen.selected[id] = dlg.SelectedIndex(id);
     }
     for (int id : {kStatPointsBox, kSkillPointsBox}) screen.checks[id] = dlg.Check(id);
-    for (int id : {kStatPointsEdit, kSkillPointsEdit}) screen.enabled[id] = dlg.IsControlEnabled(id);
+    for (int id : {kStatPointsEdit, kSkillPointsEdit}) screen.enabled[id] = IsControlEnabled(dlg, id);
     return screen;
 }
 
@@ -66,8 +66,8 @@ class UndoTest : public EditorTest {
 protected:
     void Undo() { Dialog().MenuAction(kUndo)->trigger(); }
     void Redo() { Dialog().MenuAction(kRedo)->trigger(); }
-    bool CanUndo() { return Dialog().IsMenuItemEnabled(kUndo); }
-    bool CanRedo() { return Dialog().IsMenuItemEnabled(kRedo); }
+    bool CanUndo() { return IsMenuItemEnabled(Dialog(), kUndo); }
+    bool CanRedo() { return IsMenuItemEnabled(Dialog(), kRedo); }
 
     // Makes the step; then undo puts back the state and the screen from before it, and redo
     // those from after it, one step each way.
@@ -122,11 +122,11 @@ TEST_F(UndoTest, EveryEditCommandAndDialogOkIsOneStep) {
         {"title", [&] { PickEntry(dlg, kTitleList, 2); }},
         {"hardcore", [&] { PickEntry(dlg, kHardcoreList, 1); }},
         {"location", [&] { PickEntry(dlg, kLocationList, 2); }},
-        {"stat points box", [&] { Click(dlg.CheckBox(kStatPointsBox)); }},
-        {"skill points box", [&] { Click(dlg.CheckBox(kSkillPointsBox)); }},
-        {"maximize all stats", [&] { Click(dlg.Button(kMaximizeAllStats)); }},
+        {"stat points box", [&] { Click(CheckBox(dlg, kStatPointsBox)); }},
+        {"skill points box", [&] { Click(CheckBox(dlg, kSkillPointsBox)); }},
+        {"maximize all stats", [&] { Click(Button(dlg, kMaximizeAllStats)); }},
         {"maximize gold", [&] { dlg.MenuAction(kMaximizeGold)->trigger(); }},
-        {"maximize all skills", [&] { Click(dlg.Button(kMaximizeAllSkills)); }},
+        {"maximize all skills", [&] { Click(Button(dlg, kMaximizeAllSkills)); }},
         {"skills dialog OK",
          [&] {
              QTimer::singleShot(0, [] {
@@ -135,7 +135,7 @@ TEST_F(UndoTest, EveryEditCommandAndDialogOkIsOneStep) {
                  SendKey(QApplication::focusWidget(), 0, Qt::NoModifier, "7");
                  SendKey(QApplication::focusWidget(), Qt::Key_Return);
              });
-             Click(dlg.Button(kAlterSkills));
+             Click(Button(dlg, kAlterSkills));
          }},
         {"inventory dialog OK, its socketed gems removed",
          [&] {
@@ -144,7 +144,7 @@ TEST_F(UndoTest, EveryEditCommandAndDialogOkIsOneStep) {
                  Click(ModalControl(ids110::kSocketBoxes[0]));
                  Click(ModalControl(kIdOk));
              });
-             Click(dlg.Button(kAlterInventory));
+             Click(Button(dlg, kAlterInventory));
              services.messages.shown.clear();  // the question before the gems go
          }},
     };
@@ -178,9 +178,9 @@ TEST_F(UndoTest, WhatChangesNothingIsNoStep) {
     PressTab();
     dlg.Notify(Notification::SelectionChanged, kClassList);
     QTimer::singleShot(0, [] { SendKey(ActiveModal(), Qt::Key_Escape); });
-    Click(dlg.Button(kAlterSkills));
+    Click(Button(dlg, kAlterSkills));
     EXPECT_FALSE(CanUndo());
-    dlg.Show();  // active again, as the window manager makes it
+    Show(dlg);  // active again, as the window manager makes it
 
     // A new step after an undo drops what could have been redone.
     TypeInto(dlg, kStrength, "50");
@@ -199,11 +199,11 @@ TEST_F(UndoTest, UndoingBackToTheLoadedCharacterLeavesNothingUnsaved) {
     Load(Undoable());
     TypeInto(Dialog(), kStrength, "77");
     PressTab();
-    Click(Dialog().Button(kMaximizeGold));
+    Click(Button(Dialog(), kMaximizeGold));
     Undo();
     Undo();
     services.messages.shown.clear();
-    Click(Dialog().Button(kExit));
+    Click(Button(Dialog(), kExit));
     EXPECT_TRUE(Dialog().IsEnded());
     EXPECT_TRUE(services.messages.shown.empty()) << LastText();
 }
@@ -213,27 +213,27 @@ TEST_F(UndoTest, UndoingPastASaveLeavesTheSavedEditUnsaved) {
     TypeInto(Dialog(), kStrength, "77");
     PressTab();
     services.messages.QueueAnswer(MessageResult::Yes);
-    Click(Dialog().Button(kSave));
+    Click(Button(Dialog(), kSave));
     const std::size_t saved = fs::file_size(path);
     Undo();  // never touches the file
     EXPECT_EQ(fs::file_size(path), saved);
     EXPECT_EQ(Shown(kStrength), QString::number(Undoable().strength));
     services.messages.shown.clear();
     services.messages.QueueAnswer(MessageResult::No);
-    Click(Dialog().Button(kExit));
+    Click(Button(Dialog(), kExit));
     ASSERT_EQ(services.messages.shown.size(), 1u);
     EXPECT_EQ(services.messages.shown[0].buttons, MessageButtons::YesNo);
     EXPECT_FALSE(Dialog().IsEnded());
     Redo();  // the saved strength again: nothing to ask
     services.messages.shown.clear();
-    Click(Dialog().Button(kExit));
+    Click(Button(Dialog(), kExit));
     EXPECT_TRUE(Dialog().IsEnded());
     EXPECT_TRUE(services.messages.shown.empty()) << LastText();
 }
 
 TEST_F(UndoTest, ALoadStartsANewHistory) {
     const fs::path first = Load(Undoable());
-    Click(Dialog().Button(kMaximizeGold));
+    Click(Button(Dialog(), kMaximizeGold));
     ASSERT_TRUE(CanUndo());
     LoadFile(first);
     EXPECT_FALSE(CanUndo());
@@ -247,7 +247,7 @@ TEST_F(UndoTest, CtrlZInAFieldUndoesItsTypingFirstThenTheWindowsStep) {
     CEditorDlg& dlg = Dialog();
     TypeInto(dlg, kStrength, "77");
     PressTab();
-    ASSERT_EQ(dlg.FocusedControlId(), kDexterity);
+    ASSERT_EQ(FocusedControlId(dlg), kDexterity);
     TypeInto(dlg, kDexterity, "66");
 
     QWidget* field = dlg.Control(kDexterity);
@@ -263,7 +263,7 @@ TEST_F(UndoTest, CtrlZInAFieldUndoesItsTypingFirstThenTheWindowsStep) {
     EXPECT_EQ(State().m_strength, Undoable().strength);
     SendKey(field, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(Shown(kStrength), "77");
-    EXPECT_EQ(dlg.FocusedControlId(), kDexterity);
+    EXPECT_EQ(FocusedControlId(dlg), kDexterity);
 }
 
 TEST_F(UndoTest, TheStandardKeysRunTheirCommands) {

@@ -234,8 +234,8 @@ TEST_F(Template106Test, Menu105) {
     EXPECT_FALSE(IsMenuItemEnabled(dialog, 1001));
     EXPECT_EQ(dialog.MenuAction(1093)->text(), "Alter S&kills");
     // Undo and Redo start greyed: there is nothing to take back.
-    EXPECT_FALSE(dialog.IsMenuItemEnabled(ids106::kUndo));
-    EXPECT_FALSE(dialog.IsMenuItemEnabled(ids106::kRedo));
+    EXPECT_FALSE(IsMenuItemEnabled(dialog, ids106::kUndo));
+    EXPECT_FALSE(IsMenuItemEnabled(dialog, ids106::kRedo));
 
     // The standard keys, shown beside the entries; the other entries have none.
     const std::map<int, QKeySequence> keys = {
