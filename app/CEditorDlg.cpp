@@ -4,6 +4,7 @@
 
 #include <QLabel>
 
+#include "app/EditHistory.h"
 #include "app/NoticeBoxes.h"
 #include "app/CoreText.h"
 #include "app/QuietFocus.h"
@@ -52,36 +53,52 @@ CEditorDlg::CEditorDlg(FileServices* files)
     : CDialog(Template106(), &Menu105()),
       m_files(files ? *files : SystemFileServices()),
       m_state(NewCharacterState()),  // the values at construction, the tables built
+      m_history(std::make_unique<EditHistory>(m_state, [this] { ShowCharacter(); })),
       m_minimizedIcon(LoadIcon(kMinimizedIcon)) {
     RouteHandlers();
+    SetUpUndo();
 }
 
 CEditorDlg::~CEditorDlg() { DestroyWindow(); }
 
 void CEditorDlg::RouteHandlers() {
-    const auto command = [this](int id, void (CEditorDlg::*handler)()) {
-        Route(Notification::Command, id, PlainHandler([this, handler] { (this->*handler)(); }));
+    const auto plain = [this](void (CEditorDlg::*handler)()) {
+        return PlainHandler([this, handler] { (this->*handler)(); });
     };
-    command(kLoad, &CEditorDlg::OnLoad);
-    command(kSave, &CEditorDlg::OnSave);
-    command(kRestoreBackup, &CEditorDlg::OnRestoreBackup);
-    command(kExit, &CEditorDlg::OnExit);
-    command(kMaximizeAllStats, &CEditorDlg::OnMaximizeAllStats);
-    command(kMaximizeAllSkills, &CEditorDlg::OnMaximizeAllSkills);
-    command(kMaximizeGold, &CEditorDlg::OnMaximizeGold);
-    command(kWaypointsQuests, &CEditorDlg::OnWaypointsQuests);
-    command(kAlterSkills, &CEditorDlg::OnAlterSkills);
-    command(kAlterInventory, &CEditorDlg::OnAlterInventory);
-    command(kMiscellaneous, &CEditorDlg::OnMiscellaneous);
-    command(kHtmlHelp, &CEditorDlg::OnHtmlHelp);
+    // A handler that edits the character: each run is one step of the edit history.
+    const auto edit = [this](void (CEditorDlg::*handler)()) {
+        return PlainHandler([this, handler] {
+            EditStep step(*m_history);
+            (this->*handler)();
+        });
+    };
+    const auto command = [this](int id, PlainHandler handler) { Route(Notification::Command, id, std::move(handler)); };
+    command(kLoad, plain(&CEditorDlg::OnLoad));
+    command(kSave, plain(&CEditorDlg::OnSave));
+    command(kRestoreBackup, plain(&CEditorDlg::OnRestoreBackup));
+    command(kExit, plain(&CEditorDlg::OnExit));
+    command(kMaximizeAllStats, edit(&CEditorDlg::OnMaximizeAllStats));
+    command(kMaximizeAllSkills, edit(&CEditorDlg::OnMaximizeAllSkills));
+    command(kMaximizeGold, edit(&CEditorDlg::OnMaximizeGold));
+    command(kWaypointsQuests, plain(&CEditorDlg::OnWaypointsQuests));
+    command(kAlterSkills, edit(&CEditorDlg::OnAlterSkills));
+    command(kAlterInventory, edit(&CEditorDlg::OnAlterInventory));
+    command(kMiscellaneous, plain(&CEditorDlg::OnMiscellaneous));
+    command(kHtmlHelp, plain(&CEditorDlg::OnHtmlHelp));
+    command(kUndo, plain(&CEditorDlg::OnUndo));
+    command(kRedo, plain(&CEditorDlg::OnRedo));
 
-    Route(Notification::SelectionChanged, kClassList, PlainHandler([this] { OnSelChangeClass(); }));
-    Route(Notification::SelectionChanged, kTitleList, PlainHandler([this] { OnSelChangeTitle(); }));
-    Route(Notification::SelectionChanged, kHardcoreList, PlainHandler([this] { OnSelChangeHardcore(); }));
-    Route(Notification::Clicked, kStatPointsBox, PlainHandler([this] { OnStatPointsClicked(); }));
-    Route(Notification::Clicked, kSkillPointsBox, PlainHandler([this] { OnSkillPointsClicked(); }));
+    Route(Notification::SelectionChanged, kClassList, edit(&CEditorDlg::OnSelChangeClass));
+    Route(Notification::SelectionChanged, kTitleList, edit(&CEditorDlg::OnSelChangeTitle));
+    Route(Notification::SelectionChanged, kHardcoreList, edit(&CEditorDlg::OnSelChangeHardcore));
+    Route(Notification::SelectionChanged, kLocationList, edit(&CEditorDlg::OnSelChangeLocation));
+    Route(Notification::Clicked, kStatPointsBox, edit(&CEditorDlg::OnStatPointsClicked));
+    Route(Notification::Clicked, kSkillPointsBox, edit(&CEditorDlg::OnSkillPointsClicked));
 
-    const Handler leave = [this](int id) { OnFieldKillFocus(id); };
+    const Handler leave = [this](int id) {
+        EditStep step(*m_history);
+        OnFieldKillFocus(id);
+    };
     for (const FieldSpec& field : MainFields())
         if (CheckedWhenLeft(field)) Route(Notification::FocusLost, ControlOf(field.id), leave);
 }
@@ -111,6 +128,7 @@ bool CEditorDlg::OnInitDialog() {
     SetWindowTitle(QStringLiteral("Kestrune v") + QString::fromLatin1(kVersion));
     SizeDropDowns();
     SetUpLinks();
+    InstallUndoKeys();
     // The experience and skill tables were built with the working state (NewCharacterState).
     return true;
 }
@@ -153,7 +171,8 @@ QPoint CEditorDlg::MinimizedIconOrigin(QSize client, QSize icon) {
 void CEditorDlg::DoDataExchange(DataExchange& dx) {
     // The focus goes to a refused control: the field it leaves is not being left by the user.
     QuietFocus quiet(*this);
-    dx.Exchange(MainExchange(m_state), Controls());
+    // A refused value stays in its member; it is no step (EditHistory::RefuseStep).
+    if (!dx.Exchange(MainExchange(m_state), Controls()) && dx.Saving()) m_history->RefuseStep();
 }
 
 ControlReader CEditorDlg::Controls() {
@@ -204,6 +223,14 @@ void CEditorDlg::FillTitleList() {
         SetItemData(kTitleList, index, list.itemData[std::size_t(entry)]);
     }
     SetSelectedIndex(kTitleList, list.selected);
+}
+
+void CEditorDlg::ShowListsAndBoxes() {
+    SetSelectedIndex(kHardcoreList, LoadedHardcoreEntry(m_state.m_status));
+    SetSelectedIndex(kClassList, m_state.m_classIndex);
+    FillTitleList();
+    SetCheck(kStatPointsBox, int(m_state.m_hasStatPoints));
+    SetCheck(kSkillPointsBox, int(m_state.m_hasSkillPoints));
 }
 
 MessageResult CEditorDlg::ShowNotice(const Notice& notice) { return ShowBox(*this, notice); }

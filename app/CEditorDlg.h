@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QSize>
 #include <QString>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -17,6 +18,7 @@
 
 namespace kestrune {
 
+class EditHistory;
 class FileServices;
 struct Notice;
 enum class DropsEdits;
@@ -72,10 +74,17 @@ public:
     void OnSelChangeClass();
     void OnSelChangeTitle();
     void OnSelChangeHardcore();
+    // The location the list now selects, taken at once, so that a command's ShowValues after
+    // it shows the choice and the choice is a step of its own.
+    void OnSelChangeLocation();
     void OnStatPointsClicked();
     void OnSkillPointsClicked();
     void OnFieldKillFocus(int controlId);
     void OnHtmlHelp();
+    // Edit > Undo and Redo: the working state before the last step the user made, or after the
+    // step last undone, in every control (EditHistory.h).
+    void OnUndo();
+    void OnRedo();
 
     // The skills dialog's copies: the whole skill table and the class index out; one class's
     // skills and its 30 levels in file order back, into both copies of the levels.
@@ -96,6 +105,14 @@ private:
     void SizeDropDowns();
     void SetUpLinks();
     void FillTitleList();
+    // What the exchange does not show: the class, title and hardcore lists and the points boxes.
+    void ShowListsAndBoxes();
+    // The whole working state in the controls, as after a load (undo and redo).
+    void ShowCharacter();
+    void SetUpUndo();
+    void InstallUndoKeys();
+    // True when the edit shows something else than the working state: typing not taken yet.
+    bool HoldsUntakenTyping(int controlId) const;
     // The first steps of loading and restoring; false when the user declined to go on.
     bool LookUpSaveFolder();
     // The controls as the exchange reads them, refusing a name that Latin-1 cannot hold.
@@ -113,6 +130,7 @@ private:
 
     FileServices& m_files;
     CharacterState m_state;
+    std::unique_ptr<EditHistory> m_history;  // the steps since the last load
     // What a save would have written right after the last load or save (UnsavedEdits.h).
     std::vector<std::uint8_t> m_savedForm;
     // The file the last successful load read, and what it was then (after a save: what the
@@ -139,6 +157,7 @@ private:
     std::set<int> m_checksUnderWay;
 
     friend class QuietFocus;
+    friend class UndoKeys;
 };
 
 }  // namespace kestrune

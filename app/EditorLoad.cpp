@@ -2,6 +2,7 @@
 // (reading and checking the file) and its interpretation, then the controls.
 #include "app/CEditorDlg.h"
 #include "app/CoreText.h"
+#include "app/EditHistory.h"
 #include "app/EditorTexts.h"
 #include "app/WindowSaveDialogs.h"
 #include "messages/Captions.h"
@@ -60,16 +61,13 @@ void CEditorDlg::LoadChosenFile(const QString& path) {
 
     EnableCharacterControls(false);
     ReadCharacter(m_state, std::get<CheckedImage>(std::move(loaded)));
-    SetSelectedIndex(kHardcoreList, LoadedHardcoreEntry(m_state.m_status));
-    SetSelectedIndex(kClassList, m_state.m_classIndex);
-    FillTitleList();
-    SetCheck(kStatPointsBox, int(m_state.m_hasStatPoints));
-    SetCheck(kSkillPointsBox, int(m_state.m_hasSkillPoints));
+    ShowListsAndBoxes();
     EnableCharacterControls(true);
     // Loading and the gold correction after it are the user's starting point, not an edit.
     m_savedForm = SavedForm(m_state);
     m_loadedPath = m_state.m_filePath;
     m_loadedIdentity = identity;
+    m_history->Clear();
 }
 
 }  // namespace kestrune

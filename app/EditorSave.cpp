@@ -4,6 +4,7 @@
 #include "app/BackupPreview.h"
 #include "app/CEditorDlg.h"
 #include "app/CoreText.h"
+#include "app/EditHistory.h"
 #include "app/EditorTexts.h"
 #include "app/WindowSaveDialogs.h"
 #include "editing/UnsavedEdits.h"
@@ -22,7 +23,10 @@ void CEditorDlg::OnSave() { SaveChanges(); }
 bool CEditorDlg::SaveChanges() {
     // A value the exchange has just refused (its message shown, the focus on it) is not
     // written: a number out of its range would reach the file cut to its field's width.
-    if (!TakeValues()) return false;
+    {
+        EditStep step(*m_history);  // a value the save takes is a step like any other
+        if (!TakeValues()) return false;
+    }
     if (!MayWriteOverLoadedFile(WriteOverLoaded::Save, m_state.m_filePath)) return false;
     WindowSaveDialogs dialogs(*this);
     const SaveOutcome outcome = SaveCharacter(m_state, m_files, dialogs);

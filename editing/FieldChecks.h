@@ -29,6 +29,9 @@ struct FieldCheckResult {
     int focusControl = 0;
     std::optional<Notice> notice;
     bool goldWarning = false;
+    // The value left is refused: it stays in the state and its field, reported, and the focus
+    // goes back to it (a name too short, gold above its limit).
+    bool refused = false;
 };
 
 // The fields whose leaving runs the exchange and then their check: every edit but the file

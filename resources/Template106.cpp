@@ -215,16 +215,20 @@ MenuTemplate Make105() {
     m.id = kMenu;
     m.popups = {
         {.text = "&File",
-         .items = {{.id = kLoad, .text = "&Open character"},
-                   {.id = kSave, .text = "&Save character", .greyed = true},
+         .items = {{.id = kLoad, .text = "&Open character", .shortcut = "Ctrl+O"},
+                   {.id = kSave, .text = "&Save character", .greyed = true, .shortcut = "Ctrl+S"},
                    {.id = kRestoreBackup, .text = "&Restore character"},
-                   {.id = kExit, .text = "&Exit"}}},
+                   {.id = kExit, .text = "&Exit", .shortcut = "Ctrl+Q"}}},
         {.text = "&Edit",
          .items = {Item(kMaximizeStatsCommand), Item(kMaximizeSkillsCommand),
                    Item(kMaximizeGoldCommand), {.separator = true}, Item(kWaypointsCommand),
-                   Item(kSkillsCommand), Item(kInventoryCommand), Item(kMiscellaneousCommand)},
+                   Item(kSkillsCommand), Item(kInventoryCommand), Item(kMiscellaneousCommand),
+                   {.separator = true},
+                   // Greyed until there is a step to take back or to make again.
+                   {.id = kUndo, .text = "&Undo", .greyed = true, .shortcut = "Ctrl+Z"},
+                   {.id = kRedo, .text = "&Redo", .greyed = true, .shortcut = "Ctrl+Shift+Z"}},
          .greyed = true},
-        {.text = "&Help", .items = {{.id = kHtmlHelp, .text = "HTM&L help"}}},
+        {.text = "&Help", .items = {{.id = kHtmlHelp, .text = "HTM&L help", .shortcut = "F1"}}},
     };
     return m;
 }
