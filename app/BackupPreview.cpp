@@ -3,7 +3,7 @@
 #include <QStringList>
 
 #include "app/EditorTexts.h"
-#include "resources/Template106Labels.h"
+#include "editing/MainFields.h"
 #include "saving/FileTimeText.h"
 #include "saving/SaveNames.h"
 #include "tables/CharacterNames.h"
@@ -12,7 +12,12 @@ namespace kestrune {
 
 namespace {
 
-QString Line(const char* label, const QString& value) { return QStringLiteral("%1: %2").arg(QLatin1String(label), value); }
+QString Line(std::string_view label, const QString& value) {
+    return QStringLiteral("%1: %2").arg(QLatin1String(label.data(), qsizetype(label.size())), value);
+}
+
+// A value's label from the field table.
+std::string_view Label(MainField field) { return FieldOf(field).label; }
 
 }  // namespace
 
@@ -26,9 +31,9 @@ QString BackupPreviewText(const BackupEntry& backup) {
                                       ? QString::fromLatin1(kClassNames[h.classIndex].data(),
                                                             qsizetype(kClassNames[h.classIndex].size()))
                                       : QString::number(h.classIndex);
-        lines << Line(labels106::kName, QString::fromLatin1(h.name)) << Line(labels106::kClass, className)
-              << Line(labels106::kLevel, QString::number(h.level))
-              << Line(labels106::kExperience, QString::number(h.experience));
+        lines << Line(Label(MainField::Name), QString::fromLatin1(h.name)) << Line(Label(MainField::Class), className)
+              << Line(Label(MainField::Level), QString::number(h.level))
+              << Line(Label(MainField::Experience), QString::number(h.experience));
     }
     lines << Line(t::kBackupTime, QString::fromStdString(LocalTimeText(backup.facts.modifiedSeconds))) << QString();
     if (!backup.holds) {

@@ -4,6 +4,7 @@
 
 #include <QLabel>
 
+#include "app/EditHistory.h"
 #include "app/NoticeBoxes.h"
 #include "app/CoreText.h"
 #include "app/QuietFocus.h"
@@ -11,6 +12,8 @@
 #include "editing/FieldChecks.h"
 #include "editing/MainCommands.h"
 #include "editing/MainExchange.h"
+#include "editing/MainFields.h"
+#include "resources/Template106FieldIds.h"
 #include "editing/UnsavedEdits.h"
 #include "platform/files/PosixFileServices.h"
 #include "platform/ui/ComboSizing.h"
@@ -50,38 +53,54 @@ CEditorDlg::CEditorDlg(FileServices* files)
     : CDialog(Template106(), &Menu105()),
       m_files(files ? *files : SystemFileServices()),
       m_state(NewCharacterState()),  // the values at construction, the tables built
+      m_history(std::make_unique<EditHistory>(m_state, [this] { ShowCharacter(); })),
       m_minimizedIcon(LoadIcon(kMinimizedIcon)) {
     RouteHandlers();
+    SetUpUndo();
 }
 
 CEditorDlg::~CEditorDlg() { DestroyWindow(); }
 
 void CEditorDlg::RouteHandlers() {
-    const auto command = [this](int id, void (CEditorDlg::*handler)()) {
-        Route(Notification::Command, id, PlainHandler([this, handler] { (this->*handler)(); }));
+    const auto plain = [this](void (CEditorDlg::*handler)()) {
+        return PlainHandler([this, handler] { (this->*handler)(); });
     };
-    command(kLoad, &CEditorDlg::OnLoad);
-    command(kSave, &CEditorDlg::OnSave);
-    command(kRestoreBackup, &CEditorDlg::OnRestoreBackup);
-    command(kExit, &CEditorDlg::OnExit);
-    command(kMaximizeAllStats, &CEditorDlg::OnMaximizeAllStats);
-    command(kMaximizeAllSkills, &CEditorDlg::OnMaximizeAllSkills);
-    command(kMaximizeGold, &CEditorDlg::OnMaximizeGold);
-    command(kWaypointsQuests, &CEditorDlg::OnWaypointsQuests);
-    command(kAlterSkills, &CEditorDlg::OnAlterSkills);
-    command(kAlterInventory, &CEditorDlg::OnAlterInventory);
-    command(kMiscellaneous, &CEditorDlg::OnMiscellaneous);
-    command(kHtmlHelp, &CEditorDlg::OnHtmlHelp);
+    // A handler that edits the character: each run is one step of the edit history.
+    const auto edit = [this](void (CEditorDlg::*handler)()) {
+        return PlainHandler([this, handler] {
+            EditStep step(*m_history);
+            (this->*handler)();
+        });
+    };
+    const auto command = [this](int id, PlainHandler handler) { Route(Notification::Command, id, std::move(handler)); };
+    command(kLoad, plain(&CEditorDlg::OnLoad));
+    command(kSave, plain(&CEditorDlg::OnSave));
+    command(kRestoreBackup, plain(&CEditorDlg::OnRestoreBackup));
+    command(kExit, plain(&CEditorDlg::OnExit));
+    command(kMaximizeAllStats, edit(&CEditorDlg::OnMaximizeAllStats));
+    command(kMaximizeAllSkills, edit(&CEditorDlg::OnMaximizeAllSkills));
+    command(kMaximizeGold, edit(&CEditorDlg::OnMaximizeGold));
+    command(kWaypointsQuests, plain(&CEditorDlg::OnWaypointsQuests));
+    command(kAlterSkills, edit(&CEditorDlg::OnAlterSkills));
+    command(kAlterInventory, edit(&CEditorDlg::OnAlterInventory));
+    command(kMiscellaneous, plain(&CEditorDlg::OnMiscellaneous));
+    command(kHtmlHelp, plain(&CEditorDlg::OnHtmlHelp));
+    command(kUndo, plain(&CEditorDlg::OnUndo));
+    command(kRedo, plain(&CEditorDlg::OnRedo));
 
-    Route(Notification::SelectionChanged, kClassList, PlainHandler([this] { OnSelChangeClass(); }));
-    Route(Notification::SelectionChanged, kTitleList, PlainHandler([this] { OnSelChangeTitle(); }));
-    Route(Notification::SelectionChanged, kHardcoreList, PlainHandler([this] { OnSelChangeHardcore(); }));
-    Route(Notification::Clicked, kStatPointsBox, PlainHandler([this] { OnStatPointsClicked(); }));
-    Route(Notification::Clicked, kSkillPointsBox, PlainHandler([this] { OnSkillPointsClicked(); }));
+    Route(Notification::SelectionChanged, kClassList, edit(&CEditorDlg::OnSelChangeClass));
+    Route(Notification::SelectionChanged, kTitleList, edit(&CEditorDlg::OnSelChangeTitle));
+    Route(Notification::SelectionChanged, kHardcoreList, edit(&CEditorDlg::OnSelChangeHardcore));
+    Route(Notification::SelectionChanged, kLocationList, edit(&CEditorDlg::OnSelChangeLocation));
+    Route(Notification::Clicked, kStatPointsBox, edit(&CEditorDlg::OnStatPointsClicked));
+    Route(Notification::Clicked, kSkillPointsBox, edit(&CEditorDlg::OnSkillPointsClicked));
 
-    const Handler leave = [this](int id) { OnFieldKillFocus(id); };
-    RouteRange(Notification::FocusLost, kName, kGoldStash, leave);
-    Route(Notification::FocusLost, {kStatPointsEdit, kSkillPointsEdit, kHardcoreList}, leave);
+    const Handler leave = [this](int id) {
+        EditStep step(*m_history);
+        OnFieldKillFocus(id);
+    };
+    for (const FieldSpec& field : MainFields())
+        if (CheckedWhenLeft(field)) Route(Notification::FocusLost, ControlOf(field.id), leave);
 }
 
 CHyperLink& CEditorDlg::Link(int id) {
@@ -109,6 +128,7 @@ bool CEditorDlg::OnInitDialog() {
     SetWindowTitle(QStringLiteral("Kestrune v") + QString::fromLatin1(kVersion));
     SizeDropDowns();
     SetUpLinks();
+    InstallUndoKeys();
     // The experience and skill tables were built with the working state (NewCharacterState).
     return true;
 }
@@ -151,7 +171,8 @@ QPoint CEditorDlg::MinimizedIconOrigin(QSize client, QSize icon) {
 void CEditorDlg::DoDataExchange(DataExchange& dx) {
     // The focus goes to a refused control: the field it leaves is not being left by the user.
     QuietFocus quiet(*this);
-    dx.Exchange(MainExchange(m_state), Controls());
+    // A refused value stays in its member; it is no step (EditHistory::RefuseStep).
+    if (!dx.Exchange(MainExchange(m_state), Controls()) && dx.Saving()) m_history->RefuseStep();
 }
 
 ControlReader CEditorDlg::Controls() {
@@ -204,27 +225,39 @@ void CEditorDlg::FillTitleList() {
     SetSelectedIndex(kTitleList, list.selected);
 }
 
+void CEditorDlg::ShowListsAndBoxes() {
+    SetSelectedIndex(kHardcoreList, LoadedHardcoreEntry(m_state.m_status));
+    SetSelectedIndex(kClassList, m_state.m_classIndex);
+    FillTitleList();
+    SetCheck(kStatPointsBox, int(m_state.m_hasStatPoints));
+    SetCheck(kSkillPointsBox, int(m_state.m_hasSkillPoints));
+}
+
 MessageResult CEditorDlg::ShowNotice(const Notice& notice) { return ShowBox(*this, notice); }
 
 // ---- Ending -------------------------------------------------------------------------------
 
 void CEditorDlg::OnOK() {}
 
-bool CEditorDlg::MayClose() {
+bool CEditorDlg::MayDropEdits(DropsEdits command, const std::string& fileName) {
     // The fields count as the exchange would take them; the state itself is not changed.
     CharacterState taken = m_state;
     kestrune::TakeValues(taken, Controls());
     if (!HasUnsavedEdits(taken, m_savedForm)) return true;
-    return MessageBox(QtText(messages::kCloseUnsaved), QtText(captions::kWarning), MessageIcon::None,
-                      MessageButtons::YesNo) == MessageResult::Yes;
+    switch (MessageBox(QString::fromStdString(UnsavedEditsQuestion(command, fileName)), QtText(captions::kWarning),
+                       MessageIcon::None, MessageButtons::SaveDiscardCancel)) {
+    case MessageResult::Discard: return true;
+    case MessageResult::Save: return SaveChanges();
+    default: return false;
+    }
 }
 
 void CEditorDlg::OnExit() {
-    if (MayClose()) EndDialog(0);
+    if (MayDropEdits(DropsEdits::Close)) EndDialog(0);
 }
 
 void CEditorDlg::OnCancel() {
-    if (MayClose()) CDialog::OnCancel();
+    if (MayDropEdits(DropsEdits::Close)) CDialog::OnCancel();
 }
 
 void CEditorDlg::OnDestroy() {

@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QSize>
 #include <QString>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -13,11 +14,15 @@
 #include "exchange/Exchange.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CHyperLink.h"
+#include "saving/FileIdentity.h"
 
 namespace kestrune {
 
+class EditHistory;
 class FileServices;
 struct Notice;
+enum class DropsEdits;
+enum class WriteOverLoaded;
 
 class CEditorDlg : public CDialog {
 public:
@@ -55,6 +60,8 @@ public:
     // values. The command line's file comes in here too.
     void LoadChosenFile(const QString& path);
     void OnSave();
+    // The save command; true when the character was saved (or saved under its new name).
+    bool SaveChanges();
     void OnRestoreBackup();
     void OnExit();
     void OnMaximizeAllStats();
@@ -67,10 +74,17 @@ public:
     void OnSelChangeClass();
     void OnSelChangeTitle();
     void OnSelChangeHardcore();
+    // The location the list now selects, taken at once, so that a command's ShowValues after
+    // it shows the choice and the choice is a step of its own.
+    void OnSelChangeLocation();
     void OnStatPointsClicked();
     void OnSkillPointsClicked();
     void OnFieldKillFocus(int controlId);
     void OnHtmlHelp();
+    // Edit > Undo and Redo: the working state before the last step the user made, or after the
+    // step last undone, in every control (EditHistory.h).
+    void OnUndo();
+    void OnRedo();
 
     // The skills dialog's copies: the whole skill table and the class index out; one class's
     // skills and its 30 levels in file order back, into both copies of the levels.
@@ -91,18 +105,38 @@ private:
     void SizeDropDowns();
     void SetUpLinks();
     void FillTitleList();
+    // What the exchange does not show: the class, title and hardcore lists and the points boxes.
+    void ShowListsAndBoxes();
+    // The whole working state in the controls, as after a load (undo and redo).
+    void ShowCharacter();
+    void SetUpUndo();
+    void InstallUndoKeys();
+    // True when the edit shows something else than the working state: typing not taken yet.
+    bool HoldsUntakenTyping(int controlId) const;
     // The first steps of loading and restoring; false when the user declined to go on.
     bool LookUpSaveFolder();
     // The controls as the exchange reads them, refusing a name that Latin-1 cannot hold.
     ControlReader Controls();
-    // True when the window may end: nothing unsaved, or the user agreed to drop it.
-    bool MayClose();
+    // True when `command` may drop the window's edits: nothing unsaved, or the user chose to
+    // discard them, or to save them and the save happened (UnsavedEdits.h).
+    bool MayDropEdits(DropsEdits command, const std::string& fileName = {});
+    // Before `write` goes over `path`, the loaded file: true when the file is as it was
+    // loaded, or the user chose to write over it; a reload the user chose is done here
+    // (ChangedOnDisk.h).
+    bool MayWriteOverLoadedFile(WriteOverLoaded write, const std::string& path);
+    // True when `path` is the file the window loaded.
+    bool HoldsFile(const std::string& path);
     MessageResult ShowNotice(const Notice& notice);
 
     FileServices& m_files;
     CharacterState m_state;
+    std::unique_ptr<EditHistory> m_history;  // the steps since the last load
     // What a save would have written right after the last load or save (UnsavedEdits.h).
     std::vector<std::uint8_t> m_savedForm;
+    // The file the last successful load read, and what it was then (after a save: what the
+    // save wrote).
+    std::string m_loadedPath;
+    FileIdentity m_loadedIdentity;
     std::string m_saveFolder = ".";
     QString m_helpFilePath;
     QIcon m_minimizedIcon;
@@ -123,6 +157,7 @@ private:
     std::set<int> m_checksUnderWay;
 
     friend class QuietFocus;
+    friend class UndoKeys;
 };
 
 }  // namespace kestrune

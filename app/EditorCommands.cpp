@@ -6,6 +6,7 @@
 #include "app/skills/CSkillsDlg.h"
 #include "editing/FieldChecks.h"
 #include "editing/MainCommands.h"
+#include "editing/MainExchange.h"
 #include "messages/Captions.h"
 #include "resources/Template106.h"
 
@@ -23,6 +24,11 @@ void CEditorDlg::OnSelChangeTitle() { ChooseTitle(m_state, SelectedIndex(kTitleL
 void CEditorDlg::OnSelChangeHardcore() {
     ChooseHardcoreEntry(m_state, SelectedIndex(kHardcoreList));
     FillTitleList();
+}
+
+void CEditorDlg::OnSelChangeLocation() {
+    const ExchangeTable table = MainExchange(m_state);
+    if (const ExchangeField* field = FieldOf(table, kLocationList)) TakeField(*field, Controls());
 }
 
 void CEditorDlg::OnStatPointsClicked() {

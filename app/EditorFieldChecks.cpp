@@ -1,5 +1,6 @@
 // Leaving a field of the main window: the whole exchange, then the check of that field.
 #include "app/CEditorDlg.h"
+#include "app/EditHistory.h"
 #include "editing/FieldChecks.h"
 #include "editing/MainCommands.h"
 #include "resources/Template106.h"
@@ -13,6 +14,7 @@ void CEditorDlg::OnFieldKillFocus(int controlId) {
     // Whatever the exchange took is checked, even after it refused a value.
     TakeValues();
     const FieldCheckResult result = CheckLeftField(m_state, controlId);
+    if (result.refused) m_history->RefuseStep();
 
     if (result.showValues) ShowValues();
     if (result.hardcoreRestored) {

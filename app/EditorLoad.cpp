@@ -2,6 +2,7 @@
 // (reading and checking the file) and its interpretation, then the controls.
 #include "app/CEditorDlg.h"
 #include "app/CoreText.h"
+#include "app/EditHistory.h"
 #include "app/EditorTexts.h"
 #include "app/WindowSaveDialogs.h"
 #include "messages/Captions.h"
@@ -33,6 +34,7 @@ void CEditorDlg::OnLoad() {
     request.defaultExtension = QString::fromLatin1(editor_texts::kSaveGameExtension);
     const auto chosen = CurrentServices().fileDialogs->OpenFile(request, Window());
     if (!chosen) return;
+    if (!MayDropEdits(DropsEdits::Load, chosen->fileName.toStdString())) return;
     LoadChosenFile(chosen->path);
 }
 
@@ -40,7 +42,8 @@ void CEditorDlg::LoadChosenFile(const QString& path) {
     const std::string previousPath = m_state.m_filePath;
     m_state.m_filePath = path.toStdString();
 
-    LoadedFile loaded = LoadCharacterFile(m_files, m_state.m_filePath);
+    FileIdentity identity;
+    LoadedFile loaded = LoadCharacterFile(m_files, m_state.m_filePath, &identity);
     if (const auto* read = std::get_if<FileResult>(&loaded)) {
         // The character loaded before stays; only the chosen path has been taken (control 1002
         // still shows the loaded file, and the next exchange takes that back).
@@ -58,14 +61,13 @@ void CEditorDlg::LoadChosenFile(const QString& path) {
 
     EnableCharacterControls(false);
     ReadCharacter(m_state, std::get<CheckedImage>(std::move(loaded)));
-    SetSelectedIndex(kHardcoreList, LoadedHardcoreEntry(m_state.m_status));
-    SetSelectedIndex(kClassList, m_state.m_classIndex);
-    FillTitleList();
-    SetCheck(kStatPointsBox, int(m_state.m_hasStatPoints));
-    SetCheck(kSkillPointsBox, int(m_state.m_hasSkillPoints));
+    ShowListsAndBoxes();
     EnableCharacterControls(true);
     // Loading and the gold correction after it are the user's starting point, not an edit.
     m_savedForm = SavedForm(m_state);
+    m_loadedPath = m_state.m_filePath;
+    m_loadedIdentity = identity;
+    m_history->Clear();
 }
 
 }  // namespace kestrune

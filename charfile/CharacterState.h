@@ -18,10 +18,14 @@ inline constexpr std::size_t kNameLimit = 15;
 struct QuestData {
     std::array<std::uint8_t, 12> bytes = {};   // difficulty * 4 + act
     std::array<std::uint16_t, 63> words = {};  // difficulty by difficulty, acts I-III six words, IV three
+
+    bool operator==(const QuestData&) const = default;
 };
 
 struct WaypointData {
     std::array<std::array<std::uint8_t, 5>, 3> groups = {};  // Normal, Nightmare, Hell
+
+    bool operator==(const WaypointData&) const = default;
 };
 
 struct CharacterState {
@@ -83,6 +87,10 @@ struct CharacterState {
     bool loaded() const { return !m_fileImage.empty(); }
     // The top-level records the walks see: the low 8 bits of the header count.
     unsigned topLevelCount() const { return TopLevelCountOf(m_itemCount); }
+
+    // Every member alike, the skill table's slots included: a table that a load left to
+    // decode (EnsureSkillTable) differs from the same table decoded.
+    bool operator==(const CharacterState&) const = default;
 };
 
 // A state as the main window has it when it opens: values at construction, tables built.

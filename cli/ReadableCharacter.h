@@ -1,6 +1,7 @@
 #pragma once
-// The character as kestrune-cli show prints it: one "Label: value" line per value, then the
-// skills by tree and the items. set --dry-run compares two of these.
+// The character as kestrune-cli show prints it: one "Label: value" line per value of the field
+// table (a current value with its maximum, a points count with its box), then the skills by
+// tree and the items.
 #include <string>
 
 #include "charfile/CharacterState.h"

@@ -1,7 +1,8 @@
 // Parsing the edits of kestrune-cli set, and its help. Values of the main window's edits are
 // taken as typed text and judged later by the main window's own rules; only list entries, the
-// skill index and the shape of the arguments are judged here. The help takes every range and
-// name from the core.
+// skill index and the shape of the arguments are judged here. The options of the main values,
+// their labels and ranges come from the field table; the help takes every other range and name
+// from the core as well.
 #include "cli/SetEdits.h"
 
 #include <algorithm>
@@ -30,12 +31,12 @@ constexpr std::string_view kSetUsage = "kestrune-cli set FILE [EDIT...] [--out O
 
 // The edits that are not values of the field table.
 constexpr SetOption kOtherOptions[] = {
-    {"--skill", EditKind::Skill, true, nullptr},
+    {kSkillLevels.option, EditKind::Skill, true, nullptr},
     {"--maximize-stats", EditKind::MaximizeStats, false, nullptr},
     {"--maximize-gold", EditKind::MaximizeGold, false, nullptr},
     {"--maximize-skills", EditKind::MaximizeSkills, false, nullptr},
     {"--convert", EditKind::Convert, true, nullptr},
-    {"--durability", EditKind::Durability, true, nullptr},
+    {kDurabilities.option, EditKind::Durability, true, nullptr},
     {"--max-durability", EditKind::MaxDurability, false, nullptr},
     {"--socket", EditKind::Socket, true, nullptr},
     {"--unsocket", EditKind::Unsocket, true, nullptr},
@@ -325,7 +326,7 @@ std::string SetHelp() {
            "                           convert COUNT items of type FROM (default all of them) to\n"
            "                           TO in the groups backpack, belt, stash, cube (default every\n"
            "                           group that holds items); the report is printed\n"
-           "  --durability ROW=CUR/MAX durability " + RangeText({0, kDurabilityLimit}) +
+           "  --durability ROW=CUR/MAX durability " + RangeText(kDurabilities.range) +
            " of the item equipped at ROW: head, chest,\n"
            "                           left, right, belt, gloves, boots; CUR at most MAX\n"
            "  --max-durability         every equipped item's durability to " + n(kDurabilityLimit) + "/" +

@@ -1,5 +1,6 @@
 // kestrune-cli show: the character as loaded, readable or as one JSON object. The gold
 // correction after loading is not applied: these are the values the file holds.
+#include <array>
 #include <iomanip>
 #include <iostream>
 #include <sstream>
@@ -117,10 +118,13 @@ void PrintJson(const CharacterState& s) {
     };
     // The fields under their keys from the table, in the order show has always written them,
     // with the file's other values between them.
+    std::array<bool, kMainFieldCount> written = {};
+    written[std::size_t(MainField::FilePath)] = true;  // where the character was read from, no value of it
     const auto field = [&](MainField id) {
         const FieldSpec& spec = FieldOf(id);
         key(spec.name);
         out << FieldJson(spec, s);
+        written[std::size_t(id)] = true;
     };
     using F = MainField;
     field(F::Name);
@@ -135,9 +139,11 @@ void PrintJson(const CharacterState& s) {
     for (const F id : {F::HasStatPoints, F::StatPoints, F::HasSkillPoints, F::SkillPoints, F::Life, F::MaxLife,
                        F::Mana, F::MaxMana, F::Stamina, F::MaxStamina, F::Experience, F::GoldPerson, F::GoldStash})
         field(id);
+    for (const FieldSpec& spec : MainFields())  // a field added to the table since: its key follows
+        if (!written[std::size_t(spec.id)]) field(spec.id);
     key("goldOverLimit");
     out << (s.m_goldOverLimit ? "true" : "false");
-    key("skillLevels");
+    key(kSkillLevels.name);
     out << '[';
     const auto& row = s.m_skillLevels[std::min<std::size_t>(s.m_classIndex, kClassCount - 1)];
     for (std::size_t i = 0; i < row.size(); ++i) out << (i ? ", " : "") << +row[i];
@@ -150,7 +156,7 @@ void PrintJson(const CharacterState& s) {
     number("fileLength", s.m_fileLength);
     number("formatVersion", layout::kSupportedVersion);
     const GroupCounts groups = Groups(s);
-    key("groups");
+    key(kItemCounts.name);
     out << "{\"equipped\": " << groups.equipped << ", \"backpack\": " << groups.backpack
         << ", \"belt\": " << groups.belt << ", \"stash\": " << groups.stash << ", \"cube\": " << groups.cube
         << ", \"total\": " << groups.total << '}';
@@ -210,7 +216,7 @@ std::string ReadableCharacter(const CharacterState& s) {
             value = FieldNumber(FieldOf(field.paired), s) ? value + " (stored in the file)"
                                                            : "not stored in the file (value " + value + ")";
         } else if (field.paired != field.id) {
-            label = label.substr(0, label.find(" ("));  // the row: "Life", shown with its maximum
+            label = RowLabel(field);  // "Life", shown with its maximum
             value += " / " + ShownValue(FieldOf(field.paired), s);
         }
         line(label, value + Detail(field, s));

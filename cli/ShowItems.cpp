@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "editing/MainFields.h"
 #include "inventory/Equipment.h"
 #include "inventory/ItemList.h"
 #include "inventory/ItemRecord.h"
@@ -30,11 +31,11 @@ void PrintItemsJson(std::ostream& out, std::span<const std::uint8_t> records, st
             << ", \"group\": " << (group.empty() ? std::string("null") : "\"" + std::string(group) + "\"");
         if (item.named) {
             out << ", \"slot\": null, \"typeNumber\": null, \"typeName\": null, \"socketed\": false"
-                   ", \"socketedCount\": 0, \"durability\": null, \"gems\": []}";
+                   ", \"socketedCount\": 0, \"" << kDurabilities.name << "\": null, \"gems\": []}";
         } else {
             out << ", \"slot\": " << +item.slot << ", \"typeNumber\": " << item.typeNumber
                 << ", \"typeName\": " << Quoted(item.typeName) << ", \"socketed\": " << (item.socketed ? "true" : "false")
-                << ", \"socketedCount\": " << +item.socketedCount << ", \"durability\": [" << +item.durability.current
+                << ", \"socketedCount\": " << +item.socketedCount << ", \"" << kDurabilities.name << "\": [" << +item.durability.current
                 << ", " << +item.durability.maximum << "], \"gems\": [";
             for (std::size_t g = 0; g < item.gems.size(); ++g) out << (g ? ", " : "") << item.gems[g];
             out << "]}";

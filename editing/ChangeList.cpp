@@ -46,7 +46,7 @@ void CompareSkills(std::vector<Change>& changes, const CharacterState& before, c
     for (int k = 0; k < kDisplaySkills; ++k) {
         const std::string name = SlotAt(skills, k).name;
         const auto was = old.find(name);
-        Compare(changes, "skills." + name, "Skill " + name, std::to_string(was == old.end() ? 0 : was->second),
+        Compare(changes, std::string(kSkillLevels.changeKey) + "." + name, std::string(kSkillLevels.label) + name, std::to_string(was == old.end() ? 0 : was->second),
                 std::to_string(now.at(name)));
     }
 }
@@ -102,12 +102,14 @@ void CompareItems(std::vector<Change>& changes, const CharacterState& before, co
     for (const ItemGroupName& group : kItemGroupNames) {
         if (group.group == ItemGroup::Equipped) {
             for (const DurabilityRow& row : kDurabilityRows)
-                Compare(changes, "items.equipped." + std::string(row.label), std::string(row.label),
+                Compare(changes, std::string(kDurabilities.changeKey) + "." + std::string(row.label),
+                        std::string(kDurabilities.label) + std::string(row.label),
                         RowText(old, row), RowText(now, row));
             continue;
         }
         if (group.key.empty()) continue;  // records of no group are not the inventory's
-        Compare(changes, "items." + std::string(group.key), std::string(group.title), GroupText(old, group.group),
+        Compare(changes, std::string(kItemCounts.changeKey) + "." + std::string(group.key),
+                std::string(kItemCounts.label) + std::string(group.title), GroupText(old, group.group),
                 GroupText(now, group.group));
     }
 }
@@ -120,8 +122,14 @@ std::vector<Change> ListChanges(const CharacterState& before, const CharacterSta
     std::vector<Change> changes;
     for (const FieldSpec& field : MainFields()) {
         if (field.id == MainField::FilePath) continue;  // where the character lives, not one of its values
-        Compare(changes, std::string(field.name), std::string(field.label), ShownValue(field, before),
-                ShownValue(field, after));
+        std::string was = ShownValue(field, before), now = ShownValue(field, after);
+        // Two bytes the window shows alike (a status with other bits set, a title byte with
+        // the same step) still differ: their numbers say how.
+        if (was == now && field.kind != ExchangeKind::Text && FieldNumber(field, before) != FieldNumber(field, after)) {
+            was += " (" + std::to_string(FieldNumber(field, before)) + ")";
+            now += " (" + std::to_string(FieldNumber(field, after)) + ")";
+        }
+        Compare(changes, std::string(field.name), std::string(field.label), was, now);
     }
     CompareSkills(changes, before, after);
     CompareItems(changes, before, after);

@@ -23,7 +23,8 @@ struct Change {
 std::string ChangeLine(const Change& change);
 
 // Every value that differs between two working states: the main values in the field table's
-// order, then the skills of the class (the class of `after`, by name, in the skills dialog's
+// order (two that the window shows alike, such as status bytes of one entry, with their
+// numbers added), then the skills of the class (the class of `after`, by name, in the skills dialog's
 // order; a skill the other class lacks counts as level 0), then the items group by group.
 std::vector<Change> ListChanges(const CharacterState& before, const CharacterState& after);
 

@@ -103,12 +103,20 @@ std::optional<Notice> ApplyHardcoreRestriction(CharacterState& state) {
                   MessageIcon::Exclamation};
 }
 
+bool CheckedWhenLeft(const FieldSpec& field) {
+    const bool edit = field.kind != ExchangeKind::ListIndex && field.kind != ExchangeKind::CheckBox;
+    return (edit && field.id != MainField::FilePath) || field.id == MainField::Hardcore;
+}
+
 FieldCheckResult CheckLeftField(CharacterState& state, MainField field) {
     FieldCheckResult result;
     const int control = ids106::ControlOf(field);
     switch (field) {
     case MainField::Name:
-        if ((result.notice = CheckName(state))) result.focusControl = control;
+        if ((result.notice = CheckName(state))) {
+            result.focusControl = control;
+            result.refused = true;
+        }
         break;
     case MainField::Level:
         result.showValues = true;
@@ -122,10 +130,16 @@ FieldCheckResult CheckLeftField(CharacterState& state, MainField field) {
         CheckGoldAfterChange(state, control, result);
         break;
     case MainField::GoldPerson:
-        if ((result.notice = CheckGoldPerson(state))) result.focusControl = control;
+        if ((result.notice = CheckGoldPerson(state))) {
+            result.focusControl = control;
+            result.refused = true;
+        }
         break;
     case MainField::GoldStash:
-        if ((result.notice = CheckGoldStash(state))) result.focusControl = control;
+        if ((result.notice = CheckGoldStash(state))) {
+            result.focusControl = control;
+            result.refused = true;
+        }
         break;
     case MainField::Hardcore:
         if ((result.notice = ApplyHardcoreRestriction(state))) {

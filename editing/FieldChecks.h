@@ -29,7 +29,14 @@ struct FieldCheckResult {
     int focusControl = 0;
     std::optional<Notice> notice;
     bool goldWarning = false;
+    // The value left is refused: it stays in the state and its field, reported, and the focus
+    // goes back to it (a name too short, gold above its limit).
+    bool refused = false;
 };
+
+// The fields whose leaving runs the exchange and then their check: every edit but the file
+// path's, and the hardcore list.
+bool CheckedWhenLeft(const FieldSpec& field);
 
 // Runs the check of `field` when it loses the focus (name, level, experience, both gold values
 // and the hardcore list have one; the other fields none). Level and experience are corrected

@@ -14,7 +14,7 @@ Notice Info(std::string text) {
     return Notice{std::move(text), std::string(captions::kGemConversion), MessageIcon::Information};
 }
 
-// The count that an entry of list 1211 starts with: one digit (a socketed item has at most 7).
+// The count that an entry of the gem list starts with: one digit (a socketed item has at most 7).
 int FirstDigit(const std::string& text) { return text.empty() ? 0 : text[0] - '0'; }
 
 // The entry's name: from its second character on, leading blanks skipped.

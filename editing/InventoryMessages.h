@@ -10,8 +10,8 @@ namespace kestrune {
 namespace messages {
 
 // List entries: the count, five spaces, the type's name.
-inline constexpr std::string_view kTypeEntry = "%2d     %s";  // list 1178
-inline constexpr std::string_view kGemEntry = "%d     %s";    // list 1211
+inline constexpr std::string_view kTypeEntry = "%2d     %s";  // the from list
+inline constexpr std::string_view kGemEntry = "%d     %s";    // the gem list
 
 // The inventory dialog.
 inline constexpr std::string_view kDurabilityAboveMax = "Current durability must be <= max durability!";
@@ -37,7 +37,7 @@ inline constexpr std::string_view kUnsocketQuestion =
 inline constexpr std::string_view kSelectGemFrom = "Please select a gem to convert FROM.";
 inline constexpr std::string_view kSelectGemTo = "Please select a gem to convert TO.";
 inline constexpr std::string_view kGemQuestion = "About to convert %d %s to %s.  Are you sure?";
-// Static 1210 by socket position: Head, Left Hand, Right Hand.
+// The gem dialog's caption text by socket position: Head, Left Hand, Right Hand.
 inline constexpr std::string_view kGemCaptions[] = {"In Head item of type", "In Left Hand item of type",
                                                     "In Right Hand item of type"};
 

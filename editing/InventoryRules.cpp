@@ -1,6 +1,8 @@
 // The inventory dialog's rules over its working copy of the item records.
 #include "editing/InventoryRules.h"
 
+#include "editing/MainFields.h"
+
 #include "editing/InventoryMessages.h"
 #include "charfile/ItemListState.h"
 #include "inventory/ItemList.h"
@@ -19,7 +21,7 @@ Notice Box(std::string text, std::string_view caption, MessageIcon icon) {
     return Notice{std::move(text), std::string(caption), icon};
 }
 
-// The count at the start of an entry of list 1178 ("%2d     %s"), leading blanks skipped.
+// The count at the start of an entry of the from list ("%2d     %s"), leading blanks skipped.
 int LeadingNumber(const std::string& text) {
     std::size_t i = text.find_first_not_of(' ');
     int value = 0;
@@ -174,7 +176,7 @@ bool ApplyConversion(InventoryState& state, int fromIndex, int toIndex, const Pr
     }
     if (!prompts.ask(Box(std::string(messages::kApplyQuestion), captions::kWarning, MessageIcon::None))) return false;
 
-    const ListEntry fromEntry = *from;  // list 1178 is refilled below
+    const ListEntry fromEntry = *from;  // the from list is refilled below
     std::string groupLines;
     std::array<unsigned, kConvertGroupCount> converted = {};
     state.m_remaining = state.m_convertCount;  // one budget for every group of this Apply
@@ -252,10 +254,11 @@ void CommitEquipment(InventoryState& state) {
 
 ExchangeTable InventoryExchange(InventoryState& s) {
     namespace c = ids110;
-    const ExchangeRange bytes{0, kDurabilityLimit};
-    ExchangeTable table = {ByteField(c::kCountEquipped, s.m_countEquipped), ByteField(c::kCountBackpack, s.m_countBackpack),
-                           ByteField(c::kCountBelt, s.m_countBelt), ByteField(c::kCountStash, s.m_countStash),
-                           ByteField(c::kCountCube, s.m_countCube), ByteField(c::kCountTotal, s.m_countTotal)};
+    const ExchangeRange bytes = kDurabilities.range, counts = kItemCounts.range;
+    ExchangeTable table = {
+        ByteField(c::kCountEquipped, s.m_countEquipped, counts), ByteField(c::kCountBackpack, s.m_countBackpack, counts),
+        ByteField(c::kCountBelt, s.m_countBelt, counts), ByteField(c::kCountStash, s.m_countStash, counts),
+        ByteField(c::kCountCube, s.m_countCube, counts), ByteField(c::kCountTotal, s.m_countTotal, counts)};
     for (std::size_t p = 0; p < kSocketCount; ++p) table.push_back(CheckField(c::kSocketBoxes[p], s.Socket(SocketPosition(p))));
     for (std::size_t row = 0; row < kDurabilityRowCount; ++row)
         table.push_back(ByteField(c::kCurrentDurability[row], s.m_curDurability[row], bytes));

@@ -54,7 +54,7 @@ struct InventoryState {
     bool m_inMessage = false;
     ItemTypeTable m_typeTable = {};  // encoded: codes are record forms
 
-    // List 1178 (types present, with counts) and what the controls' enabled states are.
+    // The from list (the types present, with counts) and what the controls' enabled states are.
     std::vector<ListEntry> m_fromEntries;
     std::array<bool, kConvertGroupCount> m_groupEnabled = {};
     std::array<bool, kDurabilityRowCount> m_rowEnabled = {};
@@ -67,31 +67,31 @@ struct InventoryState {
     std::uint8_t* Count(ConvertGroup g);
 };
 
-// List 1179: every type of the table by name, item data its record form.
+// The to list: every type of the table by name, item data its record form.
 std::vector<ListEntry> TargetEntries(const ItemTypeTable& encoded);
 
-// Opening: the working copy is taken, the type table built, list 1178 filled, the items
-// scanned, entry 0 of list 1178 chosen (when there is one) and the enabled states set.
+// Opening: the working copy is taken, the type table built, the from list filled, the items
+// scanned, entry 0 of the from list chosen (when there is one) and the enabled states set.
 InventoryState OpenInventory(std::vector<std::uint8_t> items, std::uint8_t topLevelCount);
 
-// Refills list 1178 from the records and enables Apply when it holds an entry.
+// Refills the from list from the records and enables Apply when it holds an entry.
 void FillFromList(InventoryState& state);
 
-// The selection of list 1178 changed: the count to convert becomes the entry's count.
+// The selection of the from list changed: the count to convert becomes the entry's count.
 void SelectFrom(InventoryState& state, int fromIndex);
 
 // Leaving a durability edit: the message when its row's current exceeds its maximum.
 std::optional<Notice> DurabilityCheck(const InventoryState& state, std::size_t row);
 
-// Leaving edit 1214: the message when the count is 0 or above the selected entry's count.
+// Leaving the count edit: the message when the count is 0 or above the selected entry's count.
 // With no entry selected no total is known and nothing is shown.
 std::optional<Notice> ConvertCountCheck(const InventoryState& state, int fromIndex);
 
 // "&Maximize Durabilities": 255/255 for every row whose slot holds an item.
 void MaximizeDurabilities(InventoryState& state);
 
-// "&Apply conversion" with the selections of lists 1178 and 1179. Returns true when items
-// were converted: list 1178 has then been refilled and is shown without a selection.
+// "&Apply conversion" with the selections of the from and to lists. Returns true when items
+// were converted: the from list has then been refilled and is shown without a selection.
 bool ApplyConversion(InventoryState& state, int fromIndex, int toIndex, const Prompts& prompts);
 
 // A click on a socket box (the member still holds the state before the click).

@@ -30,12 +30,12 @@ void ChooseHardcoreEntry(CharacterState& state, int entry);
 bool ToggleStatPoints(CharacterState& state);
 bool ToggleSkillPoints(CharacterState& state);
 
-// Which points edits are enabled, from the low byte of statMask as loaded: 1023 for 0x9F,
-// 0xDF, 0xBF, 0xFF; 1024 for 0xAF, 0xEF, 0xBF, 0xFF; both disabled otherwise or when not
-// `enable`.
+// Which points edits are enabled, from the low byte of statMask as loaded: the stat points
+// edit for 0x9F, 0xDF, 0xBF, 0xFF; the skill points edit for 0xAF, 0xEF, 0xBF, 0xFF; both
+// disabled otherwise or when not `enable`.
 struct PointsEditsEnabled {
-    bool statPoints = false;   // edit 1023
-    bool skillPoints = false;  // edit 1024
+    bool statPoints = false;   // the stat points edit
+    bool skillPoints = false;  // the skill points edit
 
     bool operator==(const PointsEditsEnabled&) const = default;
 };

@@ -1,7 +1,7 @@
 #pragma once
-// The value exchange of the main window: the one table that binds its controls to the members
-// of the working state, in the order that matters (a failing field ends the exchange and later
-// fields are not taken), and the two directions over it.
+// The value exchange of the main window: the field table's fields bound to their controls, in
+// the order that matters (a failing field ends the exchange and later fields are not taken),
+// and the two directions over it.
 #include <optional>
 
 #include "charfile/CharacterState.h"

@@ -149,6 +149,8 @@ std::string ShownValue(const FieldSpec& field, const CharacterState& s) {
     return std::to_string(number);
 }
 
+std::string RowLabel(const FieldSpec& field) { return std::string(field.label.substr(0, field.label.find(" ("))); }
+
 std::string RangeText(const ExchangeRange& range) {
     return std::to_string(range.low) + "-" + std::to_string(range.high);
 }

@@ -16,6 +16,8 @@
 
 #include "charfile/CharacterState.h"
 #include "exchange/Exchange.h"
+#include "inventory/Equipment.h"
+#include "tables/SkillTable.h"
 
 namespace kestrune {
 
@@ -60,6 +62,23 @@ struct FieldSpec {
     MainField paired;
 };
 
+// Values that come many of a kind, each kind declared once: the skill levels of a class (one
+// per skill, named by the skill), the inventory's counts (one per group) and the durabilities
+// of the equipped items (one per row, current and maximum).
+struct FieldFamily {
+    std::string_view name;       // the JSON key of the values
+    std::string_view changeKey;  // the change list's key, before "." and the value's own name
+    std::string_view label;      // before each value's own name in the change list ("Skill ")
+    std::string_view option;     // kestrune-cli set's option, empty when the tool sets none
+    std::string_view valueName;  // the option's value in the help
+    ExchangeRange range;         // what the dialogs' exchange and the tool accept
+};
+inline constexpr FieldFamily kSkillLevels{"skillLevels", "skills", "Skill ", "--skill", "NAME=LEVEL",
+                                          {0, kMaxSkillLevel}};
+inline constexpr FieldFamily kItemCounts{"groups", "items", "", "", "", {0, 255}};
+inline constexpr FieldFamily kDurabilities{"durability", "items.equipped", "", "--durability", "ROW=CUR/MAX",
+                                           {0, kDurabilityLimit}};
+
 // The table, indexed by MainField.
 const std::array<FieldSpec, kMainFieldCount>& MainFields();
 const FieldSpec& FieldOf(MainField field);
@@ -79,6 +98,10 @@ std::string ShownValue(const FieldSpec& field, const CharacterState& state);
 
 // The field that `field` is the paired value of, if any (a points box: its count).
 const FieldSpec* PairOwner(MainField field);
+
+// The label of the window's row that the field's control stands in: its label up to the
+// column it is in ("Life" for "Life (current)").
+std::string RowLabel(const FieldSpec& field);
 
 // "low-high" of a ranged field.
 std::string RangeText(const ExchangeRange& range);

@@ -21,9 +21,13 @@ inline constexpr std::string_view kGoldOverLevel =
 inline constexpr std::string_view kHardcoreRestriction =
     "Cannot change Hardcore Mode to anything other than Hardcore alive or Non-Hardcore alive or dead";
 
-// Escape, "E&xit" or the close box while edits are not saved (Yes/No, caption kWarning).
-inline constexpr std::string_view kCloseUnsaved =
-    "The character has changes that have not been saved.\nClose without saving them?";
+// Before closing (Escape, "E&xit", the close box), loading or restoring the loaded file drops
+// edits that are not saved (Save/Discard/Cancel, caption kWarning): the first line, then the
+// line that names the command.
+inline constexpr std::string_view kUnsavedEdits = "The character has changes that have not been saved.";
+inline constexpr std::string_view kSaveBeforeClosing = "Save them before closing?";
+inline constexpr std::string_view kSaveBeforeLoading = "Save them before loading %s?";
+inline constexpr std::string_view kSaveBeforeRestoring = "Save them before restoring %s?";
 
 // The two commands that only give notice.
 inline constexpr std::string_view kWaypointsQuestsNotice =

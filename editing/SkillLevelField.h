@@ -3,12 +3,12 @@
 // by the skills dialog's table and by the command-line tool.
 #include <cstdint>
 
+#include "editing/MainFields.h"
 #include "exchange/Exchange.h"
-#include "tables/SkillTable.h"
 
 namespace kestrune {
 
-inline constexpr ExchangeRange kSkillLevelRange{0, kMaxSkillLevel};
+inline constexpr ExchangeRange kSkillLevelRange = kSkillLevels.range;
 
 inline ExchangeField SkillLevelField(int controlId, std::uint8_t& level) {
     return ByteField(controlId, level, kSkillLevelRange);

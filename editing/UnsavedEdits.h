@@ -4,6 +4,8 @@
 // value counts that saving writes (the main values, skills, items, the title), and nothing
 // that it does not.
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "charfile/CharacterState.h"
@@ -16,5 +18,12 @@ std::vector<std::uint8_t> SavedForm(const CharacterState& state);
 
 // True when `state` would save differently from `savedForm` (SavedForm at the last load or save).
 bool HasUnsavedEdits(const CharacterState& state, const std::vector<std::uint8_t>& savedForm);
+
+// The commands that drop the window's edits.
+enum class DropsEdits { Close, Load, Restore };
+
+// The question before `command` drops unsaved edits; `fileName` is the file loaded or the
+// backup restored (not used for Close).
+std::string UnsavedEditsQuestion(DropsEdits command, std::string_view fileName = {});
 
 }  // namespace kestrune

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "editing/MainFields.h"
+#include "resources/Template106FieldIds.h"
 #include "resources/Template106Labels.h"
 #include "tables/CharacterNames.h"
 #include "tables/HardcoreModes.h"
@@ -43,12 +45,12 @@ ControlTemplate Button(const Command& command, int y, unsigned styles) {
 MenuItemTemplate Item(const Command& command) { return {.id = command.id, .text = command.text}; }
 
 // A label at x 7 on the row of the control at `y`.
-ControlTemplate LeftLabel(const char* text, int y) {
+ControlTemplate LeftLabel(std::string text, int y) {
     return {.kind = K::StaticText, .text = text, .x = 7, .y = y + 2, .w = 56, .h = 8};
 }
 
 // A label at x 181 on the row of the control at `y`.
-ControlTemplate MiddleLabel(const char* text, int y) {
+ControlTemplate MiddleLabel(std::string text, int y) {
     return {.kind = K::StaticText, .text = text, .x = 181, .y = y + 2, .w = 56, .h = 8};
 }
 
@@ -57,9 +59,12 @@ ControlTemplate DigitsEdit(int id, int x, int y, int w) {
             .styles = kDigitsOnly | kDisabled};
 }
 
-// A row of the left column: the label and the number edit.
-std::vector<ControlTemplate> LeftDigits(const char* label, int id, int x, int y, int w) {
-    return {LeftLabel(label, y), DigitsEdit(id, x, y, w)};
+// The label of a field, from the field table.
+std::string Label(MainField field) { return std::string(FieldOf(field).label); }
+
+// A row of the left column: the field's label and its number edit.
+std::vector<ControlTemplate> LeftDigits(MainField field, int x, int y, int w) {
+    return {LeftLabel(Label(field), y), DigitsEdit(ControlOf(field), x, y, w)};
 }
 
 // A control whose label is not just before it carries its name itself.
@@ -69,13 +74,16 @@ ControlTemplate Named(ControlTemplate control, std::string name) {
 }
 
 // "Life, Current": the row's label and the column head.
-std::string PairName(const char* row, const char* head) { return std::string(row) + ", " + head; }
+std::string PairName(const std::string& row, const char* head) { return row + ", " + head; }
 
-// A row of the middle column: the label, the current value and the maximum under their heads.
-std::vector<ControlTemplate> CurrentAndMax(const char* label, int currentId, int maxId, int y) {
-    return {MiddleLabel(label, y),
-            Named(DigitsEdit(currentId, 246, y, 37), PairName(label, l::kCurrentHead)),
-            Named(DigitsEdit(maxId, 289, y, 37), PairName(label, l::kMaxHead))};
+// A row of the middle column: the row's label, the current value and the maximum under their
+// heads.
+std::vector<ControlTemplate> CurrentAndMax(MainField current, int y) {
+    const FieldSpec& field = FieldOf(current);
+    const std::string row = RowLabel(field);
+    return {MiddleLabel(row, y),
+            Named(DigitsEdit(ControlOf(current), 246, y, 37), PairName(row, l::kCurrentHead)),
+            Named(DigitsEdit(ControlOf(field.paired), 289, y, 37), PairName(row, l::kMaxHead))};
 }
 
 // The controls of `groups` one after the other.
@@ -136,44 +144,44 @@ DialogTemplate Make106() {
          Button(kExit, "E&xit", 275, kNoStyle)},
 
         // Value controls with their labels, in tab order.
-        {LeftLabel(l::kFilePath, 109),
+        {LeftLabel(Label(MainField::FilePath), 109),
          {.id = kFilePath, .kind = K::Edit, .x = 69, .y = 109, .w = 257, .h = 12,
           .styles = kReadOnly | kDisabled},
-         LeftLabel(l::kName, 125),
+         LeftLabel(Label(MainField::Name), 125),
          {.id = kName, .kind = K::Edit, .x = 69, .y = 125, .w = 102, .h = 12, .styles = kDisabled,
-          .textLimit = 15},
-         LeftLabel(l::kTitle, 140),
+          .textLimit = int(FieldOf(MainField::Name).maxChars)},
+         LeftLabel(Label(MainField::Title), 140),
          DropDown(kTitleList, 140, {"1", "2", "3", "4"}),
-         LeftLabel(l::kClass, 156),
+         LeftLabel(Label(MainField::Class), 156),
          DropDown(kClassList, 156, Entries(kClassNames)),
-         LeftLabel(l::kLocation, 172),
+         LeftLabel(Label(MainField::Location), 172),
          DropDown(kLocationList, 172, Entries(kLocationNames)),
-         LeftLabel(l::kHardcore, 188),
+         LeftLabel(Label(MainField::Hardcore), 188),
          DropDown(kHardcoreList, 188, Entries(kHardcoreModeNames))},
-        LeftDigits(l::kLevel, kLevel, 134, 205, 37),
-        LeftDigits(l::kExperience, kExperience, 69, 221, 102),
-        LeftDigits(l::kStrength, kStrength, 134, 237, 37),
-        LeftDigits(l::kDexterity, kDexterity, 134, 252, 37),
-        LeftDigits(l::kVitality, kVitality, 134, 268, 37),
-        LeftDigits(l::kEnergy, kEnergy, 134, 284, 37),
+        LeftDigits(MainField::Level, 134, 205, 37),
+        LeftDigits(MainField::Experience, 69, 221, 102),
+        LeftDigits(MainField::Strength, 134, 237, 37),
+        LeftDigits(MainField::Dexterity, 134, 252, 37),
+        LeftDigits(MainField::Vitality, 134, 268, 37),
+        LeftDigits(MainField::Energy, 134, 284, 37),
 
-        {MiddleLabel(l::kGoldPerson, 125),
+        {MiddleLabel(Label(MainField::GoldPerson), 125),
          DigitsEdit(kGoldPerson, 246, 125, 80),
-         MiddleLabel(l::kGoldStash, 140),
+         MiddleLabel(Label(MainField::GoldStash), 140),
          DigitsEdit(kGoldStash, 246, 140, 80),
          {.kind = K::StaticText, .text = l::kCurrentHead, .x = 246, .y = 160, .w = 37, .h = 8,
           .styles = kCentred},
          {.kind = K::StaticText, .text = l::kMaxHead, .x = 289, .y = 160, .w = 37, .h = 8,
           .styles = kCentred}},
-        CurrentAndMax(l::kLife, kLife, kMaxLife, 172),
-        CurrentAndMax(l::kMana, kMana, kMaxMana, 188),
-        CurrentAndMax(l::kStamina, kStamina, kMaxStamina, 205),
-        {{.id = kStatPointsBox, .kind = K::CheckBox, .text = l::kStatPointsBox, .x = 181, .y = 221,
-          .w = 101, .h = 8, .styles = kDisabled},
-         Named(DigitsEdit(kStatPointsEdit, 289, 221, 37), PointsName(l::kStatPointsBox)),
-         {.id = kSkillPointsBox, .kind = K::CheckBox, .text = l::kSkillPointsBox, .x = 181,
+        CurrentAndMax(MainField::Life, 172),
+        CurrentAndMax(MainField::Mana, 188),
+        CurrentAndMax(MainField::Stamina, 205),
+        {{.id = kStatPointsBox, .kind = K::CheckBox, .text = Label(MainField::HasStatPoints), .x = 181,
+          .y = 221, .w = 101, .h = 8, .styles = kDisabled},
+         Named(DigitsEdit(kStatPointsEdit, 289, 221, 37), PointsName(Label(MainField::HasStatPoints))),
+         {.id = kSkillPointsBox, .kind = K::CheckBox, .text = Label(MainField::HasSkillPoints), .x = 181,
           .y = 237, .w = 101, .h = 8, .styles = kDisabled},
-         Named(DigitsEdit(kSkillPointsEdit, 289, 237, 37), PointsName(l::kSkillPointsBox))},
+         Named(DigitsEdit(kSkillPointsEdit, 289, 237, 37), PointsName(Label(MainField::HasSkillPoints)))},
 
         // Upper area: logo, credits and links.
         {{.id = kLogoLink, .kind = K::StaticBitmap, .x = 7, .y = 7, .w = 94, .h = 41, .bitmap = kLogoBitmap,
@@ -207,16 +215,20 @@ MenuTemplate Make105() {
     m.id = kMenu;
     m.popups = {
         {.text = "&File",
-         .items = {{.id = kLoad, .text = "&Open character"},
-                   {.id = kSave, .text = "&Save character", .greyed = true},
+         .items = {{.id = kLoad, .text = "&Open character", .shortcut = "Ctrl+O"},
+                   {.id = kSave, .text = "&Save character", .greyed = true, .shortcut = "Ctrl+S"},
                    {.id = kRestoreBackup, .text = "&Restore character"},
-                   {.id = kExit, .text = "&Exit"}}},
+                   {.id = kExit, .text = "&Exit", .shortcut = "Ctrl+Q"}}},
         {.text = "&Edit",
          .items = {Item(kMaximizeStatsCommand), Item(kMaximizeSkillsCommand),
                    Item(kMaximizeGoldCommand), {.separator = true}, Item(kWaypointsCommand),
-                   Item(kSkillsCommand), Item(kInventoryCommand), Item(kMiscellaneousCommand)},
+                   Item(kSkillsCommand), Item(kInventoryCommand), Item(kMiscellaneousCommand),
+                   {.separator = true},
+                   // Greyed until there is a step to take back or to make again.
+                   {.id = kUndo, .text = "&Undo", .greyed = true, .shortcut = "Ctrl+Z"},
+                   {.id = kRedo, .text = "&Redo", .greyed = true, .shortcut = "Ctrl+Shift+Z"}},
          .greyed = true},
-        {.text = "&Help", .items = {{.id = kHtmlHelp, .text = "HTM&L help"}}},
+        {.text = "&Help", .items = {{.id = kHtmlHelp, .text = "HTM&L help", .shortcut = "F1"}}},
     };
     return m;
 }

@@ -27,6 +27,8 @@ inline constexpr int kAlterInventory = 1180;
 inline constexpr int kMiscellaneous = 1183;
 inline constexpr int kExit = 1181;
 inline constexpr int kHtmlHelp = 1100;  // menu item; the same number as the help link
+inline constexpr int kUndo = 1184;      // menu items only
+inline constexpr int kRedo = 1185;
 
 // Value controls.
 inline constexpr int kFilePath = 1002;

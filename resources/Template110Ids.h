@@ -20,8 +20,6 @@ inline constexpr int kGroupBoxes[] = {1174, 1175, 1176, 1177};  // Backpack, Bel
 // Boots).
 inline constexpr int kCurrentDurability[] = {1158, 1160, 1162, 1164, 1166, 1168, 1170};
 inline constexpr int kMaximumDurability[] = {1159, 1161, 1163, 1165, 1167, 1169, 1171};
-inline constexpr int kFirstDurabilityEdit = 1158;
-inline constexpr int kLastDurabilityEdit = 1171;
 
 // Conversion.
 inline constexpr int kFromList = 1178;

@@ -1,5 +1,7 @@
 #include "saving/FileIdentity.h"
 
+#include <cstring>
+
 namespace kestrune {
 
 namespace {
@@ -33,8 +35,8 @@ void ContentHash::Add(std::span<const std::uint8_t> bytes) {
         }
     }
     for (; at + 8 <= bytes.size(); at += 8) {
-        std::uint64_t word = 0;
-        for (int i = 7; i >= 0; --i) word = (word << 8) | bytes[at + std::size_t(i)];  // little end first
+        std::uint64_t word;
+        std::memcpy(&word, bytes.data() + at, sizeof word);  // the machine's order: values never leave the run
         AddWord(word);
     }
     for (; at < bytes.size(); ++at) m_pending |= std::uint64_t(bytes[at]) << (8 * m_pendingCount++);

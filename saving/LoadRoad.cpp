@@ -7,9 +7,11 @@ namespace kestrune {
 
 LoadedFile LoadCharacterFile(FileServices& files, const std::string& path, FileIdentity* readIdentity) {
     std::vector<std::uint8_t> image;
+    // The hash of the bytes is only made for a caller that keeps it (show has no use for it).
     FileIdentity identity;
-    if (FileResult read = files.ReadIdentifiedFile(path, image, identity, kMaxFileSize + 1); !read.ok())
-        return read;
+    const FileResult read = readIdentity ? files.ReadIdentifiedFile(path, image, identity, kMaxFileSize + 1)
+                                         : files.ReadWholeFile(path, image, kMaxFileSize + 1);
+    if (!read.ok()) return read;
     if (readIdentity) *readIdentity = identity;
     auto checked = CheckCharacterImage(std::move(image));
     if (auto* refusal = std::get_if<Refusal>(&checked)) return std::move(*refusal);

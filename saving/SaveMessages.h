@@ -36,6 +36,21 @@ inline constexpr std::string_view kNoValueChanged = "No value changed.";
 inline constexpr std::string_view kOneValueChanged = "1 value changed.";
 inline constexpr std::string_view kValuesChanged = "%s values changed.";
 
+// The loaded file changed on disk since it was read (caption kWarning): asked before a save
+// or a restore writes over it, with the answers below.
+inline constexpr std::string_view kChangedOnDisk =
+    "%s has changed on disk since it was loaded (the game may have saved it).";
+inline constexpr std::string_view kChangedOnDiskSaveChoice =
+    "Reload it (the changes made here are dropped), or save over it (the file on disk is kept in the "
+    "backup the save makes; a save under a new name leaves it as it is)?";
+inline constexpr std::string_view kChangedOnDiskRestoreChoice =
+    "Reload it (nothing is restored), or restore the backup over it (the file on disk is kept in the "
+    "backup the restore makes)?";
+inline constexpr std::string_view kReloadAnswer = "&Reload";
+inline constexpr std::string_view kSaveOverAnswer = "&Save over it";
+inline constexpr std::string_view kRestoreOverAnswer = "Restore &over it";
+inline constexpr std::string_view kCancelAnswer = "Cancel";
+
 // Renaming.
 inline constexpr std::string_view kNoMapFiles = "Error copying all save files!";
 inline constexpr std::string_view kCharacterCreated = "Created save game character %s from %s.";

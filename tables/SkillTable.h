@@ -27,11 +27,15 @@ struct SkillSlot {
     std::uint8_t prereqCount = 0;
     std::array<std::uint8_t, kPrerequisiteFields> prereqs = {};
     std::uint8_t fileIndex = 0;
+
+    bool operator==(const SkillSlot&) const = default;
 };
 
 struct SkillTree {
     char name[kSkillNameSize] = {};
     std::array<SkillSlot, kSkillsPerTree> skills = {};
+
+    bool operator==(const SkillTree&) const = default;
 };
 
 struct ClassSkills {
@@ -43,6 +47,8 @@ struct ClassSkills {
     bool decoded = false;
     std::array<SkillEntry, kSkillsPerClass> decodedFrom = {};
     std::array<std::uint8_t, kSkillsPerClass> slotOf = {};
+
+    bool operator==(const ClassSkills&) const = default;
 };
 
 using SkillTable = std::array<ClassSkills, kClassCount>;

@@ -23,7 +23,8 @@ std::size_t IndexIn(const int (&ids)[N], int id) {
 CInventoryDlg::CInventoryDlg(QWidget* parent) : CDialog(Template110(), nullptr, parent) {
     Route(Notification::SelectionChanged, kFromList, PlainHandler([this] { OnSelChangeFrom(); }));
     const Handler leave = [this](int id) { OnEditKillFocus(id); };
-    RouteRange(Notification::FocusLost, kFirstDurabilityEdit, kLastDurabilityEdit, leave);
+    for (std::size_t row = 0; row < kDurabilityRowCount; ++row)
+        Route(Notification::FocusLost, {kCurrentDurability[row], kMaximumDurability[row]}, leave);
     Route(Notification::FocusLost, kConvertCount, leave);
     Route(Notification::Command, kMaximizeDurabilities, PlainHandler([this] { OnMaximizeDurabilities(); }));
     Route(Notification::Command, kApplyConversion, PlainHandler([this] { OnApplyConversion(); }));

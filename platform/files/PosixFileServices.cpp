@@ -249,6 +249,15 @@ void FlushFolder(const std::string& folder) {
 
 std::string PosixFileServices::ResolveLinks(const std::string& path) { return ResolvedTarget(path); }
 
+long PosixFileServices::ReadChunk(int fd, const std::string& path, std::uint8_t* buffer, std::size_t size) {
+    if (const int refused = BeforeStep(FileStep::Read, path)) return -refused;
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, size);
+        if (got >= 0) return long(got);
+        if (errno != EINTR) return -long(errno ? errno : EIO);
+    }
+}
+
 FileResult PosixFileServices::IdentifyFile(const std::string& path, FileIdentity& identity) {
     int error = BeforeStep(FileStep::OpenRead, path);
     // O_NONBLOCK: opening a pipe must not wait for a writer before it is refused.
@@ -259,14 +268,7 @@ FileResult PosixFileServices::IdentifyFile(const std::string& path, FileIdentity
     if (!S_ISREG(info.st_mode)) return NotARegularFile(info.st_mode);
     ContentHash hash;
     error = CopyChunks(
-        [&](std::uint8_t* buffer, std::size_t size) -> long {
-            if (const int refused = BeforeStep(FileStep::Read, path)) return -refused;
-            for (;;) {
-                const ssize_t got = ::read(file.get(), buffer, size);
-                if (got >= 0) return long(got);
-                if (errno != EINTR) return -long(errno ? errno : EIO);
-            }
-        },
+        [&](std::uint8_t* buffer, std::size_t size) { return ReadChunk(file.get(), path, buffer, size); },
         [&](const std::uint8_t* buffer, std::size_t size) -> int {
             hash.Add({buffer, size});
             return 0;
@@ -359,14 +361,7 @@ FileResult PosixFileServices::CopyToNewFile(const std::string& source, const std
     };
     if ((error = TakeOwnerAndMode(out.get(), info))) return fail(error);
     error = CopyChunks(
-        [&](std::uint8_t* buffer, std::size_t size) -> long {
-            if (const int refused = BeforeStep(FileStep::Read, source)) return -refused;
-            for (;;) {
-                const ssize_t got = ::read(in.get(), buffer, size);
-                if (got >= 0) return long(got);
-                if (errno != EINTR) return -long(errno ? errno : EIO);
-            }
-        },
+        [&](std::uint8_t* buffer, std::size_t size) { return ReadChunk(in.get(), source, buffer, size); },
         [&](const std::uint8_t* buffer, std::size_t size) -> int {
             if (const int refused = BeforeStep(FileStep::Write, destination)) return refused;
             return WriteAll(out.get(), buffer, size);

@@ -52,6 +52,8 @@ private:
     // hash of what was read.
     FileResult ReadOpenFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::size_t maxBytes,
                             FileIdentity* identity);
+    // One read of a chunked loop (CopyChunks.h): the count read or -errno.
+    long ReadChunk(int fd, const std::string& path, std::uint8_t* buffer, std::size_t size);
 };
 
 // The services the programs use.

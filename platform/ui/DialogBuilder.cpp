@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -222,6 +223,8 @@ void Builder::BuildMenu(const MenuTemplate& menuTemplate) {
             QAction* action = menu->addAction(QString::fromStdString(item.text));
             action->setData(item.id);
             action->setEnabled(!item.greyed);
+            if (!item.shortcut.empty())
+                action->setShortcut(QKeySequence(QString::fromStdString(item.shortcut), QKeySequence::PortableText));
             QObject::connect(action, &QAction::triggered, action,
                              [notify = m_notify, id = item.id] { notify(Notification::Command, id); });
         }

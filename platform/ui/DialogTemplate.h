@@ -79,6 +79,9 @@ struct MenuItemTemplate {
     std::string text;
     bool greyed = false;
     bool separator = false;
+    // The key that runs the command from anywhere in the window, shown beside the text, in
+    // portable text ("Ctrl+O", "Ctrl+Shift+Z", "F1"); empty for none.
+    std::string shortcut;
 };
 
 struct MenuPopupTemplate {

@@ -3,10 +3,30 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QPushButton>
+#include <algorithm>
+#include <vector>
 
 #include "platform/ui/Services.h"
 
 namespace kestrune {
+
+namespace {
+
+// A box with its caption, plain text and icon.
+void SetUpBox(QMessageBox& box, const QString& text, const QString& caption, MessageIcon icon) {
+    box.setWindowTitle(caption);
+    box.setText(text);
+    box.setTextFormat(Qt::PlainText);
+    switch (icon) {
+    case MessageIcon::None: box.setIcon(QMessageBox::NoIcon); break;
+    case MessageIcon::Information: box.setIcon(QMessageBox::Information); break;
+    case MessageIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case MessageIcon::Error: box.setIcon(QMessageBox::Critical); break;
+    }
+}
+
+}  // namespace
 
 MessageResult QtMessageBoxes::Show(const QString& text, const QString& caption, MessageIcon icon,
                                    MessageButtons buttons, QWidget* parent) {
@@ -18,33 +38,58 @@ MessageResult QtMessageBoxes::ShowWithDetails(const QString& text, const QString
     if (!parent)
         parent = QApplication::activeWindow();
     QMessageBox box(parent);
-    box.setWindowTitle(caption);
-    box.setText(text);
-    box.setTextFormat(Qt::PlainText);
+    SetUpBox(box, text, caption, icon);
     if (!details.isEmpty())
         box.setDetailedText(details);  // the box keeps it closed until "Show Details..." is pressed
-    switch (icon) {
-    case MessageIcon::None: box.setIcon(QMessageBox::NoIcon); break;
-    case MessageIcon::Information: box.setIcon(QMessageBox::Information); break;
-    case MessageIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
-    case MessageIcon::Error: box.setIcon(QMessageBox::Critical); break;
-    }
     if (buttons == MessageButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::No);
+    } else if (buttons == MessageButtons::SaveDiscardCancel) {
+        box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Save);
+        box.setEscapeButton(QMessageBox::Cancel);
     } else {
         box.setStandardButtons(QMessageBox::Ok);
     }
     const int answer = box.exec();
-    if (buttons == MessageButtons::YesNo)
-        return answer == QMessageBox::Yes ? MessageResult::Yes : MessageResult::No;
+    switch (buttons) {
+    case MessageButtons::YesNo: return answer == QMessageBox::Yes ? MessageResult::Yes : MessageResult::No;
+    case MessageButtons::SaveDiscardCancel:
+        return answer == QMessageBox::Save      ? MessageResult::Save
+               : answer == QMessageBox::Discard ? MessageResult::Discard
+                                                : MessageResult::Cancel;
+    case MessageButtons::Ok: break;
+    }
     return MessageResult::Ok;
+}
+
+int QtMessageBoxes::Choose(const Choice& choice, QWidget* parent) {
+    if (!parent)
+        parent = QApplication::activeWindow();
+    QMessageBox box(parent);
+    SetUpBox(box, choice.text, choice.caption, choice.icon);
+    std::vector<QPushButton*> buttons;
+    for (int i = 0; i < choice.answers.size(); ++i)
+        buttons.push_back(box.addButton(choice.answers[i], i == choice.escapeAnswer ? QMessageBox::RejectRole
+                                                                                    : QMessageBox::ActionRole));
+    const auto button = [&](int index) {
+        return index >= 0 && std::size_t(index) < buttons.size() ? buttons[std::size_t(index)] : nullptr;
+    };
+    if (QPushButton* standard = button(choice.defaultAnswer)) box.setDefaultButton(standard);
+    if (QPushButton* escape = button(choice.escapeAnswer)) box.setEscapeButton(escape);
+    box.exec();
+    const auto clicked = std::find(buttons.begin(), buttons.end(), box.clickedButton());
+    return clicked == buttons.end() ? choice.escapeAnswer : int(clicked - buttons.begin());
 }
 
 MessageResult ShowMessage(const QString& text, const QString& caption, MessageIcon icon,
                           MessageButtons buttons, QWidget* parent) {
     return CurrentServices().messageBoxes->Show(text, caption, icon, buttons, parent);
+}
+
+int ShowChoice(const Choice& choice, QWidget* parent) {
+    return CurrentServices().messageBoxes->Choose(choice, parent);
 }
 
 QString ApplicationCaption() { return QCoreApplication::applicationName(); }

@@ -1,6 +1,7 @@
 #pragma once
 // Modal message boxes behind an interface, so tests can answer them and see what was shown.
 #include <QString>
+#include <QStringList>
 
 #include "messages/Notice.h"  // MessageIcon, the one icon enum
 
@@ -8,8 +9,20 @@ class QWidget;
 
 namespace kestrune {
 
-enum class MessageButtons { Ok, YesNo };
-enum class MessageResult { Ok, Yes, No };
+// SaveDiscardCancel: the desktop's question before edits are dropped; Save is the default
+// button, Escape and the close box answer Cancel.
+enum class MessageButtons { Ok, YesNo, SaveDiscardCancel };
+enum class MessageResult { Ok, Yes, No, Save, Discard, Cancel };
+
+// A question whose answers the standard buttons cannot name: one button for each text of
+// `answers` (with its & mark), in that order. Escape and the close box give `escapeAnswer`.
+struct Choice {
+    QString text, caption;
+    MessageIcon icon = MessageIcon::None;
+    QStringList answers;
+    int defaultAnswer = 0;
+    int escapeAnswer = 0;
+};
 
 class MessageBoxes {
 public:
@@ -23,6 +36,8 @@ public:
         (void)details;
         return Show(text, caption, icon, buttons, parent);
     }
+    // Shows `choice` and returns the index of the answer given.
+    virtual int Choose(const Choice& choice, QWidget* parent = nullptr) = 0;
 };
 
 // The real boxes: QMessageBox with the caption as window title.
@@ -32,12 +47,16 @@ public:
                        MessageButtons buttons, QWidget* parent = nullptr) override;
     MessageResult ShowWithDetails(const QString& text, const QString& caption, const QString& details,
                                   MessageIcon icon, MessageButtons buttons, QWidget* parent = nullptr) override;
+    int Choose(const Choice& choice, QWidget* parent = nullptr) override;
 };
 
 // Shows a box through the current services (Services.h).
 MessageResult ShowMessage(const QString& text, const QString& caption,
                           MessageIcon icon = MessageIcon::None,
                           MessageButtons buttons = MessageButtons::Ok, QWidget* parent = nullptr);
+
+// Asks `choice` through the current services.
+int ShowChoice(const Choice& choice, QWidget* parent = nullptr);
 
 // The caption of the value exchange's messages and of link warnings: the application's name
 // (QCoreApplication::applicationName(), which the program sets to "kestrune").

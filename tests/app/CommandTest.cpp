@@ -127,10 +127,11 @@ TEST_F(EditorTest, MaximizeAllStatsRevivesKeepsGoldAndPicksTheLastTitle) {
     // A character that died outside hardcore comes back as never died.
     sample::SampleCharacter softcore = Plain("Tumbled", 10);
     softcore.status = 8;
+    ResetDialog();  // the first character's edits are not saved: a new window asks nothing
     Load(softcore);
     Dialog().MenuAction(kMaximizeAllStats)->trigger();
     EXPECT_EQ(State().m_status, 0);
-    EXPECT_EQ(dlg.Text(kHardcoreList), "Non-Hardcore, never died");
+    EXPECT_EQ(Dialog().Text(kHardcoreList), "Non-Hardcore, never died");
 }
 
 TEST_F(EditorTest, MaximizeGoldGivesTheLevelsLimits) {
@@ -142,6 +143,7 @@ TEST_F(EditorTest, MaximizeGoldGivesTheLevelsLimits) {
         sample::SampleCharacter c = Plain("Rich", test.level);
         c.experience = ExperienceThreshold(test.level);
         c.goldPerson = 7;
+        ResetDialog();
         Load(c);
         Click(Button(Dialog(), kMaximizeGold));
         EXPECT_EQ(Dialog().Text(kGoldPerson), test.person);

@@ -21,7 +21,9 @@
 #include <string>
 
 #include "app/CEditorDlg.h"
+#include "charfile/ReadCharacter.h"
 #include "tests/support/DialogProbes.h"
+#include "tests/support/TestFiles.h"
 #include "tests/support/ScriptedServices.h"
 #include "resources/Template106.h"
 #include "tools/SampleCharacter.h"
@@ -185,6 +187,13 @@ private:
     fs::path m_oldFolder;
     std::string m_oldPrefix;
 };
+
+// The character in the file at `path` now, as loading reads it.
+inline CharacterState ReadCharacterFile(const fs::path& path) {
+    CharacterState state = NewCharacterState();
+    EXPECT_FALSE(ReadCharacter(state, testfiles::ReadBytes(path))) << path;
+    return state;
+}
 
 // A plain level-`level` character with everything optional left out but what is given.
 inline sample::SampleCharacter Plain(const std::string& name, std::uint8_t level) {

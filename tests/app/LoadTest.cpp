@@ -164,10 +164,11 @@ TEST_F(EditorTest, RefusedFileIsReportedAndChangesNothing) {
 
     const fs::path later = fs::path(KESTRUNE_FIXTURES_DIR) / "Admin.d2s";  // file version 99
     ASSERT_TRUE(fs::exists(later));
+    services.messages.QueueAnswer(MessageResult::Discard);  // the question about the edit
     LoadFile(later);
 
-    ASSERT_EQ(services.messages.shown.size(), 1u);
-    const ShownMessage& box = services.messages.shown[0];
+    ASSERT_EQ(services.messages.shown.size(), 2u);
+    const ShownMessage& box = services.messages.shown[1];
     EXPECT_TRUE(box.text.contains("file version 99")) << box.text.toStdString();
     EXPECT_TRUE(box.text.contains("not loaded")) << box.text.toStdString();
     EXPECT_EQ(box.caption, "ERROR");
@@ -193,23 +194,50 @@ TEST_F(EditorTest, RefusedFileIsReportedAndChangesNothing) {
     EXPECT_EQ(Dialog().Text(kFilePath), "");
 }
 
-TEST_F(EditorTest, SecondLoadDiscardsEditsWithoutAsking) {
-    sample::SampleCharacter c = Plain("Again", 20);
-    c.classIndex = 4;
-    const fs::path path = Load(c);
-    TypeInto(Dialog(), kStrength, "150");
-    PressTab();
-    PickEntry(Dialog(), kClassList, 0);
-    ASSERT_EQ(State().m_strength, 150u);
-    ASSERT_EQ(State().m_classIndex, 0);
+// Loading over edits that are not saved asks first: Save saves them (with the save's own
+// question) and loads only when the save happened; Discard loads; Cancel (and Escape) keep
+// the window as it was.
+TEST_F(EditorTest, ASecondLoadAsksBeforeItDropsEdits) {
+    const QString kQuestion = "The character has changes that have not been saved.\nSave them before loading Again.d2s?";
+    const struct {
+        const char* what;
+        std::vector<MessageResult> answers;  // the unsaved question's, then the save question's
+        bool loads;
+        std::uint32_t onDisk;  // the strength in the file afterwards
+        const char* classOnDisk;
+    } cases[] = {
+        {"cancel", {MessageResult::Cancel}, false, 20, "Barbarian"},
+        {"discard", {MessageResult::Discard}, true, 20, "Barbarian"},
+        {"save, its question declined", {MessageResult::Save, MessageResult::No}, false, 20, "Barbarian"},
+        {"save", {MessageResult::Save, MessageResult::Yes}, true, 150, "Amazon"},
+    };
+    for (const auto& c : cases) {
+        ResetDialog();
+        sample::SampleCharacter character = Plain("Again", 20);
+        character.classIndex = 4;
+        const fs::path path = Load(character);
+        TypeInto(Dialog(), kStrength, "150");
+        PressTab();
+        PickEntry(Dialog(), kClassList, 0);
+        ASSERT_EQ(State().m_classIndex, 0);
 
-    LoadFile(path);
-    EXPECT_TRUE(services.messages.shown.empty()) << LastText();
-    EXPECT_EQ(State().m_strength, 20u);
-    EXPECT_EQ(Dialog().Text(kStrength), "20");
-    EXPECT_EQ(State().m_classIndex, 4);
-    EXPECT_EQ(Dialog().Text(kClassList), "Barbarian");
-    EXPECT_EQ(Dialog().Text(kTitleList), "None (Normal)");
+        services.messages.shown.clear();
+        for (MessageResult answer : c.answers) services.messages.QueueAnswer(answer);
+        LoadFile(path);
+        ASSERT_GE(services.messages.shown.size(), 1u) << c.what;
+        EXPECT_EQ(services.messages.shown[0].text, kQuestion) << c.what;
+        EXPECT_EQ(services.messages.shown[0].caption, "*** WARNING ***");
+        EXPECT_EQ(services.messages.shown[0].buttons, MessageButtons::SaveDiscardCancel);
+        EXPECT_EQ(ReadCharacterFile(path).m_strength, c.onDisk) << c.what;
+        EXPECT_EQ(ReadCharacterFile(path).m_classIndex, c.classOnDisk == std::string("Amazon") ? 0 : 4) << c.what;
+        if (c.loads) {
+            EXPECT_EQ(Dialog().Text(kStrength), QString::number(c.onDisk)) << c.what;
+            EXPECT_EQ(Dialog().Text(kClassList), c.classOnDisk) << c.what;
+        } else {
+            EXPECT_EQ(Dialog().Text(kStrength), "150") << c.what;
+            EXPECT_EQ(Dialog().Text(kClassList), "Amazon") << c.what;
+        }
+    }
 }
 
 TEST_F(EditorTest, LoadingFromTheMenuRunsNoCheckOfTheFieldItDisables) {
@@ -221,8 +249,10 @@ TEST_F(EditorTest, LoadingFromTheMenuRunsNoCheckOfTheFieldItDisables) {
 
     services.messages.shown.clear();
     services.files.QueueChoice(QString::fromStdString(Write(Plain("Second", 30)).string()));
+    services.messages.QueueAnswer(MessageResult::Discard);
     Dialog().MenuAction(kLoad)->trigger();
-    EXPECT_TRUE(services.messages.shown.empty()) << LastText();
+    ASSERT_EQ(services.messages.shown.size(), 1u) << LastText();  // only the unsaved question
+    EXPECT_EQ(services.messages.shown[0].buttons, MessageButtons::SaveDiscardCancel);
     EXPECT_EQ(State().m_name, "Second");
     EXPECT_EQ(Dialog().Text(kStrength), "20");
 }

@@ -17,11 +17,7 @@ std::vector<std::uint8_t> Bytes(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-std::uint32_t ReadCharacterStrength(const fs::path& path) {
-    CharacterState state = NewCharacterState();
-    EXPECT_FALSE(ReadCharacter(state, Bytes(path)));
-    return state.m_strength;
-}
+std::uint32_t ReadCharacterStrength(const fs::path& path) { return ReadCharacterFile(path).m_strength; }
 
 const QString kSaveQuestion =
     "About to save changes.  I hope you made a backup copy of your SAVE directory!\n"

@@ -188,10 +188,11 @@ TEST_F(EditorTest, ExitWithoutEditsEndsWithResultZeroWithoutAsking) {
     EXPECT_TRUE(services.messages.shown.empty()) << LastText();
 }
 
-// Escape, "E&xit" and the close box with an edit that is not saved: a Yes/No question; No
-// keeps the window open with the edit in place, Yes ends it.
+// Escape, "E&xit" and the close box with an edit that is not saved: the Save/Discard/Cancel
+// question. Cancel keeps the window open with the edit in place, and so does Save when its own
+// question is declined; Save with the save made closes, and so does Discard.
 TEST_F(EditorTest, UnsavedEditsAskBeforeTheWindowCloses) {
-    const QString kQuestion = "The character has changes that have not been saved.\nClose without saving them?";
+    const QString kQuestion = "The character has changes that have not been saved.\nSave them before closing?";
     const struct {
         const char* how;
         std::function<void(CEditorDlg&)> close;
@@ -201,25 +202,35 @@ TEST_F(EditorTest, UnsavedEditsAskBeforeTheWindowCloses) {
         {"Exit", [](CEditorDlg& dlg) { Click(Button(dlg, kExit)); }, 0},
         {"close box", [](CEditorDlg& dlg) { dlg.Window()->close(); }, kIdCancel},
     };
+    const struct {
+        const char* what;
+        std::vector<MessageResult> answers;  // the unsaved question's, then the save question's
+        bool closes;
+        const char* onDisk;  // the strength in the file afterwards
+    } answers[] = {
+        {"cancel", {MessageResult::Cancel}, false, "20"},
+        {"save, its question declined", {MessageResult::Save, MessageResult::No}, false, "20"},
+        {"discard", {MessageResult::Discard}, true, "20"},
+        {"save", {MessageResult::Save, MessageResult::Yes}, true, "99"},
+    };
     for (const auto& way : ways) {
-        Load(Plain("Editor", 10));
-        CEditorDlg& dlg = Dialog();
-        TypeInto(dlg, kStrength, "99");  // still in the field: counts as it would be taken
-        services.messages.shown.clear();
-        services.messages.QueueAnswer(MessageResult::No);
-        way.close(dlg);
-        ASSERT_EQ(services.messages.shown.size(), 1u) << way.how << ": " << LastText();
-        EXPECT_EQ(services.messages.shown[0].text, kQuestion) << way.how;
-        EXPECT_EQ(services.messages.shown[0].caption, "*** WARNING ***");
-        EXPECT_EQ(services.messages.shown[0].buttons, MessageButtons::YesNo);
-        EXPECT_FALSE(dlg.IsEnded()) << way.how;
-        EXPECT_EQ(dlg.Text(kStrength), "99") << way.how;
-
-        services.messages.QueueAnswer(MessageResult::Yes);
-        way.close(dlg);
-        EXPECT_TRUE(dlg.IsEnded()) << way.how;
-        EXPECT_EQ(dlg.Result(), way.result) << way.how;
-        ResetDialog();
+        for (const auto& answer : answers) {
+            ResetDialog();
+            const fs::path path = Load(Plain("Editor", 10));
+            CEditorDlg& dlg = Dialog();
+            TypeInto(dlg, kStrength, "99");  // still in the field: counts as it would be taken
+            services.messages.shown.clear();
+            for (MessageResult given : answer.answers) services.messages.QueueAnswer(given);
+            way.close(dlg);
+            ASSERT_GE(services.messages.shown.size(), 1u) << way.how << ", " << answer.what;
+            EXPECT_EQ(services.messages.shown[0].text, kQuestion) << way.how;
+            EXPECT_EQ(services.messages.shown[0].caption, "*** WARNING ***");
+            EXPECT_EQ(services.messages.shown[0].buttons, MessageButtons::SaveDiscardCancel);
+            EXPECT_EQ(dlg.IsEnded(), answer.closes) << way.how << ", " << answer.what;
+            if (answer.closes) EXPECT_EQ(dlg.Result(), way.result) << way.how;
+            else EXPECT_EQ(dlg.Text(kStrength), "99") << way.how << ", " << answer.what;
+            EXPECT_EQ(QString::number(ReadCharacterFile(path).m_strength), answer.onDisk) << way.how << ", " << answer.what;
+        }
     }
 }
 

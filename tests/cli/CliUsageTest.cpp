@@ -1,6 +1,8 @@
 // kestrune-cli usage: help texts and usage errors, which write nothing.
 #include "CliRunner.h"
 
+#include "editing/MainFields.h"
+
 namespace kestrune::clitest {
 namespace {
 
@@ -15,6 +17,20 @@ TEST_F(CliUsage, HelpForTheToolAndEachCommand) {
         EXPECT_EQ(run.err, "");
     }
     EXPECT_NE(Run({"set", "--help"}).out.find("--skill INDEX=LEVEL"), std::string::npos);
+}
+
+// set --help has a line for every field the tool sets, with the field's option and its range
+// from the field table.
+TEST_F(CliUsage, SetHelpListsEveryFieldWithItsRange) {
+    const std::string help = Run({"set", "--help"}).out;
+    for (const FieldSpec& field : MainFields()) {
+        if (field.input == FieldInput::None) continue;
+        const std::size_t at = help.find("\n  " + std::string(field.option) + " ");
+        ASSERT_NE(at, std::string::npos) << field.option << "\n" << help;
+        if (!field.range || field.kind == ExchangeKind::ListIndex) continue;  // lists name their entries
+        const std::size_t end = help.find("\n  --", at + 1);
+        EXPECT_NE(help.substr(at, end - at).find(RangeText(*field.range)), std::string::npos) << field.option;
+    }
 }
 
 TEST_F(CliUsage, UsageErrorsExitTwoAndWriteNothing) {

@@ -5,20 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "charfile/ReadCharacter.h"
 #include "editing/ChangeList.h"
 #include "editing/MainCommands.h"
 #include "tables/ExperienceTable.h"
+#include "tests/editing/LoadedCharacter.h"
 #include "tools/SampleCharacter.h"
 
 namespace kestrune {
 namespace {
-
-CharacterState Loaded(const sample::SampleCharacter& c) {
-    CharacterState state = NewCharacterState();
-    EXPECT_FALSE(ReadCharacter(state, sample::BuildCharacterFile(c)).has_value());
-    return state;
-}
 
 std::vector<std::string> Lines(const CharacterState& before, const CharacterState& after) {
     std::vector<std::string> lines;
@@ -55,6 +49,12 @@ TEST(ChangeList, ListsEveryDifferingValueInTableOrderAsTheWindowShowsIt) {
         "Backpack: 3 x Potion: Mana -> Gem: Skull (Chipped)",
     };
     EXPECT_EQ(Lines(before, after), expected);
+
+    // Bytes the window shows alike still differ, by their numbers.
+    CharacterState odd = before;
+    odd.m_status = 1;  // shown as "Non-Hardcore, never died", as 0 is
+    ASSERT_EQ(Lines(before, odd).size(), 1u);
+    EXPECT_EQ(Lines(before, odd)[0], "Hardcore Mode: Non-Hardcore, never died (0) -> Non-Hardcore, never died (1)");
 
     EXPECT_TRUE(ListChanges(before, before).empty());
     EXPECT_TRUE(ListChanges(before, Loaded(old)).empty());

@@ -3,17 +3,11 @@
 
 #include "editing/FieldChecks.h"
 #include "editing/MainCommands.h"
-#include "charfile/ReadCharacter.h"
+#include "tests/editing/LoadedCharacter.h"
 #include "tools/SampleCharacter.h"
 
 namespace kestrune {
 namespace {
-
-CharacterState Loaded(const sample::SampleCharacter& character) {
-    CharacterState state = NewCharacterState();
-    EXPECT_FALSE(ReadCharacter(state, sample::BuildCharacterFile(character)).has_value());
-    return state;
-}
 
 sample::SampleCharacter Barbarian() {
     sample::SampleCharacter character;

@@ -18,10 +18,10 @@ using LoadRoad = SaveFolderTest;
 // The real services, noting how far each read was allowed to go.
 class MeasuringFileServices : public PosixFileServices {
 public:
-    FileResult ReadIdentifiedFile(const std::string& path, std::vector<std::uint8_t>& bytes,
-                                  FileIdentity& identity, std::size_t maxBytes) override {
+    FileResult ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes,
+                             std::size_t maxBytes) override {
         asked = maxBytes;
-        const FileResult result = PosixFileServices::ReadIdentifiedFile(path, bytes, identity, maxBytes);
+        const FileResult result = PosixFileServices::ReadWholeFile(path, bytes, maxBytes);
         got = bytes.size();
         return result;
     }

@@ -16,17 +16,38 @@ MessageResult ScriptedMessageBoxes::ShowWithDetails(const QString& text, const Q
     shown.push_back(message);
     if (onShow)
         onShow(message);
-    MessageResult answer = buttons == MessageButtons::YesNo ? MessageResult::No : MessageResult::Ok;
+    // Escape's answer when none is queued, and in place of one the box has no button for.
+    const MessageResult escape = buttons == MessageButtons::YesNo               ? MessageResult::No
+                                 : buttons == MessageButtons::SaveDiscardCancel ? MessageResult::Cancel
+                                                                                : MessageResult::Ok;
+    MessageResult answer = escape;
     if (!m_answers.empty()) {
         answer = m_answers.front();
         m_answers.pop_front();
     }
-    // An OK box can only answer Ok.
-    if (buttons == MessageButtons::Ok)
-        answer = MessageResult::Ok;
-    else if (answer == MessageResult::Ok)
-        answer = MessageResult::No;
-    return answer;
+    const auto offered = [&](MessageResult result) {
+        switch (buttons) {
+        case MessageButtons::Ok: return result == MessageResult::Ok;
+        case MessageButtons::YesNo: return result == MessageResult::Yes || result == MessageResult::No;
+        case MessageButtons::SaveDiscardCancel:
+            return result == MessageResult::Save || result == MessageResult::Discard || result == MessageResult::Cancel;
+        }
+        return false;
+    };
+    return offered(answer) ? answer : escape;
+}
+
+int ScriptedMessageBoxes::Choose(const Choice& choice, QWidget*) {
+    ShownMessage message{choice.text, choice.caption, choice.icon, MessageButtons::Ok, QString(), choice.answers};
+    shown.push_back(message);
+    if (onShow)
+        onShow(message);
+    int answer = choice.escapeAnswer;
+    if (!m_choices.empty()) {
+        answer = m_choices.front();
+        m_choices.pop_front();
+    }
+    return answer >= 0 && answer < choice.answers.size() ? answer : choice.escapeAnswer;
 }
 
 std::optional<OpenFileResult> ScriptedFileDialogs::OpenFile(const OpenFileRequest& request,

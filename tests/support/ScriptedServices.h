@@ -17,6 +17,7 @@ struct ShownMessage {
     MessageIcon icon = MessageIcon::None;
     MessageButtons buttons = MessageButtons::Ok;
     QString details;  // behind "Show Details...": empty for a box without
+    QStringList answers;  // a Choice's answers (empty for the standard buttons)
 };
 
 class ScriptedMessageBoxes : public MessageBoxes {
@@ -25,16 +26,21 @@ public:
                        MessageButtons buttons, QWidget* parent = nullptr) override;
     MessageResult ShowWithDetails(const QString& text, const QString& caption, const QString& details,
                                   MessageIcon icon, MessageButtons buttons, QWidget* parent = nullptr) override;
+    int Choose(const Choice& choice, QWidget* parent = nullptr) override;
 
     void QueueAnswer(MessageResult answer) { m_answers.push_back(answer); }
+    // The answer (its index) to the next Choice; with none queued a Choice gets its Escape answer.
+    void QueueChoice(int answer) { m_choices.push_back(answer); }
     // Every box in the order shown.
     std::vector<ShownMessage> shown;
     // Called while the box is "on the screen" (before Show returns), e.g. to look at the focus.
     std::function<void(const ShownMessage&)> onShow;
 
 private:
-    // With no queued answer an OK box answers Ok and a Yes/No box answers No.
+    // With no queued answer an OK box answers Ok, a Yes/No box No and a Save/Discard/Cancel
+    // box Cancel (what Escape gives).
     std::deque<MessageResult> m_answers;
+    std::deque<int> m_choices;
 };
 
 class ScriptedFileDialogs : public FileDialogs {

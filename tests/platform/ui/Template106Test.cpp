@@ -10,9 +10,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QValidator>
+#include <map>
 
 #include "platform/ui/CDialog.h"
 #include "platform/ui/DialogButtons.h"
@@ -225,12 +227,29 @@ TEST_F(Template106Test, Menu105) {
     EXPECT_EQ(itemTexts(popups[1]),
               QStringList({"Ma&ximize all stats", "&Maximize all skills", "Maximize gol&d", "-",
                            "Alter &Waypoints and Quests", "Alter S&kills", "Alter &Inventory",
-                           "Alter Mis&cellaneous"}));
+                           "Alter Mis&cellaneous", "-", "&Undo", "&Redo"}));
     EXPECT_EQ(itemTexts(popups[2]), QStringList({"HTM&L help"}));
     for (int id : {1000, 1018, 1181, 1100})
         EXPECT_TRUE(IsMenuItemEnabled(dialog, id)) << id;
     EXPECT_FALSE(IsMenuItemEnabled(dialog, 1001));
     EXPECT_EQ(dialog.MenuAction(1093)->text(), "Alter S&kills");
+    // Undo and Redo start greyed: there is nothing to take back.
+    EXPECT_FALSE(IsMenuItemEnabled(dialog, ids106::kUndo));
+    EXPECT_FALSE(IsMenuItemEnabled(dialog, ids106::kRedo));
+
+    // The standard keys, shown beside the entries; the other entries have none.
+    const std::map<int, QKeySequence> keys = {
+        {1000, QKeySequence(Qt::CTRL | Qt::Key_O)},  {1001, QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {1181, QKeySequence(Qt::CTRL | Qt::Key_Q)},  {1100, QKeySequence(Qt::Key_F1)},
+        {ids106::kUndo, QKeySequence(Qt::CTRL | Qt::Key_Z)},
+        {ids106::kRedo, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
+    };
+    for (QAction* popup : popups)
+        for (QAction* item : popup->menu()->actions()) {
+            if (item->isSeparator()) continue;
+            const auto key = keys.find(item->data().toInt());
+            EXPECT_EQ(item->shortcut(), key == keys.end() ? QKeySequence() : key->second) << item->text().toStdString();
+        }
 }
 
 }  // namespace

@@ -1,0 +1,135 @@
+#include "app/EditHistory.h"
+
+#include <QUndoCommand>
+#include <string>
+#include <utility>
+
+namespace kestrune {
+
+namespace {
+
+bool SameMoment(const StateSnapshot& a, const StateSnapshot& b) {
+    return a.values == b.values && (a.image == b.image || *a.image == *b.image);
+}
+
+// The image and the path of a state set aside while the rest is copied, and put back.
+class SetAside {
+public:
+    explicit SetAside(CharacterState& state)
+        : m_state(state), m_image(std::exchange(state.m_fileImage, {})),
+          m_path(std::exchange(state.m_filePath, {})) {}
+    ~SetAside() {
+        m_state.m_fileImage = std::move(m_image);
+        m_state.m_filePath = std::move(m_path);
+    }
+    SetAside(const SetAside&) = delete;
+    SetAside& operator=(const SetAside&) = delete;
+
+private:
+    CharacterState& m_state;
+    std::vector<std::uint8_t> m_image;
+    std::string m_path;
+};
+
+}  // namespace
+
+// One step on the stack: undo puts the moment before it back, redo the moment after it.
+class SnapshotStep : public QUndoCommand {
+public:
+    SnapshotStep(EditHistory& history, std::shared_ptr<const StateSnapshot> before,
+                 std::shared_ptr<const StateSnapshot> after)
+        : m_history(history), m_before(std::move(before)), m_after(std::move(after)) {}
+
+    void undo() override { m_history.Put(m_before); }
+    void redo() override {
+        // The stack runs redo when the step is pushed: the state is already the one after it.
+        if (m_pushed) m_history.Put(m_after);
+        m_pushed = true;
+    }
+
+private:
+    EditHistory& m_history;
+    std::shared_ptr<const StateSnapshot> m_before, m_after;
+    bool m_pushed = false;
+};
+
+EditHistory::EditHistory(CharacterState& state, std::function<void()> show)
+    : m_state(state), m_show(std::move(show)) {}
+
+EditHistory::~EditHistory() {
+    // The stack empties itself when it goes: that tells nobody anything any more.
+    QObject::disconnect(&m_stack, nullptr, nullptr, nullptr);
+}
+
+void EditHistory::Clear() {
+    m_stack.clear();
+    m_before.reset();
+    m_latest.reset();
+    m_carryBefore = false;
+}
+
+std::shared_ptr<const StateSnapshot> EditHistory::Take() {
+    // Every class decoded, as every moment is: a table that a load left to decode is no edit.
+    EnsureSkillTable(m_state);
+    auto snapshot = std::make_shared<StateSnapshot>();
+    {
+        SetAside aside(m_state);
+        snapshot->values = m_state;
+    }
+    if (m_latest && *m_latest->image == m_state.m_fileImage)
+        snapshot->image = m_latest->image;
+    else
+        snapshot->image = std::make_shared<const std::vector<std::uint8_t>>(m_state.m_fileImage);
+    if (m_latest && SameMoment(*m_latest, *snapshot)) return m_latest;
+    return snapshot;
+}
+
+void EditHistory::BeginStep() {
+    if (m_putting || m_depth++ > 0) return;
+    m_refused = false;
+    if (std::exchange(m_carryBefore, false)) return;
+    m_before = Take();
+    m_latest = m_before;
+}
+
+void EditHistory::RefuseStep() {
+    if (m_depth > 0) m_refused = true;
+}
+
+void EditHistory::EndStep() {
+    if (m_putting || m_depth == 0 || --m_depth > 0) return;
+    if (m_refused) {
+        m_carryBefore = true;
+        return;
+    }
+    std::shared_ptr<const StateSnapshot> after = Take();
+    std::shared_ptr<const StateSnapshot> before = std::exchange(m_before, nullptr);
+    if (after == before) return;  // nothing changed
+    m_latest = after;
+    m_stack.push(new SnapshotStep(*this, std::move(before), std::move(after)));
+}
+
+void EditHistory::Undo() {
+    if (m_depth > 0 || !m_stack.canUndo()) return;
+    m_carryBefore = false;  // a refused value goes with the state it was typed over
+    m_stack.undo();
+}
+
+void EditHistory::Redo() {
+    if (m_depth > 0 || !m_stack.canRedo()) return;
+    m_carryBefore = false;
+    m_stack.redo();
+}
+
+void EditHistory::Put(const std::shared_ptr<const StateSnapshot>& snapshot) {
+    m_putting = true;
+    std::string path = std::move(m_state.m_filePath);
+    m_state = snapshot->values;
+    m_state.m_fileImage = *snapshot->image;
+    m_state.m_filePath = std::move(path);
+    m_latest = snapshot;
+    m_show();
+    m_putting = false;
+}
+
+}  // namespace kestrune

@@ -1,0 +1,30 @@
+#include "saving/ChangedOnDisk.h"
+
+#include "saving/SaveMessages.h"
+
+namespace kestrune {
+
+bool ChangedOnDisk(FileServices& files, const std::string& path, const FileIdentity& read) {
+    FileIdentity now;
+    if (!files.IdentifyFile(path, now).ok()) return true;
+    return FileChangedSince(read, now);
+}
+
+FileIdentity IdentityAfterWrite(FileServices& files, const std::string& path, std::span<const std::uint8_t> written) {
+    FileIdentity now;
+    files.IdentifyFile(path, now);  // on failure the empty status never matches a file's
+    now.contentHash = HashOfBytes(written);
+    return now;
+}
+
+ChangedFileQuestion ChangedOnDiskQuestion(const std::string& path, WriteOverLoaded write) {
+    namespace m = messages;
+    const bool saving = write == WriteOverLoaded::Save;
+    ChangedFileQuestion question;
+    question.text = m::WithLine(m::Format(m::kChangedOnDisk, {path}),
+                                saving ? m::kChangedOnDiskSaveChoice : m::kChangedOnDiskRestoreChoice);
+    question.answers = {m::kReloadAnswer, saving ? m::kSaveOverAnswer : m::kRestoreOverAnswer, m::kCancelAnswer};
+    return question;
+}
+
+}  // namespace kestrune
