@@ -5,8 +5,6 @@
 #include <iostream>
 
 #include "cli/CliDialogs.h"
-#include "cli/CliLoad.h"
-#include "cli/CliText.h"
 #include "editing/ChangeList.h"
 #include "platform/files/PosixFileServices.h"
 #include "saving/SavePlan.h"
