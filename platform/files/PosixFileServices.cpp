@@ -258,16 +258,25 @@ long PosixFileServices::ReadChunk(int fd, const std::string& path, std::uint8_t*
     }
 }
 
-FileResult PosixFileServices::IdentifyFile(const std::string& path, FileIdentity& identity) {
-    int error = BeforeStep(FileStep::OpenRead, path);
+FileResult PosixFileServices::OpenRegularForReading(const std::string& path, int& fd, struct stat& info) {
+    const int error = BeforeStep(FileStep::OpenRead, path);
     // O_NONBLOCK: opening a pipe must not wait for a writer before it is refused.
     Descriptor file(error ? -1 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (error || file.get() < 0) return Failure(error ? error : errno);
-    struct stat info;
     if (::fstat(file.get(), &info) != 0) return Failure(errno);
     if (!S_ISREG(info.st_mode)) return NotARegularFile(info.st_mode);
+    ::fcntl(file.get(), F_SETFL, ::fcntl(file.get(), F_GETFL) & ~O_NONBLOCK);
+    fd = file.Release();
+    return FileResult::Success();
+}
+
+FileResult PosixFileServices::IdentifyFile(const std::string& path, FileIdentity& identity) {
+    struct stat info;
+    int fd = -1;
+    if (const FileResult opened = OpenRegularForReading(path, fd, info); !opened.ok()) return opened;
+    const Descriptor file(fd);
     ContentHash hash;
-    error = CopyChunks(
+    const int error = CopyChunks(
         [&](std::uint8_t* buffer, std::size_t size) { return ReadChunk(file.get(), path, buffer, size); },
         [&](const std::uint8_t* buffer, std::size_t size) -> int {
             hash.Add({buffer, size});
@@ -340,17 +349,13 @@ FileResult PosixFileServices::WriteFileAtomic(const std::string& path, std::span
 }
 
 FileResult PosixFileServices::CopyToNewFile(const std::string& source, const std::string& destination) {
-    int error = BeforeStep(FileStep::OpenRead, source);
-    // O_NONBLOCK: opening a pipe must not wait for a writer before it is refused.
-    Descriptor in(error ? -1 : ::open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (error || in.get() < 0) return Failure(error ? error : errno);
     struct stat info;
-    if (::fstat(in.get(), &info) != 0) return Failure(errno);
-    if (!S_ISREG(info.st_mode)) return NotARegularFile(info.st_mode);
-    ::fcntl(in.get(), F_SETFL, ::fcntl(in.get(), F_GETFL) & ~O_NONBLOCK);
+    int fd = -1;
+    if (const FileResult opened = OpenRegularForReading(source, fd, info); !opened.ok()) return opened;
+    const Descriptor in(fd);
 
     std::string temp = FolderOf(destination) + "/" + TempFileTemplate(FileNameOf(destination));
-    error = BeforeStep(FileStep::OpenWrite, destination);
+    int error = BeforeStep(FileStep::OpenWrite, destination);
     Descriptor out(error ? -1 : ::mkostemp(temp.data(), O_CLOEXEC));
     if (error || out.get() < 0) return Failure(error ? error : errno);
 

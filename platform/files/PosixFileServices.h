@@ -1,5 +1,7 @@
 #pragma once
 // The file services on POSIX: errno becomes the cause code, writes are atomic and flushed.
+#include <sys/stat.h>
+
 #include "saving/FileServices.h"
 
 namespace kestrune {
@@ -52,6 +54,9 @@ private:
     // hash of what was read.
     FileResult ReadOpenFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::size_t maxBytes,
                             FileIdentity* identity);
+    // Opens a regular file for reading (a pipe or a folder is refused without waiting); on
+    // success `fd` is the caller's to close and `info` its status.
+    FileResult OpenRegularForReading(const std::string& path, int& fd, struct stat& info);
     // One read of a chunked loop (CopyChunks.h): the count read or -errno.
     long ReadChunk(int fd, const std::string& path, std::uint8_t* buffer, std::size_t size);
 };
