@@ -1,8 +1,8 @@
 #pragma once
 // The numbers of the main window: dialog template 106, its menu 105, its controls and
-// commands, and the pictures it shows. This is their one home. Template106.cpp builds the
-// window from them; the editing rules, the window, the tool and the tests name controls by
-// them.
+// commands, and the pictures it shows, and which control shows each value of the field table.
+// This is their one home. Template106.cpp builds the window from them; the window and its
+// tests name controls by them. The core and the tool know the values by field only.
 //
 // One such header per template, beside it in resources/ (Template109Ids.h for 109, ...):
 // plain C++ without Qt or the dialog layer; one namespace per template (ids106, ids109, ...);
