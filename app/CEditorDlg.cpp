@@ -13,7 +13,7 @@
 #include "editing/MainCommands.h"
 #include "editing/MainExchange.h"
 #include "editing/MainFields.h"
-#include "resources/Template106FieldIds.h"
+#include "resources/Template106Ids.h"
 #include "editing/UnsavedEdits.h"
 #include "platform/files/PosixFileServices.h"
 #include "platform/ui/ComboSizing.h"
@@ -172,7 +172,7 @@ void CEditorDlg::DoDataExchange(DataExchange& dx) {
     // The focus goes to a refused control: the field it leaves is not being left by the user.
     QuietFocus quiet(*this);
     // A refused value stays in its member; it is no step (EditHistory::RefuseStep).
-    if (!dx.Exchange(MainExchange(m_state), Controls()) && dx.Saving()) m_history->RefuseStep();
+    if (!dx.Exchange(MainExchange(m_state, ControlOf), Controls()) && dx.Saving()) m_history->RefuseStep();
 }
 
 ControlReader CEditorDlg::Controls() {
@@ -242,7 +242,7 @@ void CEditorDlg::OnOK() {}
 bool CEditorDlg::MayDropEdits(DropsEdits command, const std::string& fileName) {
     // The fields count as the exchange would take them; the state itself is not changed.
     CharacterState taken = m_state;
-    kestrune::TakeValues(taken, Controls());
+    kestrune::TakeValues(taken, Controls(), ControlOf);
     if (!HasUnsavedEdits(taken, m_savedForm)) return true;
     switch (MessageBox(QString::fromStdString(UnsavedEditsQuestion(command, fileName)), QtText(captions::kWarning),
                        MessageIcon::None, MessageButtons::SaveDiscardCancel)) {

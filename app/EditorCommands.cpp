@@ -27,7 +27,7 @@ void CEditorDlg::OnSelChangeHardcore() {
 }
 
 void CEditorDlg::OnSelChangeLocation() {
-    const ExchangeTable table = MainExchange(m_state);
+    const ExchangeTable table = MainExchange(m_state, ControlOf);
     if (const ExchangeField* field = FieldOf(table, kLocationList)) TakeField(*field, Controls());
 }
 

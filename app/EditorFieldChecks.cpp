@@ -13,7 +13,8 @@ void CEditorDlg::OnFieldKillFocus(int controlId) {
 
     // Whatever the exchange took is checked, even after it refused a value.
     TakeValues();
-    const FieldCheckResult result = CheckLeftField(m_state, controlId);
+    const auto field = ids106::FieldOfControl(controlId);
+    const FieldCheckResult result = field ? CheckLeftField(m_state, *field) : FieldCheckResult{};
     if (result.refused) m_history->RefuseStep();
 
     if (result.showValues) ShowValues();
@@ -23,7 +24,7 @@ void CEditorDlg::OnFieldKillFocus(int controlId) {
     }
     // Moving the focus makes the field the user went to lose it: its check runs now, before
     // the message. A gold warning under way (m_goldOverLimit) is not repeated by it.
-    if (result.focusControl != 0) FocusRefused(result.focusControl);
+    if (result.focusField) FocusRefused(ids106::ControlOf(*result.focusField));
     if (result.notice) ShowNotice(*result.notice);
     if (result.goldWarning) {
         FinishGoldCorrection(m_state);

@@ -58,7 +58,7 @@ void CEditorDlg::InstallUndoKeys() {
 }
 
 bool CEditorDlg::HoldsUntakenTyping(int controlId) const {
-    const ControlValues shown = kestrune::ShowValues(m_state);
+    const ControlValues shown = kestrune::ShowValues(m_state, ids106::ControlOf);
     const auto value = shown.texts.find(controlId);
     if (value == shown.texts.end()) return false;
     return Text(controlId) != QString::fromLatin1(value->second.data(), qsizetype(value->second.size()));

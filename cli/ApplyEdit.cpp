@@ -1,6 +1,6 @@
-// The main window without a window: the controls show the working state (every command ends
-// with ShowValues), an edit types one text into them and leaves the field, and the core's
-// rules decide what follows.
+// The main window without a window: the fields show the working state (every command ends
+// with ShowValues), an edit types one text into its field and leaves it, and the core's rules
+// decide what follows. The fields are the core's exchange, addressed by field.
 #include "cli/ApplyEdit.h"
 
 #include <map>
@@ -10,7 +10,6 @@
 #include "editing/MainCommands.h"
 #include "editing/MainExchange.h"
 #include "editing/MainFields.h"
-#include "resources/Template106FieldIds.h"
 #include "editing/MainMessages.h"
 #include "editing/SkillLevelField.h"
 #include "editing/SkillRules.h"
@@ -25,14 +24,14 @@ namespace kestrune::cli {
 
 namespace {
 
-// The field table's label of the field a control shows, for messages.
-std::string LabelOf(int control) {
-    const auto field = ids106::FieldOfControl(control);
+// The field table's label of the field the exchange's `key` stands for, for messages.
+std::string LabelOf(int key) {
+    const auto field = FieldOfKey(key);
     return field ? std::string(FieldOf(*field).label) : std::string("value");
 }
 
-bool Refuse(const Edit& edit, int control, std::string_view message) {
-    PrintError(edit.shown + ": " + LabelOf(control) + ": " + std::string(message));
+bool Refuse(const Edit& edit, MainField field, std::string_view message) {
+    PrintError(edit.shown + ": " + std::string(FieldOf(field).label) + ": " + std::string(message));
     return false;
 }
 
@@ -43,24 +42,23 @@ bool RefuseHeld(const Edit& edit, const ControlValues& shown, const ExchangeFail
     std::string line = edit.shown + ": the file holds " + LabelOf(failure.controlId);
     if (held != shown.texts.end()) line += " " + held->second;
     line += ", which is refused: " + failure.message;
-    const auto field = ids106::FieldOfControl(failure.controlId);
+    const auto field = FieldOfKey(failure.controlId);
     if (const auto option = field ? OptionOfField(*field) : std::nullopt)
         line += " Set it first, with " + std::string(*option) + " N before this edit.";
     PrintError(line);
     return false;
 }
 
-// The exchange over every control, with `typed` in the control of `field` when given; a
-// refusal is reported, naming the file's value when it is not the one typed.
+// The exchange over every field, with `typed` in `field` when given; a refusal is reported,
+// naming the file's value when it is not the one typed.
 bool Exchange(CharacterState& state, const Edit& edit, MainField field = MainField::FilePath,
               const std::string* typed = nullptr) {
-    const int control = ids106::ControlOf(field);
-    const ControlValues shown = ShowValues(MainExchange(state));
+    const ControlValues shown = ShowValues(state);
     std::map<int, std::string> texts;
-    if (typed) texts[control] = *typed;
+    if (typed) texts[FieldKey(field)] = *typed;
     const auto failure = TakeTyped(MainExchange(state), texts);
     if (!failure) return true;
-    if (typed && failure->controlId == control) return Refuse(edit, failure->controlId, failure->message);
+    if (typed && failure->controlId == FieldKey(field)) return Refuse(edit, field, failure->message);
     return RefuseHeld(edit, shown, *failure);
 }
 
@@ -73,14 +71,14 @@ bool LeaveField(CharacterState& state, const Edit& edit, MainField field, const 
         FinishGoldCorrection(state);
         return true;
     }
-    if (result.notice) return Refuse(edit, ids106::ControlOf(field), result.notice->text);
+    if (result.notice) return Refuse(edit, field, result.notice->text);
     return true;
 }
 
 // The name as the file holds it: the terminal's UTF-8 becomes 8-bit characters.
 bool TypeName(CharacterState& state, const Edit& edit) {
     // The window's exchange refuses such a name with the same message.
-    if (const auto problem = Latin1TextProblem(edit.text)) return Refuse(edit, ids106::ControlOf(MainField::Name), *problem);
+    if (const auto problem = Latin1TextProblem(edit.text)) return Refuse(edit, MainField::Name, *problem);
     // Leaving the field refuses a name that cannot name the character's files, as the window
     // does, before anything is written.
     const std::string name = *Utf8ToLatin1(edit.text);

@@ -1,6 +1,7 @@
-// Printing failures and warnings, and the character set of names.
+// Printing failures and warnings, help paragraphs, and the character set of names.
 #include "cli/CliText.h"
 
+#include <algorithm>
 #include <iostream>
 
 namespace kestrune::cli {
@@ -8,5 +9,20 @@ namespace kestrune::cli {
 void PrintError(std::string_view line) { std::cerr << kProgramName << ": " << line << '\n'; }
 
 void PrintWarning(std::string_view line) { std::cerr << kProgramName << ": warning: " << line << '\n'; }
+
+std::string Wrapped(const std::string& text, std::size_t indent, std::size_t width) {
+    std::string out, line;
+    for (std::size_t at = 0; at <= text.size();) {
+        const std::size_t space = std::min(text.find(' ', at), text.size());
+        const std::string word = text.substr(at, space - at);
+        if (!line.empty() && indent + line.size() + 1 + word.size() > width) {
+            out += line + "\n" + std::string(indent, ' ');
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+        at = space + 1;
+    }
+    return out + line + "\n";
+}
 
 }  // namespace kestrune::cli

@@ -1,6 +1,8 @@
 #pragma once
 // What kestrune-cli prints: one line per failure or warning on stderr, and the character
 // names, which the file holds as 8-bit (Latin-1) characters and a terminal shows as UTF-8.
+#include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "charfile/Latin1Text.h"
@@ -14,6 +16,10 @@ void PrintError(std::string_view line);
 
 // "kestrune-cli: warning: LINE" on stderr.
 void PrintWarning(std::string_view line);
+
+// Breaks `text` at spaces into lines of at most `width`, every line after the first indented
+// by `indent`; ends with a newline.
+std::string Wrapped(const std::string& text, std::size_t indent, std::size_t width);
 
 using kestrune::Latin1ToUtf8;
 using kestrune::Utf8ToLatin1;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "charfile/CharacterState.h"
+#include "cli/CliText.h"
 #include "editing/FieldChecks.h"
 #include "editing/MainFields.h"
 #include "editing/SkillLevelField.h"
@@ -232,22 +233,6 @@ std::string FieldChoices(const FieldSpec& field) {
     default: break;
     }
     return RangeText(*field.range) + (field.note.empty() ? "" : "; " + std::string(field.note));
-}
-
-// Breaks `text` at spaces into lines of at most `width`, every line after the first indented.
-std::string Wrapped(const std::string& text, std::size_t indent, std::size_t width) {
-    std::string out, line;
-    for (std::size_t at = 0; at <= text.size();) {
-        const std::size_t space = std::min(text.find(' ', at), text.size());
-        const std::string word = text.substr(at, space - at);
-        if (!line.empty() && indent + line.size() + 1 + word.size() > width) {
-            out += line + "\n" + std::string(indent, ' ');
-            line.clear();
-        }
-        line += (line.empty() ? "" : " ") + word;
-        at = space + 1;
-    }
-    return out + line + "\n";
 }
 
 // One line per field that set changes: its option, value and label, what it takes.

@@ -1,9 +1,13 @@
 // kestrune-cli show: the character as loaded, readable or as one JSON object. The gold
 // correction after loading is not applied: these are the values the file holds.
 #include <array>
+#include <functional>
+#include <initializer_list>
 #include <iomanip>
 #include <iostream>
+#include <optional>
 #include <sstream>
+#include <vector>
 
 #include "charfile/CharacterLayout.h"
 #include "editing/MainCommands.h"
@@ -25,34 +29,6 @@
 namespace kestrune::cli {
 
 namespace {
-
-// The help, with the file version and the skill counts from the core.
-std::string ShowHelp() {
-    const auto n = [](auto value) { return std::to_string(+value); };
-    return
-    "Usage: kestrune-cli show [--json] FILE\n"
-    "Prints the character held in FILE (a .d2s file of file version " + n(layout::kSupportedVersion) +
-    ") as it is loaded,\n"
-    "before any correction, with the skills of its class tree by tree: each skill's name,\n"
-    "the character level it requires and its level.\n"
-    "\n"
-    "  --json      one JSON object whose keys are the loaded values: name, status, classIndex,\n"
-    "              title, titleItemData, level, location, strength, energy, dexterity,\n"
-    "              vitality, statMask, hasStatPoints, statPoints, hasSkillPoints, skillPoints,\n"
-    "              life, maxLife, mana, maxMana, stamina, maxStamina, experience, goldPerson,\n"
-    "              goldStash, goldOverLimit, skillLevels, itemList, itemCount, socketedCount,\n"
-    "              itemListEnd, vitalsPos, fileLength, formatVersion (the file version),\n"
-    "              groups, items: one object per top-level record with offset, named,\n"
-    "              group, slot, typeNumber, typeName, socketed, socketedCount, durability\n"
-    "              [current, maximum] and gems; and skills: the class's " + n(kSkillsPerClass) + " skills in\n"
-    "              the order of the skills dialog (each tree's positions 1-" + n(kSkillsPerTree) + ", tree by\n"
-    "              tree), each with tree, position, name, requiredLevel, prerequisites\n"
-    "              (names), fileIndex (0-" + n(kSkillsPerClass - 1) + ", file order) and level. hasStatPoints,\n"
-    "              hasSkillPoints and goldOverLimit are true or false\n"
-    "  -h, --help  this text\n"
-    "\n"
-    "Exit status: 0 shown, 1 the file cannot be read or is refused, 2 usage error.\n";
-}
 
 // A JSON string of 8-bit characters: bytes from 0x7F on as \u00XX of their Latin-1 value.
 std::string JsonString(std::string_view text) {
@@ -105,67 +81,121 @@ std::string FieldJson(const FieldSpec& field, const CharacterState& s) {
     return std::to_string(FieldNumber(field, s));
 }
 
+// One key of show --json, in the object's order: a value of the field table under its own
+// key, or another value of the file.
+struct JsonKey {
+    std::string_view name;
+    std::optional<MainField> field;
+    std::function<void(std::ostream&, const CharacterState&)> write;  // a value not in the table
+    bool boolean = false;   // true or false
+    std::string note;  // what the help says of it after its name
+};
+
+std::vector<JsonKey> JsonKeys() {
+    using F = MainField;
+    std::vector<JsonKey> keys;
+    std::array<bool, kMainFieldCount> listed = {};
+    listed[std::size_t(F::FilePath)] = true;  // where the character was read from, no value of it
+    const auto fields = [&](std::initializer_list<F> ids) {
+        for (const F id : ids) {
+            const FieldSpec& spec = FieldOf(id);
+            keys.push_back({spec.name, id, {}, spec.kind == ExchangeKind::CheckBox, {}});
+            listed[std::size_t(id)] = true;
+        }
+    };
+    const auto other = [&](std::string_view name, auto write, std::string note = {}) {
+        keys.push_back({name, std::nullopt, write, false, note});
+    };
+    const auto number = [&](std::string_view name, auto member, std::string note = {}) {
+        other(name, [member](std::ostream& out, const CharacterState& s) { out << +member(s); }, note);
+    };
+    // The order show has always written them in, with the file's other values between them.
+    fields({F::Name, F::Hardcore, F::Class, F::Title});
+    other("titleItemData", [](std::ostream& out, const CharacterState& s) {
+        out << '[' << +s.m_titleItemData[0] << ", " << +s.m_titleItemData[1] << ", " << +s.m_titleItemData[2]
+            << ", " << +s.m_titleItemData[3] << ']';
+    });
+    fields({F::Level, F::Location, F::Strength, F::Energy, F::Dexterity, F::Vitality});
+    number("statMask", [](const CharacterState& s) { return s.statMask(); });
+    fields({F::HasStatPoints, F::StatPoints, F::HasSkillPoints, F::SkillPoints, F::Life, F::MaxLife, F::Mana,
+            F::MaxMana, F::Stamina, F::MaxStamina, F::Experience, F::GoldPerson, F::GoldStash});
+    for (const FieldSpec& spec : MainFields())  // a field added to the table since: its key follows
+        if (!listed[std::size_t(spec.id)]) fields({spec.id});
+    other("goldOverLimit", [](std::ostream& out, const CharacterState& s) {
+        out << (s.m_goldOverLimit ? "true" : "false");
+    });
+    keys.back().boolean = true;
+    other(kSkillLevels.name, [](std::ostream& out, const CharacterState& s) {
+        out << '[';
+        const auto& row = s.m_skillLevels[std::min<std::size_t>(s.m_classIndex, kClassCount - 1)];
+        for (std::size_t i = 0; i < row.size(); ++i) out << (i ? ", " : "") << +row[i];
+        out << ']';
+    });
+    number("itemList", [](const CharacterState& s) { return s.m_itemList; });
+    number("itemCount", [](const CharacterState& s) { return s.m_itemCount; });
+    number("socketedCount", [](const CharacterState& s) { return s.m_socketedCount; });
+    number("itemListEnd", [](const CharacterState& s) { return s.m_itemListEnd; });
+    number("vitalsPos", [](const CharacterState& s) { return s.m_vitalsPos; });
+    number("fileLength", [](const CharacterState& s) { return s.m_fileLength; });
+    number("formatVersion", [](const CharacterState&) { return layout::kSupportedVersion; }, " (the file version)");
+    other(kItemCounts.name, [](std::ostream& out, const CharacterState& s) {
+        const GroupCounts groups = Groups(s);
+        out << "{\"equipped\": " << groups.equipped << ", \"backpack\": " << groups.backpack
+            << ", \"belt\": " << groups.belt << ", \"stash\": " << groups.stash << ", \"cube\": " << groups.cube
+            << ", \"total\": " << groups.total << '}';
+    });
+    other("items", [](std::ostream& out, const CharacterState& s) {
+        PrintItemsJson(out, ItemRecordBytes(s), s.m_itemList, s.m_itemCount);
+    }, ": one object per top-level record with offset, named, group, slot, typeNumber, typeName, socketed, "
+       "socketedCount, durability [current, maximum] and gems");
+    const auto n = [](int value) { return std::to_string(value); };
+    other("skills", PrintSkillsJson,
+          ": the class's " + n(kSkillsPerClass) + " skills in the order of the skills dialog (each tree's positions 1-" +
+              n(kSkillsPerTree) + ", tree by tree), each with tree, position, name, requiredLevel, prerequisites "
+              "(names), fileIndex (0-" + n(kSkillsPerClass - 1) + ", file order) and level");
+    return keys;
+}
+
 void PrintJson(const CharacterState& s) {
     std::ostringstream out;
     bool first = true;
-    const auto key = [&](std::string_view name) {
-        out << (first ? "{" : ", ") << '"' << name << "\": ";
+    for (const JsonKey& key : JsonKeys()) {
+        out << (first ? "{" : ", ") << '"' << key.name << "\": ";
         first = false;
-    };
-    const auto number = [&](std::string_view name, auto value) {
-        key(name);
-        out << +value;
-    };
-    // The fields under their keys from the table, in the order show has always written them,
-    // with the file's other values between them.
-    std::array<bool, kMainFieldCount> written = {};
-    written[std::size_t(MainField::FilePath)] = true;  // where the character was read from, no value of it
-    const auto field = [&](MainField id) {
-        const FieldSpec& spec = FieldOf(id);
-        key(spec.name);
-        out << FieldJson(spec, s);
-        written[std::size_t(id)] = true;
-    };
-    using F = MainField;
-    field(F::Name);
-    field(F::Hardcore);
-    field(F::Class);
-    field(F::Title);
-    key("titleItemData");
-    out << '[' << +s.m_titleItemData[0] << ", " << +s.m_titleItemData[1] << ", " << +s.m_titleItemData[2]
-        << ", " << +s.m_titleItemData[3] << ']';
-    for (const F id : {F::Level, F::Location, F::Strength, F::Energy, F::Dexterity, F::Vitality}) field(id);
-    number("statMask", s.statMask());
-    for (const F id : {F::HasStatPoints, F::StatPoints, F::HasSkillPoints, F::SkillPoints, F::Life, F::MaxLife,
-                       F::Mana, F::MaxMana, F::Stamina, F::MaxStamina, F::Experience, F::GoldPerson, F::GoldStash})
-        field(id);
-    for (const FieldSpec& spec : MainFields())  // a field added to the table since: its key follows
-        if (!written[std::size_t(spec.id)]) field(spec.id);
-    key("goldOverLimit");
-    out << (s.m_goldOverLimit ? "true" : "false");
-    key(kSkillLevels.name);
-    out << '[';
-    const auto& row = s.m_skillLevels[std::min<std::size_t>(s.m_classIndex, kClassCount - 1)];
-    for (std::size_t i = 0; i < row.size(); ++i) out << (i ? ", " : "") << +row[i];
-    out << ']';
-    number("itemList", s.m_itemList);
-    number("itemCount", s.m_itemCount);
-    number("socketedCount", s.m_socketedCount);
-    number("itemListEnd", s.m_itemListEnd);
-    number("vitalsPos", s.m_vitalsPos);
-    number("fileLength", s.m_fileLength);
-    number("formatVersion", layout::kSupportedVersion);
-    const GroupCounts groups = Groups(s);
-    key(kItemCounts.name);
-    out << "{\"equipped\": " << groups.equipped << ", \"backpack\": " << groups.backpack
-        << ", \"belt\": " << groups.belt << ", \"stash\": " << groups.stash << ", \"cube\": " << groups.cube
-        << ", \"total\": " << groups.total << '}';
-    key("items");
-    PrintItemsJson(out, ItemRecordBytes(s), s.m_itemList, s.m_itemCount);
-    key("skills");
-    PrintSkillsJson(out, s);
+        if (key.field) out << FieldJson(FieldOf(*key.field), s);
+        else key.write(out, s);
+    }
     out << "}\n";
     std::cout << out.str();
+}
+
+// The help: the JSON keys from the object's own list, the file version and the skill counts
+// from the core.
+std::string ShowHelp() {
+    const auto n = [](auto value) { return std::to_string(+value); };
+    const std::vector<JsonKey> keys = JsonKeys();
+    std::string list, booleans;
+    std::vector<std::string_view> booleanNames;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (i > 0) list += keys[i - 1].note.starts_with(":") ? "; " : ", ";
+        if (i + 1 == keys.size()) list += "and ";
+        list += std::string(keys[i].name) + keys[i].note;
+        if (keys[i].boolean) booleanNames.push_back(keys[i].name);
+    }
+    for (std::size_t i = 0; i < booleanNames.size(); ++i)
+        booleans += (i == 0 ? "" : i + 1 == booleanNames.size() ? " and " : ", ") + std::string(booleanNames[i]);
+    list += ". " + booleans + " are true or false";
+    return
+    "Usage: kestrune-cli show [--json] FILE\n"
+    "Prints the character held in FILE (a .d2s file of file version " + n(layout::kSupportedVersion) +
+    ") as it is loaded,\n"
+    "before any correction, with the skills of its class tree by tree: each skill's name,\n"
+    "the character level it requires and its level.\n"
+    "\n" +
+    "  " + Wrapped("--json      one JSON object whose keys are the loaded values: " + list, 14, 91) +
+    "  -h, --help  this text\n"
+    "\n"
+    "Exit status: 0 shown, 1 the file cannot be read or is refused, 2 usage error.\n";
 }
 
 // What show adds after a value: the number a list entry stands for, the gold limits.

@@ -3,7 +3,6 @@
 
 #include "charfile/CharacterFileName.h"
 #include "messages/MessageFormat.h"
-#include "resources/Template106FieldIds.h"
 #include "tables/ExperienceTable.h"
 #include "tables/GoldLimits.h"
 #include "tables/HardcoreModes.h"
@@ -18,11 +17,11 @@ Notice GoldRangeNotice(std::uint32_t limit, std::string_view caption) {
                   MessageIcon::Exclamation};
 }
 
-// The gold check that follows a level or experience change, with its focus control.
-void CheckGoldAfterChange(CharacterState& state, int focusControl, FieldCheckResult& result) {
+// The gold check that follows a level or experience change of `field`, which gets the focus.
+void CheckGoldAfterChange(CharacterState& state, MainField field, FieldCheckResult& result) {
     if (!GoldWarningNeeded(state)) return;
     state.m_goldOverLimit = 1;
-    result.focusControl = focusControl;
+    result.focusField = field;
     result.notice = GoldWarningNotice();
     result.goldWarning = true;
 }
@@ -110,11 +109,10 @@ bool CheckedWhenLeft(const FieldSpec& field) {
 
 FieldCheckResult CheckLeftField(CharacterState& state, MainField field) {
     FieldCheckResult result;
-    const int control = ids106::ControlOf(field);
     switch (field) {
     case MainField::Name:
         if ((result.notice = CheckName(state))) {
-            result.focusControl = control;
+            result.focusField = field;
             result.refused = true;
         }
         break;
@@ -122,40 +120,35 @@ FieldCheckResult CheckLeftField(CharacterState& state, MainField field) {
         result.showValues = true;
         // A level the exchange refused is reported again when it is taken next; neither the
         // experience nor the gold is changed on its account.
-        if (KeepExperienceWithLevel(state)) CheckGoldAfterChange(state, control, result);
+        if (KeepExperienceWithLevel(state)) CheckGoldAfterChange(state, field, result);
         break;
     case MainField::Experience:
         TakeLevelFromExperience(state);
         result.showValues = true;
-        CheckGoldAfterChange(state, control, result);
+        CheckGoldAfterChange(state, field, result);
         break;
     case MainField::GoldPerson:
         if ((result.notice = CheckGoldPerson(state))) {
-            result.focusControl = control;
+            result.focusField = field;
             result.refused = true;
         }
         break;
     case MainField::GoldStash:
         if ((result.notice = CheckGoldStash(state))) {
-            result.focusControl = control;
+            result.focusField = field;
             result.refused = true;
         }
         break;
     case MainField::Hardcore:
         if ((result.notice = ApplyHardcoreRestriction(state))) {
             result.hardcoreRestored = true;
-            result.focusControl = control;
+            result.focusField = field;
         }
         break;
     default:
         break;  // nothing beyond the exchange
     }
     return result;
-}
-
-FieldCheckResult CheckLeftField(CharacterState& state, int controlId) {
-    const auto field = ids106::FieldOfControl(controlId);
-    return field ? CheckLeftField(state, *field) : FieldCheckResult{};
 }
 
 }  // namespace kestrune

@@ -18,7 +18,7 @@ inline constexpr std::size_t kShortestName = 2;
 // 1. showValues: members changed, show them (ShowValues);
 // 2. hardcoreRestored: m_status went back to m_loadedStatus; select entry HardcoreEntry(m_status)
 //    of the hardcore list and refill the title list;
-// 3. focusControl (0: leave the focus where it is): move the focus to that field's control;
+// 3. focusField (none: leave the focus where it is): move the focus to that field's control;
 // 4. notice: show it;
 // 5. goldWarning: the notice was the gold warning; m_goldOverLimit is already set (so checks
 //    that run because of the focus move do not repeat it); call FinishGoldCorrection and show
@@ -26,7 +26,7 @@ inline constexpr std::size_t kShortestName = 2;
 struct FieldCheckResult {
     bool showValues = false;
     bool hardcoreRestored = false;
-    int focusControl = 0;
+    std::optional<MainField> focusField;
     std::optional<Notice> notice;
     bool goldWarning = false;
     // The value left is refused: it stays in the state and its field, reported, and the focus
@@ -42,8 +42,6 @@ bool CheckedWhenLeft(const FieldSpec& field);
 // and the hardcore list have one; the other fields none). Level and experience are corrected
 // in the state; a gold warning sets m_goldOverLimit; the hardcore restriction restores m_status.
 FieldCheckResult CheckLeftField(CharacterState& state, MainField field);
-// The same for the field that the main window's control `controlId` shows (none: no check).
-FieldCheckResult CheckLeftField(CharacterState& state, int controlId);
 
 // The single steps, for callers that need them one by one.
 

@@ -1,39 +1,28 @@
-// The main window's exchange table, made from the field table.
+// The main window's exchange table, made from the field table in its exchange order.
 #include "editing/MainExchange.h"
-
-#include "editing/MainFields.h"
-#include "resources/Template106FieldIds.h"
 
 namespace kestrune {
 
-namespace {
+std::optional<MainField> FieldOfKey(int key) {
+    if (key < 0 || std::size_t(key) >= kMainFieldCount) return std::nullopt;
+    return MainField(key);
+}
 
-// The order in which the exchange takes the fields. The class, title and hardcore lists are
-// not exchanged: their handlers keep their members up to date.
-constexpr MainField kExchangeOrder[] = {
-    MainField::FilePath, MainField::Name, MainField::Experience, MainField::Strength, MainField::Dexterity,
-    MainField::Vitality, MainField::Energy, MainField::Stamina, MainField::MaxStamina, MainField::Life,
-    MainField::MaxLife, MainField::Mana, MainField::MaxMana, MainField::GoldPerson, MainField::GoldStash,
-    MainField::SkillPoints, MainField::StatPoints, MainField::HasSkillPoints, MainField::HasStatPoints,
-    MainField::Location, MainField::Level,
-};
-
-}  // namespace
-
-ExchangeTable MainExchange(CharacterState& state) {
+ExchangeTable MainExchange(CharacterState& state, FieldAddress address) {
     ExchangeTable table;
-    for (const MainField field : kExchangeOrder)
-        table.push_back(ExchangeFieldOf(FieldOf(field), state, ids106::ControlOf(field)));
+    for (const MainField field : ExchangeOrder())
+        table.push_back(ExchangeFieldOf(FieldOf(field), state, address(field)));
     return table;
 }
 
-ControlValues ShowValues(const CharacterState& state) {
+ControlValues ShowValues(const CharacterState& state, FieldAddress address) {
     // Showing only reads the members the table points to.
-    return ShowValues(MainExchange(const_cast<CharacterState&>(state)));
+    return ShowValues(MainExchange(const_cast<CharacterState&>(state), address));
 }
 
-std::optional<ExchangeFailure> TakeValues(CharacterState& state, const ControlReader& controls) {
-    return TakeValues(MainExchange(state), controls);
+std::optional<ExchangeFailure> TakeValues(CharacterState& state, const ControlReader& controls,
+                                          FieldAddress address) {
+    return TakeValues(MainExchange(state, address), controls);
 }
 
 }  // namespace kestrune

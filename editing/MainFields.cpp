@@ -89,6 +89,28 @@ constexpr std::array<FieldSpec, kMainFieldCount> kFields = {{
     Box(F::HasSkillPoints, "hasSkillPoints", "Skill points to allocate?", &S::m_hasSkillPoints),
 }};
 
+// The exchange's order, as the window has always taken its values: the level last, so that a
+// refused value before it leaves the level as it was.
+constexpr MainField kExchangeOrder[] = {
+    F::FilePath, F::Name, F::Experience, F::Strength, F::Dexterity, F::Vitality, F::Energy, F::Stamina,
+    F::MaxStamina, F::Life, F::MaxLife, F::Mana, F::MaxMana, F::GoldPerson, F::GoldStash, F::SkillPoints,
+    F::StatPoints, F::HasSkillPoints, F::HasStatPoints, F::Location, F::Level,
+};
+// Kept up to date by their lists' handlers, not exchanged.
+constexpr MainField kKeptByHandlers[] = {F::Class, F::Title, F::Hardcore};
+
+// Every field of the table once, either in the exchange or kept by its handler.
+constexpr bool EachFieldPlacedOnce() {
+    for (const FieldSpec& field : kFields) {
+        int places = 0;
+        for (const F id : kExchangeOrder) places += id == field.id;
+        for (const F id : kKeptByHandlers) places += id == field.id;
+        if (places != 1) return false;
+    }
+    return true;
+}
+static_assert(EachFieldPlacedOnce(), "every field has its place in kExchangeOrder (or kKeptByHandlers)");
+
 constexpr bool InIdOrder() {
     for (std::size_t i = 0; i < kFields.size(); ++i)
         if (std::size_t(kFields[i].id) != i) return false;
@@ -105,6 +127,8 @@ const std::array<FieldSpec, kMainFieldCount>& MainFields() {
     static_assert(InIdOrder(), "the table lists the fields in MainField order");
     return kFields;
 }
+
+std::span<const MainField> ExchangeOrder() { return kExchangeOrder; }
 
 const FieldSpec& FieldOf(MainField field) { return kFields[std::size_t(field)]; }
 

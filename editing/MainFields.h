@@ -4,7 +4,11 @@
 // control holds it (kind, range, length), the member of the working state it lives in and how
 // it reads as text. The window's exchange, show, set's options and help, the change list and
 // the fuzzer's edits are all made from this table. Which control shows a field is the
-// templates' business (resources/Template106FieldIds.h).
+// template's business (resources/Template106Ids.h).
+//
+// A new value: its name in MainField, its line in the table and its place in the exchange
+// order (MainFields.cpp), its control and the control's field in Template106Ids.h and
+// Template106.cpp, its line on the help page.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -82,6 +86,10 @@ inline constexpr FieldFamily kDurabilities{"durability", "items.equipped", "", "
 // The table, indexed by MainField.
 const std::array<FieldSpec, kMainFieldCount>& MainFields();
 const FieldSpec& FieldOf(MainField field);
+
+// The order in which the window's exchange takes the fields (a refused field ends it): every
+// field but the class, title and hardcore lists, which their handlers keep up to date.
+std::span<const MainField> ExchangeOrder();
 
 // The field whose option is `option` ("--max-life"), or nullptr.
 const FieldSpec* FieldOfOption(std::string_view option);

@@ -10,11 +10,11 @@ ExchangeTable SkillsExchange(SkillsDialogValues& values) {
     ExchangeTable table;
     table.reserve(2 * kDisplaySkills + kTreesPerClass);
     for (int k = 0; k < kDisplaySkills; ++k)
-        table.push_back(TextField(kFirstSkillLabel + k, values.skillLabels[std::size_t(k)]));
+        table.push_back(TextField(kSkillLabels[std::size_t(k)], values.skillLabels[std::size_t(k)]));
     for (int t = 0; t < kTreesPerClass; ++t)
-        table.push_back(TextField(kFirstTreeHeader + t, values.treeNames[std::size_t(t)]));
+        table.push_back(TextField(kTreeHeaders[std::size_t(t)], values.treeNames[std::size_t(t)]));
     for (int k = 0; k < kDisplaySkills; ++k)
-        table.push_back(SkillLevelField(kFirstLevelEdit + k, values.editLevels[std::size_t(k)]));
+        table.push_back(SkillLevelField(kLevelEdits[std::size_t(k)], values.editLevels[std::size_t(k)]));
     return table;
 }
 

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "editing/MainFields.h"
-#include "resources/Template106FieldIds.h"
 #include "resources/Template106Labels.h"
 #include "tables/CharacterNames.h"
 #include "tables/HardcoreModes.h"

@@ -1,13 +1,18 @@
 #pragma once
 // The numbers of the main window: dialog template 106, its menu 105, its controls and
-// commands, and the pictures it shows. This is their one home. Template106.cpp builds the
-// window from them; the editing rules, the window, the tool and the tests name controls by
-// them.
+// commands, and the pictures it shows, and which control shows each value of the field table.
+// This is their one home. Template106.cpp builds the window from them; the window and its
+// tests name controls by them. The core and the tool know the values by field only.
 //
 // One such header per template, beside it in resources/ (Template109Ids.h for 109, ...):
-// plain C++ without Qt or the dialog layer, so that the core's rules may include it; one
-// namespace per template (ids106, ids109, ...); one name per number. A menu item that runs
-// the same command as a button uses the button's number.
+// plain C++ without Qt or the dialog layer; one namespace per template (ids106, ids109, ...);
+// one name per number. A menu item that runs the same command as a button uses the button's
+// number.
+#include <array>
+#include <optional>
+
+#include "editing/MainFields.h"
+
 namespace kestrune::ids106 {
 
 inline constexpr int kTemplate = 106;
@@ -55,6 +60,46 @@ inline constexpr int kStatPointsEdit = 1023;
 inline constexpr int kSkillPointsEdit = 1024;
 inline constexpr int kTitleList = 1094;
 inline constexpr int kHardcoreList = 1095;
+
+// The one place that ties a value of the field table to its control. The points fields name
+// their edits; the boxes their check boxes.
+struct FieldControl {
+    MainField field;
+    int control;
+};
+inline constexpr std::array<FieldControl, kMainFieldCount> kFieldControls = {{
+    {MainField::FilePath, kFilePath}, {MainField::Name, kName}, {MainField::Class, kClassList},
+    {MainField::Title, kTitleList}, {MainField::Location, kLocationList}, {MainField::Hardcore, kHardcoreList},
+    {MainField::Level, kLevel}, {MainField::Experience, kExperience}, {MainField::Strength, kStrength},
+    {MainField::Dexterity, kDexterity}, {MainField::Vitality, kVitality}, {MainField::Energy, kEnergy},
+    {MainField::Life, kLife}, {MainField::MaxLife, kMaxLife}, {MainField::Mana, kMana},
+    {MainField::MaxMana, kMaxMana}, {MainField::Stamina, kStamina}, {MainField::MaxStamina, kMaxStamina},
+    {MainField::GoldPerson, kGoldPerson}, {MainField::GoldStash, kGoldStash},
+    {MainField::StatPoints, kStatPointsEdit}, {MainField::HasStatPoints, kStatPointsBox},
+    {MainField::SkillPoints, kSkillPointsEdit}, {MainField::HasSkillPoints, kSkillPointsBox},
+}};
+
+constexpr int ControlOf(MainField field) {
+    for (const FieldControl& entry : kFieldControls)
+        if (entry.field == field) return entry.control;
+    return 0;
+}
+
+constexpr std::optional<MainField> FieldOfControl(int control) {
+    for (const FieldControl& entry : kFieldControls)
+        if (entry.control == control) return entry.field;
+    return std::nullopt;
+}
+
+// Every field on a control of its own.
+constexpr bool EachFieldOnItsOwnControl() {
+    for (std::size_t f = 0; f < kMainFieldCount; ++f) {
+        const int control = ControlOf(MainField(f));
+        if (control == 0 || FieldOfControl(control) != MainField(f)) return false;
+    }
+    return true;
+}
+static_assert(EachFieldOnItsOwnControl(), "kFieldControls puts every field on a control of its own");
 
 // Hyperlink labels.
 inline constexpr int kLogoLink = 1096;      // bitmap kLogoBitmap

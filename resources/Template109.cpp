@@ -26,16 +26,16 @@ DialogTemplate Make109() {
     t.controls.push_back({.id = kIdOk, .kind = K::DefPushButton, .text = "&OK", .x = 311, .y = 243, .w = 84, .h = 20});
     for (int tree = 0; tree < kTreesPerClass; ++tree)
         for (int row = 0; row < kSkillsPerTree; ++row)
-            t.controls.push_back({.id = kFirstLevelEdit + tree * kSkillsPerTree + row, .kind = K::Edit,
+            t.controls.push_back({.id = kLevelEdits[std::size_t(tree * kSkillsPerTree + row)], .kind = K::Edit,
                                   .x = kEditX[tree], .y = kRowY[row], .w = 26, .h = 12,
                                   .styles = kDigitsOnly});
     t.controls.push_back({.id = kTreeFrame, .kind = K::GroupBox, .x = 7, .y = 7, .w = 483, .h = 227});
     for (int tree = 0; tree < kTreesPerClass; ++tree)
         for (int row = 0; row < kSkillsPerTree; ++row)
-            t.controls.push_back({.id = kFirstSkillLabel + tree * kSkillsPerTree + row, .kind = K::StaticText,
+            t.controls.push_back({.id = kSkillLabels[std::size_t(tree * kSkillsPerTree + row)], .kind = K::StaticText,
                                   .x = kLabelX[tree], .y = kRowY[row], .w = 104, .h = 8});
     for (int tree = 0; tree < kTreesPerClass; ++tree)
-        t.controls.push_back({.id = kFirstTreeHeader + tree, .kind = K::StaticText, .x = kHeaderX[tree], .y = 20,
+        t.controls.push_back({.id = kTreeHeaders[std::size_t(tree)], .kind = K::StaticText, .x = kHeaderX[tree], .y = 20,
                               .w = 141, .h = 18});
     t.controls.push_back({.id = kInfoBox, .kind = K::Edit, .x = 15, .y = 196, .w = 468, .h = 31,
                           .styles = kMultiline | kReadOnly | kHorizontalScroll, .name = "Skill information"});

@@ -11,8 +11,8 @@ namespace kestrune {
 using namespace ids109;
 
 CSkillsDlg::CSkillsDlg(QWidget* parent) : CDialog(Template109(), nullptr, parent) {
-    RouteRange(Notification::FocusGained, kFirstLevelEdit, kLastLevelEdit, [this](int id) { OnSkillSetFocus(id); });
-    RouteRange(Notification::FocusLost, kFirstLevelEdit, kLastLevelEdit, [this](int) { OnSkillKillFocus(); });
+    Route(Notification::FocusGained, kLevelEdits, [this](int id) { OnSkillSetFocus(id); });
+    Route(Notification::FocusLost, kLevelEdits, [this](int) { OnSkillKillFocus(); });
 }
 
 int CSkillsDlg::RunModal(CEditorDlg& main) {
@@ -35,7 +35,7 @@ bool CSkillsDlg::OnInitDialog() {
 
 void CSkillsDlg::SetFonts() {
     const QFont treeHeader = MakeFont(QString::fromLatin1(kTreeHeaderFace), kTreeHeaderPoints);
-    for (int t = 0; t < kTreesPerClass; ++t) SetControlFont(kFirstTreeHeader + t, treeHeader);
+    for (int t = 0; t < kTreesPerClass; ++t) SetControlFont(kTreeHeaders[std::size_t(t)], treeHeader);
     SetControlFont(kInfoBox, MakeFont(QString::fromLatin1(kInfoBoxFace), kInfoBoxPoints));
 }
 
@@ -48,16 +48,16 @@ void CSkillsDlg::FillControls() {
     UpdateData(false);
     // Each level edit is called after its skill's label.
     for (int k = 0; k < kDisplaySkills; ++k)
-        SetAccessibleName(kFirstLevelEdit + k, QString::fromStdString(m_values.skillLabels[std::size_t(k)]),
-                          kFirstSkillLabel + k);
+        SetAccessibleName(kLevelEdits[std::size_t(k)], QString::fromStdString(m_values.skillLabels[std::size_t(k)]),
+                          kSkillLabels[std::size_t(k)]);
 }
 
 void CSkillsDlg::DoDataExchange(DataExchange& dx) { dx.Exchange(SkillsExchange(m_values)); }
 
 void CSkillsDlg::OnSkillSetFocus(int controlId) {
-    const int k = controlId - kFirstLevelEdit;
-    if (k < 0 || k >= kDisplaySkills) return;
-    SetText(kInfoBox, QString::fromStdString(SkillInfoText(m_table[m_classIndex % kClassCount], k)));
+    const auto k = SkillOfLevelEdit(controlId);
+    if (!k) return;
+    SetText(kInfoBox, QString::fromStdString(SkillInfoText(m_table[m_classIndex % kClassCount], *k)));
 }
 
 void CSkillsDlg::OnSkillKillFocus() {

@@ -19,8 +19,8 @@ void NotificationRouter::Route(Notification notification, std::initializer_list<
         Route(notification, id, handler);
 }
 
-void NotificationRouter::RouteRange(Notification notification, int firstId, int lastId, Handler handler) {
-    for (int id = firstId; id <= lastId; ++id)
+void NotificationRouter::Route(Notification notification, std::span<const int> ids, Handler handler) {
+    for (const int id : ids)
         Route(notification, id, handler);
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <span>
 #include <utility>
 
 
@@ -22,7 +23,7 @@ public:
     void Route(Notification notification, int id, Handler handler);
     void Route(Notification notification, int id, PlainHandler handler);
     void Route(Notification notification, std::initializer_list<int> ids, Handler handler);
-    void RouteRange(Notification notification, int firstId, int lastId, Handler handler);
+    void Route(Notification notification, std::span<const int> ids, Handler handler);
 
 protected:
     // Runs the handler routed for the notification (a check box click without one runs a

@@ -3,7 +3,7 @@
 #include "EditorTestSupport.h"
 
 #include "editing/MainFields.h"
-#include "resources/Template106FieldIds.h"
+#include "resources/Template106Ids.h"
 #include "tables/TitleTable.h"
 #include "tests/support/JsonValues.h"
 #include "tests/support/RunCli.h"

@@ -53,7 +53,7 @@ TEST_F(EditorTest, EveryRefusalLeavesTheRefusedTextSelected) {
         {"gold on person", 0, kGoldPerson, "150000", "Please enter an integer between 0 and 120000."},
         {"gold in stash", 0, kGoldStash, "100001", "Please enter an integer between 0 and 100000."},
         {"name length", 0, kName, "A", "Character name must be at least 2 letters long."},
-        {"skill level", kAlterSkills, ids109::kFirstLevelEdit + 5, "21", "Please enter an integer between 0 and 20."},
+        {"skill level", kAlterSkills, ids109::kLevelEdits[5], "21", "Please enter an integer between 0 and 20."},
         {"durability", kAlterInventory, ids110::kCurrentDurability[0], "31",
          "Current durability must be <= max durability!"},
         {"durability byte", kAlterInventory, ids110::kMaximumDurability[0], "300",

@@ -1,6 +1,8 @@
 // kestrune-cli usage: help texts and usage errors, which write nothing.
 #include "CliRunner.h"
 
+#include <algorithm>
+
 #include "editing/MainFields.h"
 
 namespace kestrune::clitest {
@@ -31,6 +33,37 @@ TEST_F(CliUsage, SetHelpListsEveryFieldWithItsRange) {
         const std::size_t end = help.find("\n  --", at + 1);
         EXPECT_NE(help.substr(at, end - at).find(RangeText(*field.range)), std::string::npos) << field.option;
     }
+}
+
+// show --help names the JSON key of every field of the table, in the order show --json writes
+// them.
+TEST_F(CliUsage, ShowHelpListsEveryFieldKeyInTheObjectsOrder) {
+    const fs::path file = Path("Hero.d2s");
+    sample::SampleCharacter hero;
+    hero.name = "Hero";
+    WriteBytes(file, sample::BuildCharacterFile(hero));
+    const std::string help = Run({"show", "--help"}).out;
+    const std::string json = Run({"show", "--json", file.string()}).out;
+    std::vector<std::pair<std::size_t, std::size_t>> places;  // in the help, in the object
+    for (const FieldSpec& field : MainFields()) {
+        if (field.id == MainField::FilePath) continue;
+        const std::string key(field.name);
+        std::size_t inHelp = std::string::npos;
+        for (std::size_t at = help.find(key, help.find("\n  --json")); at != std::string::npos; at = help.find(key, at + 1)) {
+            const char before = help[at - 1], after = help[at + key.size()];
+            if ((before == ' ' || before == '\n') && (after == ',' || after == ' ' || after == ':')) {
+                inHelp = at;
+                break;
+            }
+        }
+        ASSERT_NE(inHelp, std::string::npos) << key << "\n" << help;
+        const std::size_t inJson = json.find("\"" + key + "\": ");
+        ASSERT_NE(inJson, std::string::npos) << key;
+        places.push_back({inHelp, inJson});
+    }
+    std::sort(places.begin(), places.end());
+    for (std::size_t i = 1; i < places.size(); ++i)
+        EXPECT_LT(places[i - 1].second, places[i].second) << help.substr(places[i].first, 20);
 }
 
 TEST_F(CliUsage, UsageErrorsExitTwoAndWriteNothing) {

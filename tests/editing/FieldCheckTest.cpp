@@ -35,7 +35,7 @@ TEST(FieldCheck, LevelKeepsTheExperienceWithinItsRange) {
     };
     for (const Case& tc : cases) {
         CharacterState state = Character(tc.level, tc.experience);
-        const FieldCheckResult result = CheckLeftField(state, c::kLevel);
+        const FieldCheckResult result = CheckLeftField(state, MainField::Level);
         EXPECT_TRUE(result.showValues);
         EXPECT_FALSE(result.notice.has_value());
         EXPECT_EQ(state.m_experience, tc.expected) << int(tc.level) << ' ' << tc.experience;
@@ -47,7 +47,7 @@ TEST(FieldCheck, RefusedLevelChangesNeitherExperienceNorGold) {
     for (std::uint8_t level : {std::uint8_t(0), std::uint8_t(100), std::uint8_t(255)}) {
         CharacterState state = Character(level, 1234);
         state.m_goldPerson = 50000;  // above the limit of level 0
-        const FieldCheckResult result = CheckLeftField(state, c::kLevel);
+        const FieldCheckResult result = CheckLeftField(state, MainField::Level);
         EXPECT_FALSE(result.notice.has_value());
         EXPECT_EQ(state.m_experience, 1234u);
         EXPECT_EQ(state.m_goldPerson, 50000u);
@@ -63,7 +63,7 @@ TEST(FieldCheck, ExperienceSetsTheLevel) {
     for (const Case tc : {Case{14175, 6}, Case{14174, 5}, Case{0, 1}, Case{3520485253u, 98},
                           Case{3520485254u, 99}, Case{4294967295u, 99}}) {
         CharacterState state = Character(50, tc.experience);
-        EXPECT_TRUE(CheckLeftField(state, c::kExperience).showValues);
+        EXPECT_TRUE(CheckLeftField(state, MainField::Experience).showValues);
         EXPECT_EQ(state.m_level, tc.level) << tc.experience;
     }
 }
@@ -72,9 +72,9 @@ TEST(FieldCheck, LevelChangeWarnsAndLowersBothGoldValues) {
     CharacterState state = Character(12, 90180);
     state.m_goldPerson = 120001;
     state.m_goldStash = 10;
-    const FieldCheckResult result = CheckLeftField(state, c::kLevel);
+    const FieldCheckResult result = CheckLeftField(state, MainField::Level);
     ASSERT_TRUE(result.goldWarning);
-    EXPECT_EQ(result.focusControl, c::kLevel);
+    EXPECT_EQ(result.focusField, MainField::Level);
     EXPECT_EQ(*result.notice, (Notice{"Gold values > legal values for your Level.  Setting gold values to maximum legal values.",
                                       "*** WARNING ***", MessageIcon::None}));
     EXPECT_EQ(state.m_goldOverLimit, 1);  // set while the warning is on the screen
@@ -92,9 +92,9 @@ TEST(FieldCheck, LoweringTheExperienceTurnsLegalGoldIllegal) {
     state.m_goldStash = 200000;
     EXPECT_FALSE(GoldAboveLevelLimits(state));
     state.m_experience = 500;  // level 2
-    const FieldCheckResult result = CheckLeftField(state, c::kExperience);
+    const FieldCheckResult result = CheckLeftField(state, MainField::Experience);
     ASSERT_TRUE(result.goldWarning);
-    EXPECT_EQ(result.focusControl, c::kExperience);
+    EXPECT_EQ(result.focusField, MainField::Experience);
     FinishGoldCorrection(state);
     EXPECT_EQ(state.m_level, 2);
     EXPECT_EQ(state.m_goldPerson, 20000u);
@@ -105,8 +105,8 @@ TEST(FieldCheck, GoldWarningIsNotRepeatedWhileItIsShown) {
     CharacterState state = Character(3, 1500);
     state.m_goldPerson = 40000;
     state.m_goldOverLimit = 1;
-    EXPECT_FALSE(CheckLeftField(state, c::kLevel).goldWarning);
-    EXPECT_FALSE(CheckLeftField(state, c::kExperience).goldWarning);
+    EXPECT_FALSE(CheckLeftField(state, MainField::Level).goldWarning);
+    EXPECT_FALSE(CheckLeftField(state, MainField::Experience).goldWarning);
     EXPECT_EQ(state.m_goldPerson, 40000u);
 }
 
@@ -114,37 +114,37 @@ TEST(FieldCheck, GoldOverTheLimitIsReportedAndKept) {
     CharacterState state = Character(12, 90180);
     state.m_goldPerson = 120001;
     state.m_goldStash = 100001;
-    FieldCheckResult person = CheckLeftField(state, c::kGoldPerson);
+    FieldCheckResult person = CheckLeftField(state, MainField::GoldPerson);
     ASSERT_TRUE(person.notice.has_value());
     EXPECT_EQ(*person.notice, (Notice{"Please enter an integer between 0 and 120000.", "KESTRUNE", MessageIcon::Exclamation}));
-    EXPECT_EQ(person.focusControl, c::kGoldPerson);
-    FieldCheckResult stash = CheckLeftField(state, c::kGoldStash);
+    EXPECT_EQ(person.focusField, MainField::GoldPerson);
+    FieldCheckResult stash = CheckLeftField(state, MainField::GoldStash);
     ASSERT_TRUE(stash.notice.has_value());
     EXPECT_EQ(*stash.notice, (Notice{"Please enter an integer between 0 and 100000.", "*** ERROR ***", MessageIcon::Exclamation}));
-    EXPECT_EQ(stash.focusControl, c::kGoldStash);
+    EXPECT_EQ(stash.focusField, MainField::GoldStash);
     EXPECT_EQ(state.m_goldPerson, 120001u);
     EXPECT_EQ(state.m_goldStash, 100001u);
     EXPECT_FALSE(person.goldWarning || stash.goldWarning);
 
     state.m_goldPerson = 120000;
     state.m_goldStash = 100000;  // exactly the limits
-    EXPECT_FALSE(CheckLeftField(state, c::kGoldPerson).notice.has_value());
-    EXPECT_FALSE(CheckLeftField(state, c::kGoldStash).notice.has_value());
+    EXPECT_FALSE(CheckLeftField(state, MainField::GoldPerson).notice.has_value());
+    EXPECT_FALSE(CheckLeftField(state, MainField::GoldStash).notice.has_value());
 }
 
 TEST(FieldCheck, NameNeedsTwoLetters) {
     for (const char* name : {"", "A"}) {
         CharacterState state = Character(1, 0);
         state.m_name = name;
-        const FieldCheckResult result = CheckLeftField(state, c::kName);
+        const FieldCheckResult result = CheckLeftField(state, MainField::Name);
         ASSERT_TRUE(result.notice.has_value()) << name;
         EXPECT_EQ(*result.notice, (Notice{"Character name must be at least 2 letters long.", "*** ERROR ***", MessageIcon::Exclamation}));
-        EXPECT_EQ(result.focusControl, c::kName);
+        EXPECT_EQ(result.focusField, MainField::Name);
         EXPECT_EQ(state.m_name, name);
     }
     CharacterState state = Character(1, 0);
     state.m_name = "Al";
-    EXPECT_FALSE(CheckLeftField(state, c::kName).notice.has_value());
+    EXPECT_FALSE(CheckLeftField(state, MainField::Name).notice.has_value());
 }
 
 TEST(FieldCheck, NoOneEntersDeadHardcoreButTheDeadMayLeaveIt) {
@@ -165,14 +165,14 @@ TEST(FieldCheck, NoOneEntersDeadHardcoreButTheDeadMayLeaveIt) {
         CharacterState state = Character(10, 57715);
         state.m_loadedStatus = tc.loaded;
         state.m_status = tc.chosen;
-        const FieldCheckResult result = CheckLeftField(state, c::kHardcoreList);
+        const FieldCheckResult result = CheckLeftField(state, MainField::Hardcore);
         EXPECT_EQ(state.m_status, tc.after) << int(tc.loaded) << "->" << int(tc.chosen);
         EXPECT_EQ(result.hardcoreRestored, tc.refused);
         if (tc.refused) {
             ASSERT_TRUE(result.notice.has_value());
             EXPECT_EQ(result.notice->text, "Cannot change Hardcore Mode to anything other than Hardcore alive or Non-Hardcore alive or dead");
             EXPECT_EQ(result.notice->caption, "*** ERROR ***");
-            EXPECT_EQ(result.focusControl, c::kHardcoreList);
+            EXPECT_EQ(result.focusField, MainField::Hardcore);
         } else {
             EXPECT_FALSE(result.notice.has_value());
         }
@@ -182,9 +182,10 @@ TEST(FieldCheck, NoOneEntersDeadHardcoreButTheDeadMayLeaveIt) {
 TEST(FieldCheck, OtherFieldsHaveNoCheck) {
     CharacterState state = Character(5, 0);
     state.m_goldPerson = 999999;
-    for (int control : {c::kStrength, c::kLife, c::kMaxStamina, c::kStatPointsEdit, c::kSkillPointsEdit}) {
-        const FieldCheckResult result = CheckLeftField(state, control);
-        EXPECT_FALSE(result.notice || result.showValues || result.goldWarning) << control;
+    for (const MainField field : {MainField::Strength, MainField::Life, MainField::MaxStamina, MainField::StatPoints,
+                                  MainField::SkillPoints}) {
+        const FieldCheckResult result = CheckLeftField(state, field);
+        EXPECT_FALSE(result.notice || result.showValues || result.goldWarning) << FieldOf(field).name;
     }
     EXPECT_EQ(state.m_experience, 0u);
 }
@@ -212,12 +213,12 @@ TEST(FieldCheck, LeavingTheLevelFieldAfterTheExchange) {
     state.m_strength = state.m_dexterity = state.m_vitality = state.m_energy = 20;
     state.m_maxLife = state.m_maxMana = state.m_maxStamina = 50;
     state.m_location = 0;
-    ControlValues controls = ShowValues(state);
+    ControlValues controls = ShowValues(state, c::ControlOf);
     controls.texts[c::kLevel] = "5";
     controls.texts[c::kExperience] = "0";
-    EXPECT_FALSE(TakeValues(state, controls.Reader()).has_value());
-    CheckLeftField(state, c::kLevel);
-    EXPECT_EQ(ShowValues(state).texts[c::kExperience], "7875");
+    EXPECT_FALSE(TakeValues(state, controls.Reader(), c::ControlOf).has_value());
+    CheckLeftField(state, MainField::Level);
+    EXPECT_EQ(ShowValues(state, c::ControlOf).texts[c::kExperience], "7875");
 }
 
 }  // namespace

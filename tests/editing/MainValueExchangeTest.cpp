@@ -32,7 +32,7 @@ TEST(MainValueExchange, TableHoldsTheOrderControlsAndRanges) {
                          c::kSkillPointsEdit, c::kStatPointsEdit, c::kSkillPointsBox,
                          c::kStatPointsBox, c::kLocationList, c::kLevel};
     CharacterState state;
-    const ExchangeTable table = MainExchange(state);
+    const ExchangeTable table = MainExchange(state, c::ControlOf);
     ASSERT_EQ(std::size(order), table.size());
     for (std::size_t i = 0; i < table.size(); ++i) EXPECT_EQ(table[i].controlId, order[i]) << i;
     const ExchangeField* experience = FieldOf(table, c::kExperience);
@@ -47,18 +47,36 @@ TEST(MainValueExchange, TableHoldsTheOrderControlsAndRanges) {
     EXPECT_EQ(FieldOf(table, 1019), nullptr);  // the class list is not in the exchange
 }
 
+// The core's exchange addresses each field by its key, the window's by its control: the same
+// fields over the same members, in the same order; a refusal names the field's key.
+TEST(MainValueExchange, TheCoreAddressesFieldsByKeyAndTheWindowByControl) {
+    CharacterState state = Loaded();
+    const ExchangeTable byField = MainExchange(state);
+    const ExchangeTable byControl = MainExchange(state, c::ControlOf);
+    ASSERT_EQ(byField.size(), byControl.size());
+    for (std::size_t i = 0; i < byField.size(); ++i) {
+        EXPECT_EQ(FieldOfKey(byField[i].controlId), c::FieldOfControl(byControl[i].controlId)) << i;
+        EXPECT_EQ(byField[i].member, byControl[i].member) << i;
+    }
+    const auto failure = TakeTyped(byField, {{FieldKey(MainField::Dexterity), "5"}});
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(FieldOfKey(failure->controlId), MainField::Dexterity);
+    EXPECT_EQ(FieldOfKey(-1), std::nullopt);
+    EXPECT_EQ(FieldOfKey(int(kMainFieldCount)), std::nullopt);
+}
+
 TEST(MainValueExchange, ShownValuesComeBackUnchanged) {
     CharacterState state = Loaded();
     const CharacterState before = state;
-    const ControlValues shown = ShowValues(state);
+    const ControlValues shown = ShowValues(state, c::ControlOf);
     EXPECT_EQ(shown.texts.at(c::kName), "Rhea");
     EXPECT_EQ(shown.texts.at(c::kLevel), "12");
     EXPECT_EQ(shown.texts.at(c::kExperience), "100000");
     EXPECT_EQ(shown.checks.at(c::kStatPointsBox), 1);
     EXPECT_EQ(shown.checks.at(c::kSkillPointsBox), 0);
     EXPECT_EQ(shown.lists.at(c::kLocationList), 0);
-    EXPECT_FALSE(TakeValues(state, shown.Reader()).has_value());
-    EXPECT_EQ(ShowValues(state).texts, shown.texts);
+    EXPECT_FALSE(TakeValues(state, shown.Reader(), c::ControlOf).has_value());
+    EXPECT_EQ(ShowValues(state, c::ControlOf).texts, shown.texts);
     EXPECT_EQ(state.m_statPoints, before.m_statPoints);
     EXPECT_EQ(state.m_location, before.m_location);
 }
@@ -67,21 +85,21 @@ TEST(MainValueExchange, ShowsOddCheckAndLocationValuesAsNone) {
     CharacterState state = Loaded();
     state.m_hasStatPoints = 7;
     state.m_location = -1;
-    ControlValues shown = ShowValues(state);
+    ControlValues shown = ShowValues(state, c::ControlOf);
     EXPECT_EQ(shown.checks.at(c::kStatPointsBox), 0);
     EXPECT_EQ(shown.lists.at(c::kLocationList), -1);
     state.m_location = 9;
-    EXPECT_EQ(ShowValues(state).lists.at(c::kLocationList), -1);
+    EXPECT_EQ(ShowValues(state, c::ControlOf).lists.at(c::kLocationList), -1);
 }
 
 TEST(MainValueExchange, StopsAtTheFirstFailureAndKeepsTheRest) {
     CharacterState state = Loaded();
-    ControlValues controls = ShowValues(state);
+    ControlValues controls = ShowValues(state, c::ControlOf);
     controls.texts[c::kExperience] = "200000";   // before the failing entry: taken
     controls.texts[c::kDexterity] = "5";          // out of range: stored, then refused
     controls.texts[c::kVitality] = "77";          // after it: not taken
     controls.texts[c::kLevel] = "40";
-    const auto failure = TakeValues(state, controls.Reader());
+    const auto failure = TakeValues(state, controls.Reader(), c::ControlOf);
     ASSERT_TRUE(failure.has_value());
     EXPECT_EQ(failure->controlId, c::kDexterity);
     EXPECT_EQ(failure->message, "Please enter an integer between 10 and 9000.");
@@ -92,7 +110,7 @@ TEST(MainValueExchange, StopsAtTheFirstFailureAndKeepsTheRest) {
     EXPECT_EQ(state.m_level, 12);
 
     // Leaving any other field runs the whole exchange again: the same value is reported.
-    const auto again = TakeValues(state, controls.Reader());
+    const auto again = TakeValues(state, controls.Reader(), c::ControlOf);
     ASSERT_TRUE(again.has_value());
     EXPECT_EQ(again->controlId, c::kDexterity);
 }
@@ -120,53 +138,53 @@ TEST(MainValueExchange, RefusesEntriesWithTheirMessages) {
     };
     for (const Case& tc : cases) {
         CharacterState state = Loaded();
-        ControlValues controls = ShowValues(state);
+        ControlValues controls = ShowValues(state, c::ControlOf);
         const std::string before = controls.texts[tc.control];
         controls.texts[tc.control] = tc.text;
-        const auto failure = TakeValues(state, controls.Reader());
+        const auto failure = TakeValues(state, controls.Reader(), c::ControlOf);
         ASSERT_TRUE(failure.has_value()) << tc.text;
         EXPECT_EQ(failure->controlId, tc.control);
         EXPECT_EQ(failure->message, tc.message) << tc.text;
-        EXPECT_EQ(ShowValues(state).texts[tc.control], tc.stored ? std::string(tc.text) : before) << tc.text;
+        EXPECT_EQ(ShowValues(state, c::ControlOf).texts[tc.control], tc.stored ? std::string(tc.text) : before) << tc.text;
     }
 }
 
 TEST(MainValueExchange, GoldHasNoRangeInTheExchange) {
     CharacterState state = Loaded();
-    ControlValues controls = ShowValues(state);
+    ControlValues controls = ShowValues(state, c::ControlOf);
     controls.texts[c::kGoldPerson] = "4294967295";
-    EXPECT_FALSE(TakeValues(state, controls.Reader()).has_value());
+    EXPECT_FALSE(TakeValues(state, controls.Reader(), c::ControlOf).has_value());
     EXPECT_EQ(state.m_goldPerson, 4294967295u);
 }
 
 TEST(MainValueExchange, NameLongerThanFifteenIsRefused) {
     CharacterState state = Loaded();
-    ControlValues controls = ShowValues(state);
+    ControlValues controls = ShowValues(state, c::ControlOf);
     controls.texts[c::kName] = "ABCDEFGHIJKLMNOP";
     controls.texts[c::kLevel] = "20";
-    const auto failure = TakeValues(state, controls.Reader());
+    const auto failure = TakeValues(state, controls.Reader(), c::ControlOf);
     ASSERT_TRUE(failure.has_value());
     EXPECT_EQ(failure->controlId, c::kName);
     EXPECT_EQ(failure->message, "Please enter no more than 15 characters.");
     EXPECT_EQ(state.m_level, 12);  // the entries after the name were not taken
 
     controls.texts[c::kName] = "ABCDEFGHIJKLMNO";
-    EXPECT_FALSE(TakeValues(state, controls.Reader()).has_value());
+    EXPECT_FALSE(TakeValues(state, controls.Reader(), c::ControlOf).has_value());
     EXPECT_EQ(state.m_level, 20);
 }
 
 TEST(MainValueExchange, TakesCheckBoxesAndTheLocation) {
     CharacterState state = Loaded();
-    ControlValues controls = ShowValues(state);
+    ControlValues controls = ShowValues(state, c::ControlOf);
     controls.checks[c::kStatPointsBox] = 0;
     controls.checks[c::kSkillPointsBox] = 1;
     controls.lists[c::kLocationList] = 3;
-    EXPECT_FALSE(TakeValues(state, controls.Reader()).has_value());
+    EXPECT_FALSE(TakeValues(state, controls.Reader(), c::ControlOf).has_value());
     EXPECT_EQ(state.m_hasStatPoints, 0u);
     EXPECT_EQ(state.m_hasSkillPoints, 1u);
     EXPECT_EQ(state.m_location, 3);
     controls.lists[c::kLocationList] = -1;
-    EXPECT_FALSE(TakeValues(state, controls.Reader()).has_value());
+    EXPECT_FALSE(TakeValues(state, controls.Reader(), c::ControlOf).has_value());
     EXPECT_EQ(state.m_location, -1);
 }
 

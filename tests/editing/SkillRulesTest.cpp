@@ -86,16 +86,16 @@ TEST_F(SkillRules, ExchangeTakesTheLevelsInDisplayOrderAndStopsAtTheFirstRefusal
     values.skillLabels[0] = "Jab {1}";
     values.treeNames[2] = "Bow and Crossbow";
     ControlValues shown = ShowValues(SkillsExchange(values));
-    EXPECT_EQ(shown.texts[ids109::kFirstSkillLabel], "Jab {1}");
-    EXPECT_EQ(shown.texts[ids109::kFirstTreeHeader + 2], "Bow and Crossbow");
-    EXPECT_EQ(shown.texts[ids109::kLastLevelEdit], "0");
+    EXPECT_EQ(shown.texts[ids109::kSkillLabels[0]], "Jab {1}");
+    EXPECT_EQ(shown.texts[ids109::kTreeHeaders[2]], "Bow and Crossbow");
+    EXPECT_EQ(shown.texts[ids109::kLevelEdits.back()], "0");
 
-    for (int k = 0; k < kDisplaySkills; ++k) shown.texts[ids109::kFirstLevelEdit + k] = std::to_string(k % 21);
-    shown.texts[ids109::kFirstLevelEdit + 7] = "21";
-    shown.texts[ids109::kFirstLevelEdit + 9] = "300";
+    for (int k = 0; k < kDisplaySkills; ++k) shown.texts[ids109::kLevelEdits[k]] = std::to_string(k % 21);
+    shown.texts[ids109::kLevelEdits[7]] = "21";
+    shown.texts[ids109::kLevelEdits[9]] = "300";
     const auto failure = TakeValues(SkillsExchange(values), shown.Reader());
     ASSERT_TRUE(failure);
-    EXPECT_EQ(failure->controlId, ids109::kFirstLevelEdit + 7);
+    EXPECT_EQ(failure->controlId, ids109::kLevelEdits[7]);
     EXPECT_EQ(failure->message, "Please enter an integer between 0 and 20.");
     EXPECT_EQ(values.editLevels[6], 6);
     EXPECT_EQ(values.editLevels[8], 0);  // not reached

@@ -19,8 +19,8 @@ namespace {
 
 using namespace ids109;
 
-constexpr int kMultipleShotEdit = kFirstLevelEdit + 23;  // Amazon, tree 2, position 4
-constexpr int kLowerResistEdit = kFirstLevelEdit + 29;   // Necromancer, tree 2, position 10
+constexpr int kMultipleShotEdit = kLevelEdits[23];  // Amazon, tree 2, position 4
+constexpr int kLowerResistEdit = kLevelEdits[29];   // Necromancer, tree 2, position 10
 
 class SkillsDialogTest : public EditorTest {
 protected:
@@ -70,18 +70,18 @@ TEST_F(SkillsDialogTest, ShowsTheClassTreesLabelsAndLevels) {
             EXPECT_EQ(dlg.Text(kTreeFrame), captions[c] + " Skill Tree: Skill Name {Required Character Level}");
             const ClassSkills& table = EnsureSkillTable(State())[c];
             for (int t = 0; t < kTreesPerClass; ++t)
-                EXPECT_EQ(dlg.Text(kFirstTreeHeader + t), QString::fromLatin1(table.trees[t].name));
+                EXPECT_EQ(dlg.Text(kTreeHeaders[t]), QString::fromLatin1(table.trees[t].name));
             for (int k = 0; k < kDisplaySkills; ++k) {
                 const SkillSlot& slot = SlotAt(table, k);
                 const QString label = QString::fromLatin1(slot.name) + " {" + QString::number(slot.requiredLevel) + "}";
-                EXPECT_EQ(dlg.Text(kFirstSkillLabel + k), label);
-                EXPECT_EQ(dlg.Text(kFirstLevelEdit + k),
+                EXPECT_EQ(dlg.Text(kSkillLabels[k]), label);
+                EXPECT_EQ(dlg.Text(kLevelEdits[k]),
                           QString::number(State().m_skillLevels[c][slot.fileIndex]));  // 0 for a class not loaded
                 // A screen reader speaks each level edit by its skill's label.
-                EXPECT_EQ(AccessibleName(Edit(dlg, kFirstLevelEdit + k)), label);
+                EXPECT_EQ(AccessibleName(Edit(dlg, kLevelEdits[k])), label);
             }
             if (c == 0) {
-                EXPECT_EQ(dlg.Text(kFirstSkillLabel), "Jab {1}");
+                EXPECT_EQ(dlg.Text(kSkillLabels[0]), "Jab {1}");
             }
             EXPECT_EQ(AccessibleName(MultilineEdit(dlg, kInfoBox)), "Skill information");
             for (int id : {kIdOk, kIdCancel}) EXPECT_FALSE(AccessibleName(Button(dlg, id)).isEmpty());
@@ -122,11 +122,11 @@ TEST_F(SkillsDialogTest, LevelEditsAreCheckedWhenLeftWithTheFocusBackAndTheTextS
         for (const auto& test : cases) {
             SCOPED_TRACE(test.typed.toStdString());
             services.messages.shown.clear();
-            TypeInto(dlg, kFirstLevelEdit + 5, test.typed);
+            TypeInto(dlg, kLevelEdits[5], test.typed);
             PressTab();
             if (test.message.isEmpty()) {
                 EXPECT_TRUE(services.messages.shown.empty()) << LastText();
-                EXPECT_EQ(FocusedControlId(dlg), kFirstLevelEdit + 6);
+                EXPECT_EQ(FocusedControlId(dlg), kLevelEdits[6]);
                 continue;
             }
             ASSERT_EQ(services.messages.shown.size(), 1u);
@@ -134,18 +134,18 @@ TEST_F(SkillsDialogTest, LevelEditsAreCheckedWhenLeftWithTheFocusBackAndTheTextS
             EXPECT_EQ(services.messages.shown[0].caption, "kestrune");
             EXPECT_EQ(services.messages.shown[0].icon, MessageIcon::Exclamation);
             EXPECT_EQ(services.messages.shown[0].buttons, MessageButtons::Ok);
-            EXPECT_EQ(FocusedControlId(dlg), kFirstLevelEdit + 5);
-            EXPECT_EQ(Edit(dlg, kFirstLevelEdit + 5)->selectedText(), test.typed);
+            EXPECT_EQ(FocusedControlId(dlg), kLevelEdits[5]);
+            EXPECT_EQ(Edit(dlg, kLevelEdits[5])->selectedText(), test.typed);
         }
         // A refused value on OK keeps the dialog open, the focus on it.
-        TypeInto(dlg, kFirstLevelEdit + 5, "3");
+        TypeInto(dlg, kLevelEdits[5], "3");
         services.messages.shown.clear();
-        TypeInto(dlg, kFirstLevelEdit + 12, "21");
-        SendKey(Edit(dlg, kFirstLevelEdit + 12), Qt::Key_Return);
+        TypeInto(dlg, kLevelEdits[12], "21");
+        SendKey(Edit(dlg, kLevelEdits[12]), Qt::Key_Return);
         EXPECT_FALSE(dlg.IsEnded());
         ASSERT_EQ(services.messages.shown.size(), 1u);
-        EXPECT_EQ(FocusedControlId(dlg), kFirstLevelEdit + 12);
-        EXPECT_EQ(Edit(dlg, kFirstLevelEdit + 12)->selectedText(), "21");
+        EXPECT_EQ(FocusedControlId(dlg), kLevelEdits[12]);
+        EXPECT_EQ(Edit(dlg, kLevelEdits[12])->selectedText(), "21");
     });
     // Nothing reached the main window.
     EXPECT_EQ(State().m_skillLevels[0], Character(0).skills);
@@ -175,8 +175,8 @@ TEST_F(SkillsDialogTest, OnlyOkChangesTheMainWindowAndASaveWritesIt) {
 
     EXPECT_EQ(WithDialog([](CSkillsDlg& dlg) {
                   TypeInto(dlg, kMultipleShotEdit, "17");
-                  TypeInto(dlg, kFirstLevelEdit, "20");  // Jab, file index 4
-                  SendKey(Edit(dlg, kFirstLevelEdit), Qt::Key_Return);
+                  TypeInto(dlg, kLevelEdits[0], "20");  // Jab, file index 4
+                  SendKey(Edit(dlg, kLevelEdits[0]), Qt::Key_Return);
               }),
               kIdOk);
     EXPECT_EQ(State().m_skillLevels[0][6], 17);
@@ -198,7 +198,7 @@ TEST_F(SkillsDialogTest, MaximizedSkillsShowAsTwenty) {
     Load(Character(3));
     Click(Button(Dialog(), kMaximizeAllSkills));
     WithDialog([](CSkillsDlg& dlg) {
-        for (int k = 0; k < kDisplaySkills; ++k) EXPECT_EQ(dlg.Text(kFirstLevelEdit + k), "20") << k;
+        for (int k = 0; k < kDisplaySkills; ++k) EXPECT_EQ(dlg.Text(kLevelEdits[k]), "20") << k;
         SendCommand(dlg, kIdCancel);
     });
     for (std::uint8_t level : State().m_skillLevels[3]) EXPECT_EQ(level, 20);
@@ -233,14 +233,14 @@ TEST_F(SkillsDialogTest, AlterSkillsOpensTheDialogOverTheMainWindow) {
 TEST_F(SkillsDialogTest, HeadersAndInfoBoxUseTheirFonts) {
     Load(Character(0));
     WithDialog([](CSkillsDlg& dlg) {
-        const QFontInfo header(dlg.Static(kFirstTreeHeader)->font());
+        const QFontInfo header(dlg.Static(kTreeHeaders[0])->font());
         const QFontInfo info(MultilineEdit(dlg, kInfoBox)->font());
         EXPECT_EQ(header.pointSize(), 14);
         EXPECT_FALSE(header.bold());
         EXPECT_EQ(info.pointSize(), 10);
         EXPECT_TRUE(info.bold());
         EXPECT_EQ(header.family(), info.family());  // one sans face stands in for both
-        EXPECT_EQ(dlg.Static(kFirstSkillLabel)->font(), dlg.Window()->font());  // the dialog's own
+        EXPECT_EQ(dlg.Static(kSkillLabels[0])->font(), dlg.Window()->font());  // the dialog's own
     });
 }
 
