@@ -3,6 +3,7 @@
 // the 3 tree headers, then the 30 level edits (each 0 to 20), display index by display index.
 // When taking, the first refused level stops the exchange; the levels before it are taken.
 #include <array>
+#include <span>
 #include <string>
 
 #include "editing/SkillRules.h"
@@ -16,7 +17,15 @@ struct SkillsDialogValues {
     DisplayLevels editLevels = {};
 };
 
+// The controls the dialog shows them in, display index by display index (the dialog's
+// template knows the numbers; the rules only the order).
+struct SkillsDialogControls {
+    std::span<const int, kDisplaySkills> levelEdits;
+    std::span<const int, kDisplaySkills> skillLabels;
+    std::span<const int, kTreesPerClass> treeHeaders;
+};
+
 // The table over `values`, which must outlive it.
-ExchangeTable SkillsExchange(SkillsDialogValues& values);
+ExchangeTable SkillsExchange(SkillsDialogValues& values, const SkillsDialogControls& controls);
 
 }  // namespace kestrune

@@ -52,7 +52,7 @@ void CSkillsDlg::FillControls() {
                           kSkillLabels[std::size_t(k)]);
 }
 
-void CSkillsDlg::DoDataExchange(DataExchange& dx) { dx.Exchange(SkillsExchange(m_values)); }
+void CSkillsDlg::DoDataExchange(DataExchange& dx) { dx.Exchange(SkillsExchange(m_values, {kLevelEdits, kSkillLabels, kTreeHeaders})); }
 
 void CSkillsDlg::OnSkillSetFocus(int controlId) {
     const auto k = SkillOfLevelEdit(controlId);

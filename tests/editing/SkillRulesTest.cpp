@@ -79,13 +79,15 @@ TEST_F(SkillRules, CommitWritesBothCopiesInTheirOrders) {
     EXPECT_EQ(row[6], shown[23]);
 }
 
+const SkillsDialogControls kSkillsControls{ids109::kLevelEdits, ids109::kSkillLabels, ids109::kTreeHeaders};
+
 // The dialog's exchange: labels and headers shown, levels taken in display order, 0 to 20, the
 // first refusal stopping it with the levels before it taken.
 TEST_F(SkillRules, ExchangeTakesTheLevelsInDisplayOrderAndStopsAtTheFirstRefusal) {
     SkillsDialogValues values;
     values.skillLabels[0] = "Jab {1}";
     values.treeNames[2] = "Bow and Crossbow";
-    ControlValues shown = ShowValues(SkillsExchange(values));
+    ControlValues shown = ShowValues(SkillsExchange(values, kSkillsControls));
     EXPECT_EQ(shown.texts[ids109::kSkillLabels[0]], "Jab {1}");
     EXPECT_EQ(shown.texts[ids109::kTreeHeaders[2]], "Bow and Crossbow");
     EXPECT_EQ(shown.texts[ids109::kLevelEdits.back()], "0");
@@ -93,7 +95,7 @@ TEST_F(SkillRules, ExchangeTakesTheLevelsInDisplayOrderAndStopsAtTheFirstRefusal
     for (int k = 0; k < kDisplaySkills; ++k) shown.texts[ids109::kLevelEdits[k]] = std::to_string(k % 21);
     shown.texts[ids109::kLevelEdits[7]] = "21";
     shown.texts[ids109::kLevelEdits[9]] = "300";
-    const auto failure = TakeValues(SkillsExchange(values), shown.Reader());
+    const auto failure = TakeValues(SkillsExchange(values, kSkillsControls), shown.Reader());
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->controlId, ids109::kLevelEdits[7]);
     EXPECT_EQ(failure->message, "Please enter an integer between 0 and 20.");
