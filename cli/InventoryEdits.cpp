@@ -13,8 +13,6 @@
 #include "editing/GemConvertRules.h"
 #include "editing/InventoryRules.h"
 #include "editing/MainMessages.h"
-#include "resources/Template110Ids.h"
-#include "resources/Template111Ids.h"
 #include "tables/ItemTypeTable.h"
 
 namespace kestrune::cli {
@@ -104,8 +102,9 @@ bool Convert(InventoryState& s, const Edit& edit) {
 
     std::size_t next = 1;
     if (parts.size() > 1 && !IndexOf(kGroupNames, parts[1])) {
-        // Typed into edit 1214, which is then left.
-        if (const auto failure = TakeTyped(InventoryExchange(s), {{ids110::kConvertCount, parts[1]}}))
+        // Typed into the count edit, which is then left.
+        if (const auto failure =
+                TakeTyped(InventoryExchange(s, kInventoryKeys), {{kInventoryKeys.convertCount, parts[1]}}))
             return Refuse(edit, failure->message);
         if (const auto refusal = ConvertCountCheck(s, fromIndex)) return Refuse(edit, refusal->text);
         next = 2;
@@ -145,9 +144,9 @@ bool SetDurability(InventoryState& s, const Edit& edit) {
     if (!s.m_rowEnabled[*row]) return Refuse(edit, "nothing with durability is equipped at " + std::string(kRowNames[*row]));
     // Typed into the row's two edits and taken as OK takes them.
     const std::map<int, std::string> typed = {
-        {ids110::kCurrentDurability[*row], edit.text.substr(equals + 1, slash - equals - 1)},
-        {ids110::kMaximumDurability[*row], edit.text.substr(slash + 1)}};
-    if (const auto failure = TakeTyped(InventoryExchange(s), typed)) return Refuse(edit, failure->message);
+        {kInventoryKeys.currentDurability[*row], edit.text.substr(equals + 1, slash - equals - 1)},
+        {kInventoryKeys.maximumDurability[*row], edit.text.substr(slash + 1)}};
+    if (const auto failure = TakeTyped(InventoryExchange(s, kInventoryKeys), typed)) return Refuse(edit, failure->message);
     if (const auto refusal = DurabilityCheck(s, *row)) return Refuse(edit, refusal->text);
     return true;
 }
@@ -186,7 +185,8 @@ bool ConvertGems(InventoryState& s, const Edit& edit) {
         return Refuse(edit, "the item holds no " + std::string(RawItemTypeTable()[*fromRow].name));
     SelectGemFrom(g, fromIndex);
     if (parts.size() == 2) {
-        if (const auto failure = TakeTyped(GemConvertExchange(g), {{ids111::kConvertCount, parts[1]}}))
+        if (const auto failure =
+                TakeTyped(GemConvertExchange(g, kGemConvertKeys), {{kGemConvertKeys.convertCount, parts[1]}}))
             return Refuse(edit, failure->message);
     }
     if (const auto refusal = CheckGemChoice(g, fromIndex, int(*toRow))) return Refuse(edit, refusal->notice.text);

@@ -3,7 +3,6 @@
 
 #include "editing/InventoryMessages.h"
 #include "inventory/TypeConversion.h"
-#include "resources/Template111Ids.h"
 #include "messages/MessageFormat.h"
 
 namespace kestrune {
@@ -25,8 +24,8 @@ std::string EntryName(const std::string& text) {
 
 }  // namespace
 
-ExchangeTable GemConvertExchange(GemConvertState& state) {
-    return {TextField(ids111::kCaption, state.m_caption), ByteField(ids111::kConvertCount, state.m_convertCount)};
+ExchangeTable GemConvertExchange(GemConvertState& state, const GemConvertControls& controls) {
+    return {TextField(controls.caption, state.m_caption), ByteField(controls.convertCount, state.m_convertCount)};
 }
 
 std::vector<ListEntry> GemTargetEntries(const GemTable& gems) {

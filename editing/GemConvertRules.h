@@ -21,8 +21,16 @@ struct GemConvertState {
     std::vector<ListEntry> m_fromEntries;   // the gem list: the gem types present, with counts
 };
 
-// The exchange: the caption and the count (its edit, 8-bit).
-ExchangeTable GemConvertExchange(GemConvertState& state);
+// The controls of the caption and the count (the dialog's template knows their numbers), and
+// the keys of the exchange without the dialog (kestrune-cli, the tests).
+struct GemConvertControls {
+    int caption = 0;
+    int convertCount = 0;
+};
+inline constexpr GemConvertControls kGemConvertKeys{1, 2};
+
+// The exchange at `controls`: the caption and the count (its edit, 8-bit).
+ExchangeTable GemConvertExchange(GemConvertState& state, const GemConvertControls& controls);
 
 // The target list: the 35 gems by name, item data the record form.
 std::vector<ListEntry> GemTargetEntries(const GemTable& gems);

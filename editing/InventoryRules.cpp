@@ -7,7 +7,6 @@
 #include "charfile/ItemListState.h"
 #include "inventory/ItemList.h"
 #include "inventory/SocketedRecords.h"
-#include "resources/Template110Ids.h"
 #include "inventory/TypeConversion.h"
 #include "messages/MessageFormat.h"
 
@@ -252,22 +251,21 @@ void CommitEquipment(InventoryState& state) {
     CommitEquipment(state.m_items, state.m_topLevelCount, choice);
 }
 
-ExchangeTable InventoryExchange(InventoryState& s) {
-    namespace c = ids110;
+ExchangeTable InventoryExchange(InventoryState& s, const InventoryControls& c) {
     const ExchangeRange bytes = kDurabilities.range, counts = kItemCounts.range;
     ExchangeTable table = {
-        ByteField(c::kCountEquipped, s.m_countEquipped, counts), ByteField(c::kCountBackpack, s.m_countBackpack, counts),
-        ByteField(c::kCountBelt, s.m_countBelt, counts), ByteField(c::kCountStash, s.m_countStash, counts),
-        ByteField(c::kCountCube, s.m_countCube, counts), ByteField(c::kCountTotal, s.m_countTotal, counts)};
-    for (std::size_t p = 0; p < kSocketCount; ++p) table.push_back(CheckField(c::kSocketBoxes[p], s.Socket(SocketPosition(p))));
+        ByteField(c.countEquipped, s.m_countEquipped, counts), ByteField(c.countBackpack, s.m_countBackpack, counts),
+        ByteField(c.countBelt, s.m_countBelt, counts), ByteField(c.countStash, s.m_countStash, counts),
+        ByteField(c.countCube, s.m_countCube, counts), ByteField(c.countTotal, s.m_countTotal, counts)};
+    for (std::size_t p = 0; p < kSocketCount; ++p) table.push_back(CheckField(c.socketBoxes[p], s.Socket(SocketPosition(p))));
     for (std::size_t row = 0; row < kDurabilityRowCount; ++row)
-        table.push_back(ByteField(c::kCurrentDurability[row], s.m_curDurability[row], bytes));
+        table.push_back(ByteField(c.currentDurability[row], s.m_curDurability[row], bytes));
     for (std::size_t row = 0; row < kDurabilityRowCount; ++row)
-        table.push_back(ByteField(c::kMaximumDurability[row], s.m_maxDurability[row], bytes));
-    for (std::size_t g = 0; g < kConvertGroupCount; ++g) table.push_back(CheckField(c::kGroupBoxes[g], s.m_convertGroups[g]));
+        table.push_back(ByteField(c.maximumDurability[row], s.m_maxDurability[row], bytes));
+    for (std::size_t g = 0; g < kConvertGroupCount; ++g) table.push_back(CheckField(c.groupBoxes[g], s.m_convertGroups[g]));
     for (std::size_t p = 0; p < kSocketCount; ++p)
-        table.push_back(ByteField(c::kGemCounts[p], s.Gems(SocketPosition(p)), ExchangeRange{0, kMaxGemsShown}));
-    table.push_back(SignedField(c::kConvertCount, s.m_convertCount));
+        table.push_back(ByteField(c.gemCounts[p], s.Gems(SocketPosition(p)), ExchangeRange{0, kMaxGemsShown}));
+    table.push_back(SignedField(c.convertCount, s.m_convertCount));
     return table;
 }
 

@@ -107,9 +107,37 @@ void ChangeSocketedGems(InventoryState& state, SocketPosition position, unsigned
 // OK: the durability rows and the socket boxes are written into the records.
 void CommitEquipment(InventoryState& state);
 
-// The exchange of the dialog's edits and boxes: counts and durabilities 0-255, the gems
-// 0-7, the count to convert a signed number, the boxes 0 or 1.
-ExchangeTable InventoryExchange(InventoryState& state);
+// The controls of the dialog's edits and boxes, rows, groups and positions in their orders
+// (the dialog's template knows the numbers; the rules only which value goes where).
+struct InventoryControls {
+    int countEquipped = 0, countBackpack = 0, countBelt = 0, countStash = 0, countCube = 0, countTotal = 0;
+    std::array<int, kSocketPositionCount> socketBoxes = {};
+    std::array<int, kDurabilityRowCount> currentDurability = {}, maximumDurability = {};
+    std::array<int, kConvertGroupCount> groupBoxes = {};
+    std::array<int, kSocketPositionCount> gemCounts = {};
+    int convertCount = 0;
+};
+
+// The keys of the exchange without the dialog (kestrune-cli, the tests): one distinct number
+// each, and no more meaning than that.
+inline constexpr InventoryControls kInventoryKeys = [] {
+    InventoryControls keys;
+    int next = 0;
+    for (int* key : {&keys.countEquipped, &keys.countBackpack, &keys.countBelt, &keys.countStash, &keys.countCube,
+                     &keys.countTotal})
+        *key = ++next;
+    for (auto* row : {&keys.currentDurability, &keys.maximumDurability})
+        for (int& key : *row) key = ++next;
+    for (int& key : keys.socketBoxes) key = ++next;
+    for (int& key : keys.groupBoxes) key = ++next;
+    for (int& key : keys.gemCounts) key = ++next;
+    keys.convertCount = ++next;
+    return keys;
+}();
+
+// The exchange of the dialog's edits and boxes at `controls`: counts and durabilities 0-255,
+// the gems 0-7, the count to convert a signed number, the boxes 0 or 1.
+ExchangeTable InventoryExchange(InventoryState& state, const InventoryControls& controls);
 
 // RunModal's ends: the working copy of the main window's records (CopyItemsOut), and on OK
 // CommitEquipment and the records handed back (CopyItemsIn with the removed records).

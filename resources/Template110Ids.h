@@ -1,8 +1,8 @@
 #pragma once
 // The numbers of the inventory dialog, template 110: its controls and commands. This is their
-// one home; Template110.cpp builds the dialog from them, the inventory rules, the dialog, the
-// tool and the tests name controls by them. OK and "&Cancel all changes" are the dialog
-// layer's standard kIdOk and kIdCancel.
+// one home; Template110.cpp builds the dialog from them, the dialog and its tests name controls
+// by them (the dialog hands them to the inventory rules' exchange). OK and "&Cancel all
+// changes" are the dialog layer's standard kIdOk and kIdCancel.
 namespace kestrune::ids110 {
 
 inline constexpr int kTemplate = 110;

@@ -39,7 +39,7 @@ bool CGemConvertDlg::OnInitDialog() {
     return true;
 }
 
-void CGemConvertDlg::DoDataExchange(DataExchange& dx) { dx.Exchange(GemConvertExchange(m_state)); }
+void CGemConvertDlg::DoDataExchange(DataExchange& dx) { dx.Exchange(GemConvertExchange(m_state, {kCaption, kConvertCount})); }
 
 void CGemConvertDlg::OnSelChangeFrom() {
     SelectGemFrom(m_state, SelectedIndex(kFromList));

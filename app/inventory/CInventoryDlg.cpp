@@ -11,6 +11,20 @@ using namespace ids110;
 
 namespace {
 
+// Where the exchange shows the dialog's values.
+constexpr InventoryControls kControls{.countEquipped = kCountEquipped,
+                                      .countBackpack = kCountBackpack,
+                                      .countBelt = kCountBelt,
+                                      .countStash = kCountStash,
+                                      .countCube = kCountCube,
+                                      .countTotal = kCountTotal,
+                                      .socketBoxes = std::to_array(kSocketBoxes),
+                                      .currentDurability = std::to_array(kCurrentDurability),
+                                      .maximumDurability = std::to_array(kMaximumDurability),
+                                      .groupBoxes = std::to_array(kGroupBoxes),
+                                      .gemCounts = std::to_array(kGemCounts),
+                                      .convertCount = kConvertCount};
+
 template <std::size_t N>
 std::size_t IndexIn(const int (&ids)[N], int id) {
     for (std::size_t i = 0; i < N; ++i)
@@ -60,7 +74,7 @@ bool CInventoryDlg::OnInitDialog() {
     return true;
 }
 
-void CInventoryDlg::DoDataExchange(DataExchange& dx) { dx.Exchange(InventoryExchange(m_state)); }
+void CInventoryDlg::DoDataExchange(DataExchange& dx) { dx.Exchange(InventoryExchange(m_state, kControls)); }
 
 void CInventoryDlg::ShowFromList() {
     ResetContent(kFromList);
