@@ -1,7 +1,8 @@
-# The core (messages/, exchange/, tables/, inventory/, charfile/, editing/, saving/ and the
-# Qt-free ID headers resources/*Ids.h) is plain C++: no Qt, no platform adapter, nothing of the
-# windows or the tool. A core file may include the standard library, other core folders and
-# resources/*Ids.h.
+# The core (messages/, exchange/, tables/, inventory/, charfile/, editing/, saving/) is plain
+# C++: no Qt, no platform adapter, nothing of the windows or the tool, and no control number:
+# a core file may include the standard library and other core folders, never a template's ID
+# header (resources/*Ids.h: only the windows know their controls, and hand them in). The ID
+# headers themselves are checked as well: plain C++ over the standard library and the core.
 #
 # Configuring runs the check (include() and kestrune_check_core_boundary) and stops on a
 # breach; the test core_boundary runs it again as a script on every test run:
@@ -37,9 +38,8 @@ function(kestrune_core_breaches root out)
       set(bad FALSE)
       if(header MATCHES "^(Q|qt|platform/|app/|cli/)")
         set(bad TRUE)  # Qt, the adapters, the windows, the tool: in either form
-      elseif(bracket STREQUAL "\"" AND NOT header MATCHES "^(${core})/"
-             AND NOT header MATCHES "^resources/[A-Za-z0-9_]+Ids\\.h$")
-        set(bad TRUE)  # a project header from outside the core
+      elseif(bracket STREQUAL "\"" AND NOT header MATCHES "^(${core})/")
+        set(bad TRUE)  # a project header from outside the core, a template's control IDs too
       elseif(bracket STREQUAL "\"" AND header MATCHES "^(${core})/")
         # A header of a higher layer than the including file's own folder.
         string(REGEX MATCH "^[^/]+" own "${name}")
@@ -64,7 +64,7 @@ function(kestrune_check_core_boundary root)
     foreach(breach IN LISTS breaches)
       message(NOTICE "core boundary: ${breach}")
     endforeach()
-    message(FATAL_ERROR "The core includes Qt, a platform adapter, another outside header or a header of a higher layer (above).")
+    message(FATAL_ERROR "The core includes Qt, a platform adapter, a template's control IDs, another outside header or a header of a higher layer (above).")
   endif()
 endfunction()
 

@@ -1,4 +1,3 @@
 #pragma once
 #include <vector>
 #include "charfile/CharacterState.h"
-#include "resources/Template106Ids.h"
