@@ -1,6 +1,7 @@
 #pragma once
 // What kestrune-cli prints: one line per failure or warning on stderr, and the character
 // names, which the file holds as 8-bit (Latin-1) characters and a terminal shows as UTF-8.
+#include <string>
 #include <string_view>
 
 #include "charfile/Latin1Text.h"
@@ -14,6 +15,10 @@ void PrintError(std::string_view line);
 
 // "kestrune-cli: warning: LINE" on stderr.
 void PrintWarning(std::string_view line);
+
+// A message of the window's several lines on one: each break becomes a space, after a full stop
+// where its line ends without a mark ("... (No such file or directory). Nothing was written.").
+std::string OneLine(std::string_view text);
 
 using kestrune::Latin1ToUtf8;
 using kestrune::Utf8ToLatin1;
