@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStringList>
 #include <algorithm>
@@ -92,6 +93,12 @@ QPlainTextEdit* AddPreview(QFileDialog& dialog, const OpenFileRequest& request) 
     QObject::connect(&dialog, &QFileDialog::currentChanged, text, [text, preview](const QString& path) {
         text->setPlainText(QFileInfo(path).isFile() ? preview(path) : QString());
     });
+    // A name typed into the file name's edit (the list only highlights it) shows its file too.
+    if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        QObject::connect(name, &QLineEdit::textChanged, text, [text, preview, &dialog](const QString& typed) {
+            const QFileInfo file(dialog.directory(), typed);
+            text->setPlainText(!typed.isEmpty() && file.isFile() ? preview(file.absoluteFilePath()) : QString());
+        });
     return text;
 }
 

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <memory>
@@ -46,6 +47,15 @@ TEST(FilePreviewTest, ShowsTheSelectedFileAndNothingForAFolder) {
     emit dialog.currentChanged(file);
     EXPECT_EQ(preview->toPlainText(), "holds Bob.d2s.bak0003");
     emit dialog.currentChanged(folder.path());
+    EXPECT_EQ(preview->toPlainText(), "");
+
+    // A name typed into the file name's edit, in the dialog's folder.
+    dialog.setDirectory(folder.path());
+    auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(name, nullptr);
+    name->setText("Bob.d2s.bak0003");
+    EXPECT_EQ(preview->toPlainText(), "holds Bob.d2s.bak0003");
+    name->setText("Bob.d2s.bak000");
     EXPECT_EQ(preview->toPlainText(), "");
 }
 
