@@ -119,10 +119,10 @@ int RunBackups(const Args& args) {
     }
     if (!listing.characterProblem.empty()) {
         if (listing.backups.empty()) {
-            PrintError(path + ": " + listing.characterProblem + ", and it has no backups");
+            PrintError(OneLine(path + ": " + listing.characterProblem + "\nIt has no backups."));
             return 1;
         }
-        PrintWarning(path + ": " + listing.characterProblem + "; the values that differ are not counted");
+        PrintWarning(OneLine(path + ": " + listing.characterProblem + "\nThe values that differ are not counted."));
     }
     if (parsed->json) PrintJson(listing);
     else PrintTable(listing);

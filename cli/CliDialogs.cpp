@@ -15,10 +15,7 @@ void CliDialogs::Tell(const std::string& text, const std::string& caption, Messa
         std::cout << text << '\n';
         return;
     }
-    std::string line = text;
-    for (char& ch : line)
-        if (ch == '\n') ch = ' ';
-    PrintError(line);
+    PrintError(OneLine(text));
 }
 
 }  // namespace kestrune::cli

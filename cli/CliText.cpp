@@ -25,4 +25,24 @@ std::string Wrapped(const std::string& text, std::size_t indent, std::size_t wid
     return out + line + "\n";
 }
 
+std::string OneLine(std::string_view text) {
+    std::string out;
+    bool broken = false;
+    for (const char ch : text) {
+        if (ch == '\n') {
+            broken = !out.empty();
+            continue;
+        }
+        if (broken) {
+            while (!out.empty() && out.back() == ' ') out.pop_back();
+            if (!out.empty() && std::string_view(".!?:").find(out.back()) == std::string_view::npos) out += '.';
+            out += ' ';
+            broken = false;
+        }
+        out += ch;
+    }
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
+}
+
 }  // namespace kestrune::cli

@@ -21,6 +21,10 @@ void PrintWarning(std::string_view line);
 // by `indent`; ends with a newline.
 std::string Wrapped(const std::string& text, std::size_t indent, std::size_t width);
 
+// A message of the window's several lines on one: each break becomes a space, after a full stop
+// where its line ends without a mark ("... (No such file or directory). Nothing was written.").
+std::string OneLine(std::string_view text);
+
 using kestrune::Latin1ToUtf8;
 using kestrune::Utf8ToLatin1;
 

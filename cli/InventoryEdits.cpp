@@ -47,21 +47,6 @@ std::vector<std::string> Split(std::string_view text, char separator) {
     return parts;
 }
 
-// A message of the dialog on one line.
-std::string OneLine(std::string text) {
-    std::string out;
-    for (const char ch : text) {
-        if (ch == '\n') {
-            if (!out.empty() && out.back() != ' ' && out.back() != ':') out += ' ';
-            if (!out.empty() && out.back() == ':') out += ' ';
-            continue;
-        }
-        out += ch;
-    }
-    while (!out.empty() && out.back() == ' ') out.pop_back();
-    return out;
-}
-
 bool Refuse(const Edit& edit, const std::string& why) {
     PrintError(edit.shown + ": " + OneLine(why));
     return false;

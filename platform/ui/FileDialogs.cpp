@@ -5,8 +5,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStringList>
+#include <algorithm>
 
 namespace kestrune {
 
@@ -82,10 +84,21 @@ QPlainTextEdit* AddPreview(QFileDialog& dialog, const OpenFileRequest& request) 
         grid->addWidget(text, 0, grid->columnCount(), grid->rowCount(), 1);
     else if (dialog.layout())
         dialog.layout()->addWidget(text);
+    // The dialog has its size for its own parts: it grows by the preview's column, or the
+    // preview's width would come out of the lists and cut off the folder and the filter.
+    const int spacing = dialog.layout() ? std::max(dialog.layout()->spacing(), 0) : 0;
+    const int column = std::max(text->minimumWidth(), text->sizeHint().width());
+    dialog.resize(dialog.width() + column + spacing, dialog.height());
     const auto preview = request.preview;
     QObject::connect(&dialog, &QFileDialog::currentChanged, text, [text, preview](const QString& path) {
         text->setPlainText(QFileInfo(path).isFile() ? preview(path) : QString());
     });
+    // A name typed into the file name's edit (the list only highlights it) shows its file too.
+    if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        QObject::connect(name, &QLineEdit::textChanged, text, [text, preview, &dialog](const QString& typed) {
+            const QFileInfo file(dialog.directory(), typed);
+            text->setPlainText(!typed.isEmpty() && file.isFile() ? preview(file.absoluteFilePath()) : QString());
+        });
     return text;
 }
 

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTextEdit>
 #include <algorithm>
 #include <vector>
 
@@ -39,8 +40,12 @@ MessageResult QtMessageBoxes::ShowWithDetails(const QString& text, const QString
         parent = QApplication::activeWindow();
     QMessageBox box(parent);
     SetUpBox(box, text, caption, icon);
-    if (!details.isEmpty())
+    if (!details.isEmpty()) {
         box.setDetailedText(details);  // the box keeps it closed until "Show Details..." is pressed
+        // The toolkit leaves the text the details open in unnamed.
+        if (auto* text = box.findChild<QTextEdit*>())
+            text->setAccessibleName(QStringLiteral("Details"));
+    }
     if (buttons == MessageButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);

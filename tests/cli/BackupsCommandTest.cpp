@@ -72,11 +72,16 @@ TEST_F(CliBackups, ACharacterFileThatDoesNotLoadStillHasItsBackupsListed) {
     EXPECT_NE(run.out.find("\"characterProblem\": "), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\"level\": 7, \"experience\": 0, \"differences\": null}"), std::string::npos) << run.out;
 
-    // Without backups there is nothing to show: an error.
+    EXPECT_TRUE(run.err.ends_with(". The values that differ are not counted.\n")) << run.err;
+
+    // Without backups there is nothing to show: an error, its reason and what it means as sentences.
     fs::remove(file_ + ".bak0000");
     run = Run({"backups", file_});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(run.err.ends_with("The file is not loaded. It has no backups.\n")) << run.err;
+    fs::remove(file_);
+    EXPECT_TRUE(Run({"backups", file_}).err.ends_with(": No such file or directory. It has no backups.\n"));
 }
 
 TEST_F(CliBackups, NoBackupsAndUsage) {

@@ -21,6 +21,20 @@ TEST_F(CliUsage, HelpForTheToolAndEachCommand) {
     EXPECT_NE(Run({"set", "--help"}).out.find("--skill INDEX=LEVEL"), std::string::npos);
 }
 
+// The tool's summary names each command as the command's own help does, options and all.
+TEST_F(CliUsage, TheSummaryGivesEachCommandsUsage) {
+    const std::string summary = Run({"--help"}).out;
+    for (const char* command : {"show", "set", "restore", "diff", "backups"}) {
+        const std::string help = Run({command, "--help"}).out;
+        const std::string prefix = "Usage: kestrune-cli ";
+        ASSERT_EQ(help.find(prefix), 0u) << command;
+        const std::string usage = help.substr(prefix.size(), help.find('\n') - prefix.size());
+        const std::size_t at = summary.find("\n  " + usage);
+        ASSERT_NE(at, std::string::npos) << usage << "\n" << summary;
+        EXPECT_NE(std::string(" \n").find(summary[at + 3 + usage.size()]), std::string::npos) << usage;
+    }
+}
+
 // set --help has a line for every field the tool sets, with the field's option and its range
 // from the field table.
 TEST_F(CliUsage, SetHelpListsEveryFieldWithItsRange) {

@@ -91,11 +91,18 @@ TEST_F(CliSaving, RestoreUsage) {
     EXPECT_EQ(Run({"restore", "--bogus", "a"}).status, 2);
     const RunResult missing = Run({"restore", "Nobody.d2s.bak0000"});
     EXPECT_EQ(missing.status, 1);
-    EXPECT_NE(missing.err.find("Can't read file " + Path("Nobody.d2s.bak0000").string() +
-                               "! Exception error = 0x2 (No such file or directory)"),
-              std::string::npos)
-        << missing.err;
+    // The window's lines on one, each a sentence of its own.
+    EXPECT_EQ(missing.err, "kestrune-cli: Can't read file " + Path("Nobody.d2s.bak0000").string() +
+                               "! Exception error = 0x2 (No such file or directory). Nothing was written: the "
+                               "character file was not changed.\n");
     EXPECT_TRUE(Listing().empty());
+    WriteBytes(Path("Nobody.d2s.bak0001"), {1, 2, 3});
+    const RunResult unloadable = Run({"restore", "Nobody.d2s.bak0001"});
+    EXPECT_EQ(unloadable.status, 1);
+    EXPECT_EQ(unloadable.err.find("kestrune-cli: Backup file Nobody.d2s.bak0001 cannot be restored: "), 0u)
+        << unloadable.err;
+    EXPECT_TRUE(unloadable.err.ends_with(". Nothing was written: the character file was not changed.\n"))
+        << unloadable.err;
 }
 
 }  // namespace

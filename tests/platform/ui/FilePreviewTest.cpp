@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <memory>
 
 #include "platform/ui/FileDialogs.h"
 
@@ -45,6 +48,43 @@ TEST(FilePreviewTest, ShowsTheSelectedFileAndNothingForAFolder) {
     EXPECT_EQ(preview->toPlainText(), "holds Bob.d2s.bak0003");
     emit dialog.currentChanged(folder.path());
     EXPECT_EQ(preview->toPlainText(), "");
+
+    // A name typed into the file name's edit, in the dialog's folder.
+    dialog.setDirectory(folder.path());
+    auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(name, nullptr);
+    name->setText("Bob.d2s.bak0003");
+    EXPECT_EQ(preview->toPlainText(), "holds Bob.d2s.bak0003");
+    name->setText("Bob.d2s.bak000");
+    EXPECT_EQ(preview->toPlainText(), "");
+}
+
+// The preview takes a column of its own: the dialog grows by it, and its lists keep the width
+// they have without it, so the folder and the filter stay readable.
+TEST(FilePreviewTest, TheDialogGrowsByThePreviewAndItsListsKeepTheirWidth) {
+    const auto shown = [](bool withPreview) {
+        auto dialog = std::make_unique<QFileDialog>();
+        dialog->setOption(QFileDialog::DontUseNativeDialog);
+        dialog->setNameFilters({"Diablo 2 save game backups (*.d2s.bak*)"});
+        if (withPreview) {
+            OpenFileRequest request;
+            request.preview = [](const QString&) { return QString(); };
+            AddPreview(*dialog, request);
+        }
+        dialog->show();
+        QCoreApplication::processEvents();
+        return dialog;
+    };
+    const auto plain = shown(false), previewed = shown(true);
+    const auto* preview = previewed->findChild<QPlainTextEdit*>("preview");
+    ASSERT_NE(preview, nullptr);
+    EXPECT_GE(previewed->width(), plain->width() + preview->minimumWidth());
+    for (const char* list : {"lookInCombo", "fileTypeCombo"}) {
+        const auto* withPreview = previewed->findChild<QComboBox*>(list);
+        EXPECT_GE(withPreview->width(), plain->findChild<QComboBox*>(list)->width()) << list;
+    }
+    const auto* filter = previewed->findChild<QComboBox*>("fileTypeCombo");
+    EXPECT_GE(filter->width(), filter->sizeHint().width());
 }
 
 }  // namespace

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QTimer>
 #include <functional>
 
@@ -66,6 +68,26 @@ TEST(MessageBoxesTest, SaveDiscardCancelHasSaveAsDefaultAndEscapeCancels) {
     WhenTheBoxOpens([](QMessageBox& box) { box.button(QMessageBox::Discard)->click(); }, seen);
     EXPECT_EQ(boxes.Show("Unsaved", "*** WARNING ***", MessageIcon::None, MessageButtons::SaveDiscardCancel),
               MessageResult::Discard);
+}
+
+// The details of a question (the save question's list of changes) are reached by their button,
+// and the text they open in has a name of its own, as every control has (the toolkit gives none).
+TEST(MessageBoxesTest, TheDetailsOpenInATextWithAName) {
+    QtMessageBoxes boxes;
+    bool seen = false;
+    WhenTheBoxOpens([](QMessageBox& box) {
+        auto* details = box.findChild<QTextEdit*>();
+        ASSERT_NE(details, nullptr);
+        EXPECT_EQ(details->toPlainText(), "Level: 12 -> 30");
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(details);
+        ASSERT_NE(face, nullptr);
+        EXPECT_FALSE(face->text(QAccessible::Name).isEmpty());
+        Press(box, Qt::Key_Return);
+    }, seen);
+    EXPECT_EQ(boxes.ShowWithDetails("Save?", "*** WARNING ***", "Level: 12 -> 30", MessageIcon::None,
+                                    MessageButtons::YesNo),
+              MessageResult::Yes);
+    EXPECT_TRUE(seen);
 }
 
 TEST(MessageBoxesTest, AChoiceShowsItsAnswersAndGivesTheIndexOfTheOneTaken) {
