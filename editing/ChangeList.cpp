@@ -116,7 +116,11 @@ void CompareItems(std::vector<Change>& changes, const CharacterState& before, co
 
 }  // namespace
 
-std::string ChangeLine(const Change& change) { return change.label + ": " + change.before + " -> " + change.after; }
+std::string ChangeLine(const Change& change) {
+    // A label that is a question ("Stat points to allocate?") takes no colon after it.
+    const char* separator = change.label.ends_with('?') ? " " : ": ";
+    return change.label + separator + change.before + " -> " + change.after;
+}
 
 std::vector<Change> ListChanges(const CharacterState& before, const CharacterState& after) {
     std::vector<Change> changes;

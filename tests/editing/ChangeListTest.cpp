@@ -56,6 +56,9 @@ TEST(ChangeList, ListsEveryDifferingValueInTableOrderAsTheWindowShowsIt) {
     ASSERT_EQ(Lines(before, odd).size(), 1u);
     EXPECT_EQ(Lines(before, odd)[0], "Hardcore Mode: Non-Hardcore, never died (0) -> Non-Hardcore, never died (1)");
 
+    // A label that asks a question takes no colon.
+    EXPECT_EQ(ChangeLine({"hasStatPoints", "Stat points to allocate?", "no", "yes"}), "Stat points to allocate? no -> yes");
+
     EXPECT_TRUE(ListChanges(before, before).empty());
     EXPECT_TRUE(ListChanges(before, Loaded(old)).empty());
 }
