@@ -10,16 +10,21 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
+#include <QScreen>
+#include <QTimer>
 #include <set>
 #include <sstream>
 
 #include "CutOffTexts.h"
 #include "EditorTestSupport.h"
 #include "app/inventory/CInventoryDlg.h"
+#include "app/skills/CSkillsDlg.h"
+#include "resources/Template109Ids.h"
 #include "resources/Template110.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/LinkColours.h"
 #include "tests/support/RunCli.h"
+#include "tests/support/TestScreen.h"
 
 namespace kestrune::test {
 namespace {
@@ -172,6 +177,68 @@ TEST_F(EditorTest, ALargerDesktopFontGrowsTheWindowsByItsRatioWithNothingCutOff)
     }
     // The standard size again: the windows as they were.
     EXPECT_EQ(looks().first.window, mainAtStandard.window);
+}
+
+// A 16-point desktop font (1.78 times the standard) on a 1280 x 1024 screen: the skills and
+// inventory dialogs would be wider than the screen at that ratio, so each is built at the ratio
+// that just fits, its fonts and layout alike, with nothing cut off that is whole at the standard.
+TEST_F(EditorTest, ADialogTooBigForItsScreenGrowsOnlyAsFarAsTheScreenAllows) {
+    constexpr double kDesktopPoints = 16;
+    constexpr double kDesktopRatio = kDesktopPoints / kStandardDesktopPoints;
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_EQ(available.size(), kTestScreenSize);
+    struct Shown {
+        Look look;
+        QRect frame;
+    };
+    // Each dialog as "Alter Skills" and "Alter Inventory" run it, over the main window.
+    const auto shown = [&] {
+        ResetDialog();
+        Load(sample::TypicalCharacter());
+        std::pair<Shown, Shown> both;
+        CSkillsDlg skills(Dialog().Window());
+        QTimer::singleShot(0, [&] {
+            both.first = {LookOf(skills, ids109::kInfoBox), skills.Window()->frameGeometry()};
+            skills.EndDialog(kIdCancel);
+        });
+        skills.RunModal(Dialog());
+        CInventoryDlg inventory(Dialog().Window());
+        inventory.Prepare(State());
+        EXPECT_TRUE(inventory.Create());
+        inventory.Window()->show();
+        both.second = {LookOf(inventory, ids110::kConvertCount), inventory.Window()->frameGeometry()};
+        inventory.DestroyWindow();
+        return both;
+    };
+    const auto [skillsAtStandard, inventoryAtStandard] = shown();
+    std::pair<Shown, Shown> grown;
+    {
+        const ScopedApplicationFont larger(kDesktopPoints);
+        ASSERT_DOUBLE_EQ(DesktopFontScale(), kDesktopRatio);
+        grown = shown();
+    }
+    const std::pair<const char*, std::pair<Shown, Shown>> dialogs[] = {
+        {"skills", {skillsAtStandard, grown.first}}, {"inventory", {inventoryAtStandard, grown.second}}};
+    for (const auto& [name, pair] : dialogs) {
+        SCOPED_TRACE(name);
+        const auto& [standard, larger] = pair;
+        // At the desktop's ratio the dialog would not fit: it grew by a lower one.
+        ASSERT_GT(standard.frame.width() * kDesktopRatio, available.width());
+        const double ratio = larger.look.points / standard.look.points;
+        EXPECT_GT(ratio, 1.2);
+        EXPECT_LT(ratio, kDesktopRatio);
+        // The whole frame is on the screen, and it fills the screen's width: lowered just enough.
+        EXPECT_TRUE(available.contains(larger.frame)) << larger.frame.x() << "," << larger.frame.y() << " "
+                                                      << larger.frame.width() << "x" << larger.frame.height();
+        EXPECT_GE(larger.frame.width(), available.width() * 0.98);
+        // Layout and fonts by the same lowered ratio: the dialog keeps its shape (both sizes are
+        // rounded to the pixel, the standard one's half pixel grown by the ratio).
+        EXPECT_NEAR(larger.look.client.width(), standard.look.client.width() * ratio, 2);
+        EXPECT_NEAR(larger.look.client.height(), standard.look.client.height() * ratio, 2);
+        EXPECT_DOUBLE_EQ(larger.look.namedPoints, standard.look.namedPoints * ratio);
+        for (const std::string& text : larger.look.cut)
+            EXPECT_TRUE(standard.look.cut.count(text)) << "cut off only at the larger font: " << text;
+    }
 }
 
 }  // namespace
