@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <array>
 #include <set>
 #include <sstream>
 
@@ -140,6 +141,23 @@ Look LookOf(const CDialog& dialog, int namedFontControl) {
             dialog.Control(namedFontControl)->font().pointSizeF(), CutOffTexts(dialog)};
 }
 
+// What `looks` gives for two windows (a pair) at the standard font and under a desktop font of
+// `points`, as {name, {standard, larger}} for each window.
+template <class Looks>
+auto AtStandardAndLarger(double points, const Looks& looks, const char* first, const char* second) {
+    using Both = decltype(looks());
+    using One = typename Both::first_type;
+    const Both standard = looks();
+    Both larger;
+    {
+        const ScopedApplicationFont font(points);
+        EXPECT_DOUBLE_EQ(DesktopFontScale(), points / kStandardDesktopPoints);
+        larger = looks();
+    }
+    return std::array<std::pair<const char*, std::pair<One, One>>, 2>{
+        {{first, {standard.first, larger.first}}, {second, {standard.second, larger.second}}}};
+}
+
 TEST_F(EditorTest, ALargerDesktopFontGrowsTheWindowsByItsRatioWithNothingCutOff) {
     constexpr double kRatio = 1.6;
     const auto looks = [&] {
@@ -153,15 +171,7 @@ TEST_F(EditorTest, ALargerDesktopFontGrowsTheWindowsByItsRatioWithNothingCutOff)
         return both;
     };
     ASSERT_DOUBLE_EQ(DesktopFontScale(), 1.0);
-    const auto [mainAtStandard, inventoryAtStandard] = looks();
-    std::pair<Look, Look> grown;
-    {
-        const ScopedApplicationFont larger(kStandardDesktopPoints * kRatio);
-        ASSERT_DOUBLE_EQ(DesktopFontScale(), kRatio);
-        grown = looks();
-    }
-    const std::pair<const char*, std::pair<Look, Look>> windows[] = {
-        {"main window", {mainAtStandard, grown.first}}, {"inventory", {inventoryAtStandard, grown.second}}};
+    const auto windows = AtStandardAndLarger(kStandardDesktopPoints * kRatio, looks, "main window", "inventory");
     for (const auto& [name, pair] : windows) {
         SCOPED_TRACE(name);
         const auto& [standard, larger] = pair;
@@ -176,7 +186,7 @@ TEST_F(EditorTest, ALargerDesktopFontGrowsTheWindowsByItsRatioWithNothingCutOff)
             EXPECT_TRUE(standard.cut.count(text)) << "cut off only at the larger font: " << text;
     }
     // The standard size again: the windows as they were.
-    EXPECT_EQ(looks().first.window, mainAtStandard.window);
+    EXPECT_EQ(looks().first.window, windows[0].second.first.window);
 }
 
 // A 16-point desktop font (1.78 times the standard) on a 1280 x 1024 screen: the skills and
@@ -210,15 +220,7 @@ TEST_F(EditorTest, ADialogTooBigForItsScreenGrowsOnlyAsFarAsTheScreenAllows) {
         inventory.DestroyWindow();
         return both;
     };
-    const auto [skillsAtStandard, inventoryAtStandard] = shown();
-    std::pair<Shown, Shown> grown;
-    {
-        const ScopedApplicationFont larger(kDesktopPoints);
-        ASSERT_DOUBLE_EQ(DesktopFontScale(), kDesktopRatio);
-        grown = shown();
-    }
-    const std::pair<const char*, std::pair<Shown, Shown>> dialogs[] = {
-        {"skills", {skillsAtStandard, grown.first}}, {"inventory", {inventoryAtStandard, grown.second}}};
+    const auto dialogs = AtStandardAndLarger(kDesktopPoints, shown, "skills", "inventory");
     for (const auto& [name, pair] : dialogs) {
         SCOPED_TRACE(name);
         const auto& [standard, larger] = pair;
