@@ -5,6 +5,7 @@
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogBuilder.h"
 #include "platform/ui/DialogWindow.h"
+#include "platform/ui/Fonts.h"
 
 namespace kestrune {
 
@@ -51,6 +52,8 @@ bool CDialog::Create() {
         m_window->setWindowIcon(m_bigIcon.isNull() ? m_smallIcon : m_bigIcon);
     SetControls(std::move(built.controls));
     SetMenu(built.menuBar, std::move(built.popups));
+    // The fonts the dialog makes for itself grow by the ratio its window was built with.
+    const ScopedFontScale scale(built.fontScale);
     if (OnInitDialog())
         FocusFirstTabStop();
     return true;

@@ -18,6 +18,7 @@
 #include "platform/ui/DialogUnits.h"
 #include "platform/ui/DialogWindow.h"
 #include "platform/ui/Fonts.h"
+#include "platform/ui/ScreenFit.h"
 
 namespace kestrune {
 namespace {
@@ -239,7 +240,21 @@ void Builder::BuildMenu(const MenuTemplate& menuTemplate) {
 BuiltDialog BuildDialog(CDialog& owner, QWidget* parent, const DialogTemplate& dialogTemplate,
                         const MenuTemplate* menuTemplate,
                         std::function<void(Notification, int)> notify, QObject* controlFilter) {
-    return Builder(dialogTemplate, std::move(notify), controlFilter).Build(owner, parent, menuTemplate);
+    // At the desktop's ratio, or, where the window would not fit its screen, again at the ratio
+    // that fits (the menu bar and the frame do not grow quite in step: a step down more at most).
+    const QSize available = AvailableGeometryFor(parent).size();
+    double scale = DesktopFontScale();
+    for (;;) {
+        const ScopedFontScale scoped(scale);
+        BuiltDialog built = Builder(dialogTemplate, notify, controlFilter).Build(owner, parent, menuTemplate);
+        built.fontScale = scale;
+        const double fitting = FittingFontScale(scale, FrameSizeOf(*built.window, parent), available);
+        if (fitting >= scale)
+            return built;
+        built.window->Disown();
+        delete built.window;
+        scale = std::max(1.0, std::min(fitting, scale - kFontScaleStep));
+    }
 }
 
 }  // namespace kestrune

@@ -31,8 +31,11 @@ struct BuiltDialog {
     QMenuBar* menuBar = nullptr;   // none without a menu template
     std::vector<QMenu*> popups;    // in menu order
     std::vector<DialogControl> controls;  // in template order
+    double fontScale = 1;          // the ratio its fonts and units grew by (ScreenFit.h)
 };
 
+// The window is built at the desktop's font ratio, lowered (never below 1) where its frame would
+// not fit the available geometry of its screen (ScreenFit.h).
 // `notify` hears what the controls and menu items report (a selection change is reported as
 // the signal comes; telling the program's own changes apart is the caller's); `controlFilter`
 // is installed on every control.

@@ -25,7 +25,7 @@ DialogBaseUnits MeasureBaseUnits(const QFont& font) {
 
 DialogBaseUnits BaseUnitsForFont(const QString& face, int pointSize) {
     if (face.compare(QStringLiteral("MS Sans Serif"), Qt::CaseInsensitive) == 0 && pointSize == 8) {
-        const double scale = DesktopFontScale();
+        const double scale = FontScale();
         return {6 * scale, 13 * scale};
     }
     return MeasureBaseUnits(MakeFont(face, pointSize));

@@ -2,7 +2,7 @@
 // Dialog units: a quarter of the dialog font's average character width across, an eighth of
 // its height down. Mapped to pixels rounded to the nearest pixel (halves away from zero), as
 // the classic mapping of dialog rectangles does. Under a larger desktop font the base units
-// grow by DesktopFontScale() (Fonts.h), not rounded, so the window keeps its proportions.
+// grow by FontScale() (Fonts.h), not rounded, so the window keeps its proportions.
 #include <QRect>
 #include <QString>
 

@@ -32,6 +32,9 @@ double PointsOf(const QFont& font) {
     return font.pointSizeF() > 0 ? font.pointSizeF() : QFontInfo(font).pointSizeF();
 }
 
+// The ratio a ScopedFontScale stands for; 0 when none stands. The dialogs live on one thread.
+double g_scopedScale = 0;
+
 }  // namespace
 
 double DesktopFontScale() {
@@ -39,6 +42,11 @@ double DesktopFontScale() {
                                     PointsOf(QFontDatabase::systemFont(QFontDatabase::GeneralFont)));
     return std::max(1.0, desktop / kStandardDesktopPoints);
 }
+
+double FontScale() { return g_scopedScale > 0 ? g_scopedScale : DesktopFontScale(); }
+
+ScopedFontScale::ScopedFontScale(double scale) : m_previous(g_scopedScale) { g_scopedScale = scale; }
+ScopedFontScale::~ScopedFontScale() { g_scopedScale = m_previous; }
 
 QFont MakeFont(const QString& face, int pointSize) {
     RegisterSubstitutes();
@@ -50,7 +58,7 @@ QFont MakeFont(const QString& face, int pointSize) {
         bold = true;
     }
     QFont font(family);
-    font.setPointSizeF((pointSize > 0 ? pointSize : 8) * DesktopFontScale());
+    font.setPointSizeF((pointSize > 0 ? pointSize : 8) * FontScale());
     font.setBold(bold);
     font.setStyleHint(QFont::SansSerif);
     return font;

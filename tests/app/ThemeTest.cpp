@@ -10,16 +10,22 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <array>
 #include <set>
 #include <sstream>
 
 #include "CutOffTexts.h"
 #include "EditorTestSupport.h"
 #include "app/inventory/CInventoryDlg.h"
+#include "app/skills/CSkillsDlg.h"
+#include "resources/Template109Ids.h"
 #include "resources/Template110.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/LinkColours.h"
 #include "tests/support/RunCli.h"
+#include "tests/support/TestScreen.h"
 
 namespace kestrune::test {
 namespace {
@@ -135,6 +141,23 @@ Look LookOf(const CDialog& dialog, int namedFontControl) {
             dialog.Control(namedFontControl)->font().pointSizeF(), CutOffTexts(dialog)};
 }
 
+// What `looks` gives for two windows (a pair) at the standard font and under a desktop font of
+// `points`, as {name, {standard, larger}} for each window.
+template <class Looks>
+auto AtStandardAndLarger(double points, const Looks& looks, const char* first, const char* second) {
+    using Both = decltype(looks());
+    using One = typename Both::first_type;
+    const Both standard = looks();
+    Both larger;
+    {
+        const ScopedApplicationFont font(points);
+        EXPECT_DOUBLE_EQ(DesktopFontScale(), points / kStandardDesktopPoints);
+        larger = looks();
+    }
+    return std::array<std::pair<const char*, std::pair<One, One>>, 2>{
+        {{first, {standard.first, larger.first}}, {second, {standard.second, larger.second}}}};
+}
+
 TEST_F(EditorTest, ALargerDesktopFontGrowsTheWindowsByItsRatioWithNothingCutOff) {
     constexpr double kRatio = 1.6;
     const auto looks = [&] {
@@ -148,15 +171,7 @@ TEST_F(EditorTest, ALargerDesktopFontGrowsTheWindowsByItsRatioWithNothingCutOff)
         return both;
     };
     ASSERT_DOUBLE_EQ(DesktopFontScale(), 1.0);
-    const auto [mainAtStandard, inventoryAtStandard] = looks();
-    std::pair<Look, Look> grown;
-    {
-        const ScopedApplicationFont larger(kStandardDesktopPoints * kRatio);
-        ASSERT_DOUBLE_EQ(DesktopFontScale(), kRatio);
-        grown = looks();
-    }
-    const std::pair<const char*, std::pair<Look, Look>> windows[] = {
-        {"main window", {mainAtStandard, grown.first}}, {"inventory", {inventoryAtStandard, grown.second}}};
+    const auto windows = AtStandardAndLarger(kStandardDesktopPoints * kRatio, looks, "main window", "inventory");
     for (const auto& [name, pair] : windows) {
         SCOPED_TRACE(name);
         const auto& [standard, larger] = pair;
@@ -171,7 +186,61 @@ TEST_F(EditorTest, ALargerDesktopFontGrowsTheWindowsByItsRatioWithNothingCutOff)
             EXPECT_TRUE(standard.cut.count(text)) << "cut off only at the larger font: " << text;
     }
     // The standard size again: the windows as they were.
-    EXPECT_EQ(looks().first.window, mainAtStandard.window);
+    EXPECT_EQ(looks().first.window, windows[0].second.first.window);
+}
+
+// A 16-point desktop font (1.78 times the standard) on a 1280 x 1024 screen: the skills and
+// inventory dialogs would be wider than the screen at that ratio, so each is built at the ratio
+// that just fits, its fonts and layout alike, with nothing cut off that is whole at the standard.
+TEST_F(EditorTest, ADialogTooBigForItsScreenGrowsOnlyAsFarAsTheScreenAllows) {
+    constexpr double kDesktopPoints = 16;
+    constexpr double kDesktopRatio = kDesktopPoints / kStandardDesktopPoints;
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_EQ(available.size(), kTestScreenSize);
+    struct Shown {
+        Look look;
+        QRect frame;
+    };
+    // Each dialog as "Alter Skills" and "Alter Inventory" run it, over the main window.
+    const auto shown = [&] {
+        ResetDialog();
+        Load(sample::TypicalCharacter());
+        std::pair<Shown, Shown> both;
+        CSkillsDlg skills(Dialog().Window());
+        QTimer::singleShot(0, [&] {
+            both.first = {LookOf(skills, ids109::kInfoBox), skills.Window()->frameGeometry()};
+            skills.EndDialog(kIdCancel);
+        });
+        skills.RunModal(Dialog());
+        CInventoryDlg inventory(Dialog().Window());
+        inventory.Prepare(State());
+        EXPECT_TRUE(inventory.Create());
+        inventory.Window()->show();
+        both.second = {LookOf(inventory, ids110::kConvertCount), inventory.Window()->frameGeometry()};
+        inventory.DestroyWindow();
+        return both;
+    };
+    const auto dialogs = AtStandardAndLarger(kDesktopPoints, shown, "skills", "inventory");
+    for (const auto& [name, pair] : dialogs) {
+        SCOPED_TRACE(name);
+        const auto& [standard, larger] = pair;
+        // At the desktop's ratio the dialog would not fit: it grew by a lower one.
+        ASSERT_GT(standard.frame.width() * kDesktopRatio, available.width());
+        const double ratio = larger.look.points / standard.look.points;
+        EXPECT_GT(ratio, 1.2);
+        EXPECT_LT(ratio, kDesktopRatio);
+        // The whole frame is on the screen, and it fills the screen's width: lowered just enough.
+        EXPECT_TRUE(available.contains(larger.frame)) << larger.frame.x() << "," << larger.frame.y() << " "
+                                                      << larger.frame.width() << "x" << larger.frame.height();
+        EXPECT_GE(larger.frame.width(), available.width() * 0.98);
+        // Layout and fonts by the same lowered ratio: the dialog keeps its shape (both sizes are
+        // rounded to the pixel, the standard one's half pixel grown by the ratio).
+        EXPECT_NEAR(larger.look.client.width(), standard.look.client.width() * ratio, 2);
+        EXPECT_NEAR(larger.look.client.height(), standard.look.client.height() * ratio, 2);
+        EXPECT_DOUBLE_EQ(larger.look.namedPoints, standard.look.namedPoints * ratio);
+        for (const std::string& text : larger.look.cut)
+            EXPECT_TRUE(standard.look.cut.count(text)) << "cut off only at the larger font: " << text;
+    }
 }
 
 }  // namespace

@@ -3,19 +3,53 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
 #include <memory>
 
+#include "tests/support/TestScreen.h"
+
 namespace {
+
+// The offscreen platform's screen is 800 x 800 unless a configuration file says otherwise: the
+// window tests get a common desktop's screen instead, so that windows fit it as they do there.
+// The file is read when the application starts and removed then.
+QString WriteTestScreenConfiguration() {
+    const QString path = QDir::temp().filePath(
+        QStringLiteral("kestrune-test-screen-%1.json").arg(QCoreApplication::applicationPid()));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return {};
+    file.write(QByteArrayLiteral("{\"screens\": [{\"name\": \"test\", \"x\": 0, \"y\": 0, ") +
+               "\"width\": " + QByteArray::number(kestrune::test::kTestScreenSize.width()) +
+               ", \"height\": " + QByteArray::number(kestrune::test::kTestScreenSize.height()) +
+               ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}");
+    return path;
+}
 
 class QtApplicationEnvironment : public testing::Environment {
 public:
     void SetUp() override {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
+        const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+        QString screen;
+        if (platform.isEmpty() || platform == "offscreen") {
+            screen = WriteTestScreenConfiguration();
+            qputenv("QT_QPA_PLATFORM", screen.isEmpty() ? QByteArray("offscreen")
+                                                        : "offscreen:configfile=" + QFile::encodeName(screen));
+        }
         static int argc = 1;
         static char name[] = "kestrune";
         static char* argv[] = {name, nullptr};
         m_app = std::make_unique<QApplication>(argc, argv);
+        if (!screen.isEmpty()) {
+            QFile::remove(screen);
+            // The programs a test starts choose their own.
+            if (platform.isEmpty())
+                qunsetenv("QT_QPA_PLATFORM");
+            else
+                qputenv("QT_QPA_PLATFORM", platform);
+        }
         QCoreApplication::setApplicationName(QStringLiteral("kestrune"));
     }
     void TearDown() override { m_app.reset(); }
