@@ -73,6 +73,7 @@ inline constexpr std::string_view kRestoreOtherCharacterRefused =
 // Writing the rebuilt file elsewhere (kestrune-cli set --out).
 inline constexpr std::string_view kOutExists =
     "--out %s already exists.  Give --force to replace it; a numbered backup of it is made first.";
+inline constexpr std::string_view kOutWritten = "Wrote the edited character to %s.";
 inline constexpr std::string_view kOutIsCharacterFile =
     "--out %s is the character file itself.  Leave out --out to save the character in place after a "
     "numbered backup (or give --force).";

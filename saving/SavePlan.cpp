@@ -143,7 +143,12 @@ void PlanOut(SavePlan& plan, CharacterState& state, FileServices& files, const S
     const FolderNames names(files, FolderOfPath(resolved));
     if (!Listed(plan, names)) return;
     const auto holder = names.Holder(FileNameOfPath(resolved));
-    if (!holder) return;
+    const Notice written{m::Format(m::kOutWritten, {holder.value_or(resolved)}), std::string(captions::kSaveGameBackup),
+                         MessageIcon::None};
+    if (!holder) {
+        plan.report = written;
+        return;
+    }
 
     // Something of that name is there (in any letter case: then it is that file which the
     // folder gives for the name, and which is replaced).
@@ -155,7 +160,7 @@ void PlanOut(SavePlan& plan, CharacterState& state, FileServices& files, const S
     plan.target = *holder;
     plan.consequence = m::Format(m::kFileUnchanged, {*holder});
     if (*holder != resolved && !Writable(plan, files, *holder, *holder)) return;
-    PlanBackup(plan, names, *holder);
+    if (PlanBackup(plan, names, *holder)) plan.report.text = m::WithLine(plan.report.text, written.text);
 }
 
 }  // namespace
