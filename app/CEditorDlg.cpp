@@ -99,7 +99,7 @@ void CEditorDlg::RouteHandlers() {
         EditStep step(*m_history);
         OnFieldKillFocus(id);
     };
-    for (const FieldSpec& field : MainFields())
+    for (const FieldEntry& field : MainFields())
         if (CheckedWhenLeft(field)) Route(Notification::FocusLost, ControlOf(field.id), leave);
 }
 

@@ -87,7 +87,7 @@ bool TypeName(CharacterState& state, const Edit& edit) {
 
 // The points box (as the field's paired box), then its edit.
 bool SetPoints(CharacterState& state, const Edit& edit) {
-    const FieldSpec& count = FieldOf(edit.field);
+    const FieldEntry& count = FieldOf(edit.field);
     const bool stored = FieldNumber(FieldOf(count.paired), state) != 0;
     const auto toggle = count.paired == MainField::HasStatPoints ? ToggleStatPoints : ToggleSkillPoints;
     if (edit.off) {

@@ -208,7 +208,7 @@ bool TakeEdit(SetArguments& parsed, const Args& args, std::size_t& i, const std:
 }
 
 // What a field's option takes, after its range from the table.
-std::string FieldChoices(const FieldSpec& field) {
+std::string FieldChoices(const FieldEntry& field) {
     const auto n = [](auto value) { return std::to_string(+value); };
     const auto listed = [](std::span<const std::string_view> names, const auto& numberOf) {
         std::string text;
@@ -239,7 +239,7 @@ std::string FieldChoices(const FieldSpec& field) {
 std::string FieldHelp() {
     constexpr std::size_t kColumn = 27, kWidth = 91;
     std::string text;
-    for (const FieldSpec& field : MainFields()) {
+    for (const FieldEntry& field : MainFields()) {
         if (field.input == FieldInput::None) continue;
         std::string head = "  " + std::string(field.option) + " " + std::string(field.valueName);
         head += std::string(head.size() < kColumn ? kColumn - head.size() : 1, ' ');
@@ -261,7 +261,7 @@ bool HelpAsked(const Args& args) {
 const std::vector<SetOption>& SetOptions() {
     static const std::vector<SetOption> options = [] {
         std::vector<SetOption> all;
-        for (const FieldSpec& field : MainFields())
+        for (const FieldEntry& field : MainFields())
             if (field.input != FieldInput::None) all.push_back({field.option, EditKind::Field, true, &field});
         all.insert(all.end(), std::begin(kOtherOptions), std::end(kOtherOptions));
         return all;
@@ -270,10 +270,10 @@ const std::vector<SetOption>& SetOptions() {
 }
 
 std::optional<std::string_view> OptionOfField(MainField field) {
-    const FieldSpec* owner = PairOwner(field);
-    const FieldSpec& spec = owner && owner->input == FieldInput::Points ? *owner : FieldOf(field);
-    if (spec.input == FieldInput::None) return std::nullopt;
-    return spec.option;
+    const FieldEntry* owner = PairOwner(field);
+    const FieldEntry& setting = owner && owner->input == FieldInput::Points ? *owner : FieldOf(field);
+    if (setting.input == FieldInput::None) return std::nullopt;
+    return setting.option;
 }
 
 std::string SetHelp() {

@@ -44,7 +44,7 @@ struct SetOption {
     std::string_view name;
     EditKind kind;
     bool takesValue;
-    const FieldSpec* field;  // EditKind::Field
+    const FieldEntry* field;  // EditKind::Field
 };
 
 // Every edit option, the fields' first in the table's order.

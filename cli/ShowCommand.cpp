@@ -75,7 +75,7 @@ void PrintSkillsJson(std::ostream& out, const CharacterState& s) {
 
 // A field's value as JSON: a text as a string of its stored characters, a box as true or
 // false, anything else as its member's number.
-std::string FieldJson(const FieldSpec& field, const CharacterState& s) {
+std::string FieldJson(const FieldEntry& field, const CharacterState& s) {
     if (field.kind == ExchangeKind::Text) return JsonString(FieldTextMember(field, s));
     if (field.kind == ExchangeKind::CheckBox) return FieldNumber(field, s) ? "true" : "false";
     return std::to_string(FieldNumber(field, s));
@@ -98,8 +98,8 @@ std::vector<JsonKey> JsonKeys() {
     listed[std::size_t(F::FilePath)] = true;  // where the character was read from, no value of it
     const auto fields = [&](std::initializer_list<F> ids) {
         for (const F id : ids) {
-            const FieldSpec& spec = FieldOf(id);
-            keys.push_back({spec.name, id, {}, spec.kind == ExchangeKind::CheckBox, {}});
+            const FieldEntry& declared = FieldOf(id);
+            keys.push_back({declared.name, id, {}, declared.kind == ExchangeKind::CheckBox, {}});
             listed[std::size_t(id)] = true;
         }
     };
@@ -119,8 +119,8 @@ std::vector<JsonKey> JsonKeys() {
     number("statMask", [](const CharacterState& s) { return s.statMask(); });
     fields({F::HasStatPoints, F::StatPoints, F::HasSkillPoints, F::SkillPoints, F::Life, F::MaxLife, F::Mana,
             F::MaxMana, F::Stamina, F::MaxStamina, F::Experience, F::GoldPerson, F::GoldStash});
-    for (const FieldSpec& spec : MainFields())  // a field added to the table since: its key follows
-        if (!listed[std::size_t(spec.id)]) fields({spec.id});
+    for (const FieldEntry& declared : MainFields())  // a field added to the table since: its key follows
+        if (!listed[std::size_t(declared.id)]) fields({declared.id});
     other("goldOverLimit", [](std::ostream& out, const CharacterState& s) {
         out << (s.m_goldOverLimit ? "true" : "false");
     });
@@ -199,7 +199,7 @@ std::string ShowHelp() {
 }
 
 // What show adds after a value: the number a list entry stands for, the gold limits.
-std::string Detail(const FieldSpec& field, const CharacterState& s) {
+std::string Detail(const FieldEntry& field, const CharacterState& s) {
     const auto n = [](auto value) { return std::to_string(+value); };
     const bool levelKnown = s.m_level >= kMinLevel && s.m_level <= kMaxLevel;
     switch (field.id) {
@@ -239,7 +239,7 @@ std::string ReadableCharacter(const CharacterState& s) {
     const auto n = [](auto value) { return std::to_string(+value); };
 
     line("File", s.m_filePath + " (" + n(s.m_fileLength) + " bytes)");
-    for (const FieldSpec& field : MainFields()) {
+    for (const FieldEntry& field : MainFields()) {
         if (field.id == MainField::FilePath || PairOwner(field.id)) continue;  // shown with its owner
         std::string label(field.label), value = ShownValue(field, s);
         if (field.paired != field.id && field.input == FieldInput::Points) {

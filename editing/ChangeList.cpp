@@ -124,7 +124,7 @@ std::string ChangeLine(const Change& change) {
 
 std::vector<Change> ListChanges(const CharacterState& before, const CharacterState& after) {
     std::vector<Change> changes;
-    for (const FieldSpec& field : MainFields()) {
+    for (const FieldEntry& field : MainFields()) {
         if (field.id == MainField::FilePath) continue;  // where the character lives, not one of its values
         std::string was = ShownValue(field, before), now = ShownValue(field, after);
         // Two bytes the window shows alike (a status with other bits set, a title byte with

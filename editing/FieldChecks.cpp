@@ -102,7 +102,7 @@ std::optional<Notice> ApplyHardcoreRestriction(CharacterState& state) {
                   MessageIcon::Exclamation};
 }
 
-bool CheckedWhenLeft(const FieldSpec& field) {
+bool CheckedWhenLeft(const FieldEntry& field) {
     const bool edit = field.kind != ExchangeKind::ListIndex && field.kind != ExchangeKind::CheckBox;
     return (edit && field.id != MainField::FilePath) || field.id == MainField::Hardcore;
 }

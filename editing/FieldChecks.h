@@ -36,7 +36,7 @@ struct FieldCheckResult {
 
 // The fields whose leaving runs the exchange and then their check: every edit but the file
 // path's, and the hardcore list.
-bool CheckedWhenLeft(const FieldSpec& field);
+bool CheckedWhenLeft(const FieldEntry& field);
 
 // Runs the check of `field` when it loses the focus (name, level, experience, both gold values
 // and the hardcore list have one; the other fields none). Level and experience are corrected

@@ -24,36 +24,36 @@ constexpr ExchangeRange kVitalMaximumRange{kMinVitalMaximum, kMaxVital};
 constexpr ExchangeRange kPointsRange{kMinPoints, kMaxPoints};
 constexpr std::optional<ExchangeRange> kNoRange;
 
-constexpr FieldSpec Number(F id, std::string_view name, std::string_view label, std::string_view option,
+constexpr FieldEntry Number(F id, std::string_view name, std::string_view label, std::string_view option,
                            std::uint32_t S::*member, std::optional<ExchangeRange> range, std::string_view note = {}) {
     return {id, name, label, option, "N", I::Typed, K::Unsigned32, range, 0, TextCoding::Latin1, member, note, id};
 }
 
 // A current value shown beside its maximum.
-constexpr FieldSpec Current(F id, std::string_view name, std::string_view label, std::string_view option,
+constexpr FieldEntry Current(F id, std::string_view name, std::string_view label, std::string_view option,
                             std::uint32_t S::*member, F maximum) {
-    FieldSpec field = Number(id, name, label, option, member, ExchangeRange{0, kMaxVital});
+    FieldEntry field = Number(id, name, label, option, member, ExchangeRange{0, kMaxVital});
     field.paired = maximum;
     return field;
 }
 
-constexpr FieldSpec List(F id, std::string_view name, std::string_view label, std::string_view option,
+constexpr FieldEntry List(F id, std::string_view name, std::string_view label, std::string_view option,
                          std::string_view valueName, I input, FieldMember member, int entries) {
     return {id, name, label, option, valueName, input, K::ListIndex, ExchangeRange{0, entries - 1},
             0, TextCoding::Latin1, member, {}, id};
 }
 
-constexpr FieldSpec Points(F id, std::string_view name, std::string_view label, std::string_view option,
+constexpr FieldEntry Points(F id, std::string_view name, std::string_view label, std::string_view option,
                            std::uint32_t S::*member, F box) {
     return {id, name, label, option, "N|off", I::Points, K::Unsigned32, kPointsRange, 0, TextCoding::Latin1,
             member, "stored in the file, or off: not stored", box};
 }
 
-constexpr FieldSpec Box(F id, std::string_view name, std::string_view label, std::uint32_t S::*member) {
+constexpr FieldEntry Box(F id, std::string_view name, std::string_view label, std::uint32_t S::*member) {
     return {id, name, label, {}, {}, I::None, K::CheckBox, kNoRange, 0, TextCoding::Latin1, member, {}, id};
 }
 
-constexpr std::array<FieldSpec, kMainFieldCount> kFields = {{
+constexpr std::array<FieldEntry, kMainFieldCount> kFields = {{
     {F::FilePath, "filePath", "Filename", {}, {}, I::None, K::Text, kNoRange, 0, TextCoding::Utf8,
      &S::m_filePath, {}, F::FilePath},
     {F::Name, "name", "Name", "--name", "NAME", I::Typed, K::Text, kNoRange, kNameLimit, TextCoding::Latin1,
@@ -101,7 +101,7 @@ constexpr MainField kKeptByHandlers[] = {F::Class, F::Title, F::Hardcore};
 
 // Every field of the table once, either in the exchange or kept by its handler.
 constexpr bool EachFieldPlacedOnce() {
-    for (const FieldSpec& field : kFields) {
+    for (const FieldEntry& field : kFields) {
         int places = 0;
         for (const F id : kExchangeOrder) places += id == field.id;
         for (const F id : kKeptByHandlers) places += id == field.id;
@@ -123,39 +123,39 @@ std::string Entry(std::span<const std::string_view> names, std::int64_t index, s
 
 }  // namespace
 
-const std::array<FieldSpec, kMainFieldCount>& MainFields() {
+const std::array<FieldEntry, kMainFieldCount>& MainFields() {
     static_assert(InIdOrder(), "the table lists the fields in MainField order");
     return kFields;
 }
 
 std::span<const MainField> ExchangeOrder() { return kExchangeOrder; }
 
-const FieldSpec& FieldOf(MainField field) { return kFields[std::size_t(field)]; }
+const FieldEntry& FieldOf(MainField field) { return kFields[std::size_t(field)]; }
 
-const FieldSpec* FieldOfOption(std::string_view option) {
+const FieldEntry* FieldOfOption(std::string_view option) {
     const auto it = std::find_if(kFields.begin(), kFields.end(),
-                                 [&](const FieldSpec& f) { return !f.option.empty() && f.option == option; });
+                                 [&](const FieldEntry& f) { return !f.option.empty() && f.option == option; });
     return it == kFields.end() ? nullptr : &*it;
 }
 
-const FieldSpec* PairOwner(MainField field) {
+const FieldEntry* PairOwner(MainField field) {
     const auto it = std::find_if(kFields.begin(), kFields.end(),
-                                 [&](const FieldSpec& f) { return f.paired == field && f.id != field; });
+                                 [&](const FieldEntry& f) { return f.paired == field && f.id != field; });
     return it == kFields.end() ? nullptr : &*it;
 }
 
-std::int64_t FieldNumber(const FieldSpec& field, const CharacterState& state) {
+std::int64_t FieldNumber(const FieldEntry& field, const CharacterState& state) {
     return std::visit([&](auto member) -> std::int64_t {
         if constexpr (std::is_same_v<decltype(member), std::string S::*>) return 0;
         else return std::int64_t(state.*member);
     }, field.member);
 }
 
-const std::string& FieldTextMember(const FieldSpec& field, const CharacterState& state) {
+const std::string& FieldTextMember(const FieldEntry& field, const CharacterState& state) {
     return state.*std::get<std::string S::*>(field.member);
 }
 
-std::string ShownValue(const FieldSpec& field, const CharacterState& s) {
+std::string ShownValue(const FieldEntry& field, const CharacterState& s) {
     const std::int64_t number = FieldNumber(field, s);
     switch (field.id) {
     case F::FilePath: return s.m_filePath;
@@ -173,13 +173,13 @@ std::string ShownValue(const FieldSpec& field, const CharacterState& s) {
     return std::to_string(number);
 }
 
-std::string RowLabel(const FieldSpec& field) { return std::string(field.label.substr(0, field.label.find(" ("))); }
+std::string RowLabel(const FieldEntry& field) { return std::string(field.label.substr(0, field.label.find(" ("))); }
 
 std::string RangeText(const ExchangeRange& range) {
     return std::to_string(range.low) + "-" + std::to_string(range.high);
 }
 
-ExchangeField ExchangeFieldOf(const FieldSpec& field, CharacterState& s, int controlId) {
+ExchangeField ExchangeFieldOf(const FieldEntry& field, CharacterState& s, int controlId) {
     return std::visit([&](auto member) -> ExchangeField {
         auto& value = s.*member;
         using T = std::remove_reference_t<decltype(value)>;

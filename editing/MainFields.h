@@ -48,7 +48,7 @@ enum class FieldInput : std::uint8_t {
 using FieldMember = std::variant<std::string CharacterState::*, std::uint32_t CharacterState::*,
                                  std::uint8_t CharacterState::*, std::int32_t CharacterState::*>;
 
-struct FieldSpec {
+struct FieldEntry {
     MainField id;
     std::string_view name;    // the JSON key
     std::string_view label;   // as the window and the tool's messages name it
@@ -84,37 +84,37 @@ inline constexpr FieldFamily kDurabilities{"durability", "items.equipped", "", "
                                            {0, kDurabilityLimit}};
 
 // The table, indexed by MainField.
-const std::array<FieldSpec, kMainFieldCount>& MainFields();
-const FieldSpec& FieldOf(MainField field);
+const std::array<FieldEntry, kMainFieldCount>& MainFields();
+const FieldEntry& FieldOf(MainField field);
 
 // The order in which the window's exchange takes the fields (a refused field ends it): every
 // field but the class, title and hardcore lists, which their handlers keep up to date.
 std::span<const MainField> ExchangeOrder();
 
 // The field whose option is `option` ("--max-life"), or nullptr.
-const FieldSpec* FieldOfOption(std::string_view option);
+const FieldEntry* FieldOfOption(std::string_view option);
 
 // The member's number (a text field: 0).
-std::int64_t FieldNumber(const FieldSpec& field, const CharacterState& state);
+std::int64_t FieldNumber(const FieldEntry& field, const CharacterState& state);
 // The text member of a Text field.
-const std::string& FieldTextMember(const FieldSpec& field, const CharacterState& state);
+const std::string& FieldTextMember(const FieldEntry& field, const CharacterState& state);
 
 // The value as the window shows it, in UTF-8: the name's characters, a list's entry text
 // ("Paladin", "Lut Gholein", "Living Hardcore"; "none" when it selects none), a box's
 // "yes" or "no", a number in decimal.
-std::string ShownValue(const FieldSpec& field, const CharacterState& state);
+std::string ShownValue(const FieldEntry& field, const CharacterState& state);
 
 // The field that `field` is the paired value of, if any (a points box: its count).
-const FieldSpec* PairOwner(MainField field);
+const FieldEntry* PairOwner(MainField field);
 
 // The label of the window's row that the field's control stands in: its label up to the
 // column it is in ("Life" for "Life (current)").
-std::string RowLabel(const FieldSpec& field);
+std::string RowLabel(const FieldEntry& field);
 
 // "low-high" of a ranged field.
 std::string RangeText(const ExchangeRange& range);
 
 // The exchange field over `state`'s member, on control `controlId`.
-ExchangeField ExchangeFieldOf(const FieldSpec& field, CharacterState& state, int controlId);
+ExchangeField ExchangeFieldOf(const FieldEntry& field, CharacterState& state, int controlId);
 
 }  // namespace kestrune

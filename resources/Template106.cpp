@@ -78,7 +78,7 @@ std::string PairName(const std::string& row, const char* head) { return row + ",
 // A row of the middle column: the row's label, the current value and the maximum under their
 // heads.
 std::vector<ControlTemplate> CurrentAndMax(MainField current, int y) {
-    const FieldSpec& field = FieldOf(current);
+    const FieldEntry& field = FieldOf(current);
     const std::string row = RowLabel(field);
     return {MiddleLabel(row, y),
             Named(DigitsEdit(ControlOf(current), 246, y, 37), PairName(row, l::kCurrentHead)),

@@ -14,7 +14,7 @@ namespace {
 // A value the field accepts: one above the low end of its range (lists: the last entry, the
 // hardcore list its living hardcore entry, as no character may become dead hardcore), a
 // name, or a gold sum within the limits of the base character's level.
-std::pair<std::string, std::int64_t> ValueFor(const FieldSpec& field) {
+std::pair<std::string, std::int64_t> ValueFor(const FieldEntry& field) {
     switch (field.input) {
     case FieldInput::Typed: {
         if (field.kind == ExchangeKind::Text) return {"Tabled", 0};
@@ -28,7 +28,7 @@ std::pair<std::string, std::int64_t> ValueFor(const FieldSpec& field) {
 }
 
 // What the field's control shows in the window: an edit's text, a list's entry, a box's state.
-std::string ShownByWindow(CEditorDlg& dlg, const FieldSpec& field) {
+std::string ShownByWindow(CEditorDlg& dlg, const FieldEntry& field) {
     const int id = ids106::ControlOf(field.id);
     switch (field.kind) {
     case ExchangeKind::ListIndex: return dlg.DropDown(id)->currentText().toStdString();
@@ -43,7 +43,7 @@ TEST_F(EditorTest, EveryFieldSetByTheToolIsReadBackByShowAndShownByTheWindow) {
     base.skillPoints.reset();
     const fs::path file = Write(base);
     Open();
-    for (const FieldSpec& field : MainFields()) {
+    for (const FieldEntry& field : MainFields()) {
         if (field.input == FieldInput::None) continue;
         SCOPED_TRACE(std::string(field.option));
         const auto [value, number] = ValueFor(field);
@@ -67,7 +67,7 @@ TEST_F(EditorTest, EveryFieldSetByTheToolIsReadBackByShowAndShownByTheWindow) {
         }
         EXPECT_EQ(ShownByWindow(Dialog(), field), ShownValue(field, State()));
         if (field.paired != field.id && field.input == FieldInput::Points) {  // its box is ticked
-            const FieldSpec& box = FieldOf(field.paired);
+            const FieldEntry& box = FieldOf(field.paired);
             EXPECT_EQ(testfiles::JsonBool(show.out, std::string(box.name)), true);
             EXPECT_EQ(ShownByWindow(Dialog(), box), "yes");
         }

@@ -39,7 +39,7 @@ TEST_F(CliUsage, TheSummaryGivesEachCommandsUsage) {
 // from the field table.
 TEST_F(CliUsage, SetHelpListsEveryFieldWithItsRange) {
     const std::string help = Run({"set", "--help"}).out;
-    for (const FieldSpec& field : MainFields()) {
+    for (const FieldEntry& field : MainFields()) {
         if (field.input == FieldInput::None) continue;
         const std::size_t at = help.find("\n  " + std::string(field.option) + " ");
         ASSERT_NE(at, std::string::npos) << field.option << "\n" << help;
@@ -59,7 +59,7 @@ TEST_F(CliUsage, ShowHelpListsEveryFieldKeyInTheObjectsOrder) {
     const std::string help = Run({"show", "--help"}).out;
     const std::string json = Run({"show", "--json", file.string()}).out;
     std::vector<std::pair<std::size_t, std::size_t>> places;  // in the help, in the object
-    for (const FieldSpec& field : MainFields()) {
+    for (const FieldEntry& field : MainFields()) {
         if (field.id == MainField::FilePath) continue;
         const std::string key(field.name);
         std::size_t inHelp = std::string::npos;
