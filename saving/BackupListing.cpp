@@ -1,7 +1,6 @@
 #include "saving/BackupListing.h"
 
 #include <algorithm>
-#include <limits>
 #include <tuple>
 
 #include "saving/CharacterOnDisk.h"
@@ -11,9 +10,6 @@
 namespace kestrune {
 
 namespace {
-
-constexpr std::string_view kBackupMark = ".bak";
-constexpr std::size_t kLeastDigits = 4;
 
 // Reads the backup at entry.path into `entry` and compares it with `current`, the character
 // file at `characterFile` (when both load).
@@ -33,22 +29,6 @@ void Describe(FileServices& files, const std::string& characterFile, const Chara
 }
 
 }  // namespace
-
-std::optional<std::uint64_t> BackupNumber(std::string_view characterFileName, std::string_view fileName) {
-    if (!fileName.starts_with(characterFileName)) return std::nullopt;
-    std::string_view rest = fileName.substr(characterFileName.size());
-    if (!rest.starts_with(kBackupMark)) return std::nullopt;
-    rest.remove_prefix(kBackupMark.size());
-    if (rest.size() < kLeastDigits) return std::nullopt;
-    std::uint64_t number = 0;
-    for (const char ch : rest) {
-        if (ch < '0' || ch > '9') return std::nullopt;
-        const std::uint64_t digit = std::uint64_t(ch - '0');
-        const std::uint64_t max = std::numeric_limits<std::uint64_t>::max();
-        number = number > (max - digit) / 10 ? max : number * 10 + digit;
-    }
-    return number;
-}
 
 BackupListing ListBackups(FileServices& files, const std::string& characterPath) {
     BackupListing listing;

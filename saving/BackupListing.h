@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "editing/ChangeList.h"
+#include "saving/BackupNames.h"
 #include "saving/FileServices.h"
 
 namespace kestrune {
@@ -43,9 +44,6 @@ struct BackupListing {
     std::vector<BackupEntry> backups;  // newest first
 };
 
-// The number of `fileName` when it is a backup name of `characterFileName`: that name, ".bak"
-// and at least four digits.
-std::optional<std::uint64_t> BackupNumber(std::string_view characterFileName, std::string_view fileName);
 
 // Every backup of the character file at `characterPath` in its folder.
 BackupListing ListBackups(FileServices& files, const std::string& characterPath);

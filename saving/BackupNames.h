@@ -4,12 +4,20 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "saving/TakenNames.h"
 
 namespace kestrune {
 
+inline constexpr std::string_view kBackupMark = ".bak";
+inline constexpr int kBackupLeastDigits = 4;
+
 std::string BackupFileName(const std::string& characterPath, std::uint32_t number);
+
+// The number of `fileName` when it is a backup name of `characterFileName`: that name, ".bak"
+// and at least four digits.
+std::optional<std::uint64_t> BackupNumber(std::string_view characterFileName, std::string_view fileName);
 
 // The backup name with the lowest number that is free in `names`, the listing of the
 // character file's folder (a name counts as taken as soon as something of that name exists,

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "messages/Captions.h"
+#include "saving/ChangedOnDisk.h"
 #include "saving/CopySaveFile.h"
 #include "saving/SaveMessages.h"
 #include "saving/SaveNames.h"
@@ -58,13 +59,9 @@ SaveOutcome CarryOutSave(const SavePlan& plan, FileServices& files, SaveDialogs&
 
     // A file that changed since it was read (the game saved meanwhile) is not written over: the
     // look comes after the backup, right before the file is put in place.
-    if (plan.unchangedSince) {
-        FileIdentity now;
-        const FileResult looked = files.IdentifyFile(plan.target, now);
-        if (!looked.ok() || FileChangedSince(*plan.unchangedSince, now)) {
-            TellFailure(dialogs, m::WithLine(m::Format(m::kChangedSinceRead, {plan.target}), Undo(files, plan, made)));
-            return SaveOutcome::Stopped;
-        }
+    if (plan.unchangedSince && ChangedOnDisk(files, plan.target, *plan.unchangedSince)) {
+        TellFailure(dialogs, m::WithLine(m::Format(m::kChangedSinceRead, {plan.target}), Undo(files, plan, made)));
+        return SaveOutcome::Stopped;
     }
     const FileResult written = files.WriteFileAtomic(plan.target, plan.image);
     if (!written.ok()) {

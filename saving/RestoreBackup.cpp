@@ -86,7 +86,7 @@ RestoreResult RestoreBackup(const std::string& backupPath, FileServices& files, 
     files.RemoveLeftoverTempFiles(FolderOfPath(characterFile), name);
     const FolderNames names(files, FolderOfPath(characterFile));
     if (!names.listed().ok()) {
-        Refuse(dialogs, m::SearchFailed(names.folder().empty() ? "." : names.folder(), names.listed()));
+        Refuse(dialogs, m::SearchFailed(names.folder(), names.listed()));
         return result;
     }
     // A file that holds the name in another letter case is the one the game's folder gives for

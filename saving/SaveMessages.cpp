@@ -27,7 +27,8 @@ std::string ReadFailed(std::string_view path, const FileResult& result) {
 }
 
 std::string SearchFailed(std::string_view folder, const FileResult& result) {
-    return Format(kSearchFailed, {folder, Hex(result.cause), result.reason});
+    // A path with no folder part searches the current folder.
+    return Format(kSearchFailed, {folder.empty() ? std::string_view(".") : folder, Hex(result.cause), result.reason});
 }
 
 std::string WithLine(std::string text, std::string_view line) {

@@ -38,7 +38,7 @@ bool Rebuild(SavePlan& plan, CharacterState& state) {
 // The listing of `folder`, or a refusal when it cannot be read.
 bool Listed(SavePlan& plan, const FolderNames& names) {
     if (names.listed().ok()) return true;
-    Refuse(plan, m::WithLine(m::SearchFailed(names.folder().empty() ? "." : names.folder(), names.listed()),
+    Refuse(plan, m::WithLine(m::SearchFailed(names.folder(), names.listed()),
                              plan.consequence));
     return false;
 }
@@ -88,7 +88,7 @@ void PlanRename(SavePlan& plan, CharacterState& state, FileServices& files) {
 
     std::vector<std::string> mapFiles;
     if (const FileResult found = files.FindFiles(folder, oldBase + ".ma*", mapFiles); !found.ok()) {
-        Refuse(plan, m::SearchFailed(folder.empty() ? "." : folder, found));
+        Refuse(plan, m::SearchFailed(folder, found));
         return;
     }
     // The base name is taken literally: a '*' or '?' in it must not reach other characters.
