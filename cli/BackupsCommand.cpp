@@ -108,9 +108,7 @@ int RunBackups(const Args& args) {
         return 2;
     }
     const std::string& file = parsed->files[0];
-    std::error_code ec;
-    std::string path = std::filesystem::absolute(file, ec).string();
-    if (ec) path = file;
+    const std::string path = AbsoluteOrAsGiven(file);
 
     const BackupListing listing = ListBackups(SystemFileServices(), path);
     if (!listing.search.ok()) {

@@ -12,6 +12,12 @@
 
 namespace kestrune::cli {
 
+std::string AbsoluteOrAsGiven(const std::string& path) {
+    std::error_code ec;
+    std::string absolute = std::filesystem::absolute(path, ec).string();
+    return ec ? path : absolute;
+}
+
 bool LoadCharacterFile(const std::string& path, CharacterState& state, FileIdentity* identity) {
     std::error_code ec;
     const bool standardInput = path == kStandardStream;
@@ -33,8 +39,7 @@ bool LoadCharacterFile(const std::string& path, CharacterState& state, FileIdent
 
     CharacterState character = state;
     ReadCharacter(character, std::get<CheckedImage>(std::move(loaded)));
-    character.m_filePath = standardInput ? path : std::filesystem::absolute(path, ec).string();
-    if (ec) character.m_filePath = path;
+    character.m_filePath = standardInput ? path : AbsoluteOrAsGiven(path);
     state = std::move(character);
     return true;
 }

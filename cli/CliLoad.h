@@ -10,6 +10,10 @@ namespace kestrune::cli {
 // The name that stands for standard input (a FILE) or standard output (--out).
 inline constexpr std::string_view kStandardStream = "-";
 
+// `path` made absolute, so that what is reported names the file in full; as given when the
+// current folder cannot be known.
+std::string AbsoluteOrAsGiven(const std::string& path);
+
 // Reads and checks the file at `path` ("-": standard input) through the core's load road and
 // loads it into `state` as the editor does (the gold correction after loading is left to the
 // caller). On failure prints one line on stderr, leaves `state` as it was and returns false.

@@ -57,9 +57,7 @@ SaveTarget SetTarget(const std::optional<std::string>& out, bool force) {
     if (!out) return target;
     target.kind = *out == kStandardStream ? SaveTarget::Kind::StandardOutput : SaveTarget::Kind::File;
     // Named in full, as FILE is, in what the save reports.
-    std::error_code ec;
-    target.path = target.kind == SaveTarget::Kind::File ? std::filesystem::absolute(*out, ec).string() : *out;
-    if (ec) target.path = *out;
+    target.path = target.kind == SaveTarget::Kind::File ? AbsoluteOrAsGiven(*out) : *out;
     target.force = force;
     return target;
 }

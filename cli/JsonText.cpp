@@ -4,9 +4,13 @@
 
 namespace kestrune::cli {
 
-std::string JsonText(std::string_view utf8) {
+namespace {
+
+// Quotes, backslashes and control characters escaped; with `latin1`, bytes from 0x80 on too,
+// as \u00XX of their Latin-1 value.
+std::string Escaped(std::string_view text, bool latin1) {
     std::string out = "\"";
-    for (const unsigned char ch : utf8) {
+    for (const unsigned char ch : text) {
         switch (ch) {
         case '"': out += "\\\""; break;
         case '\\': out += "\\\\"; break;
@@ -14,7 +18,7 @@ std::string JsonText(std::string_view utf8) {
         case '\r': out += "\\r"; break;
         case '\t': out += "\\t"; break;
         default:
-            if (ch < 0x20 || ch == 0x7F) {
+            if (ch < 0x20 || ch == 0x7F || (latin1 && ch >= 0x80)) {
                 char escape[8];
                 std::snprintf(escape, sizeof escape, "\\u%04x", unsigned(ch));
                 out += escape;
@@ -25,5 +29,11 @@ std::string JsonText(std::string_view utf8) {
     }
     return out + '"';
 }
+
+}  // namespace
+
+std::string JsonText(std::string_view utf8) { return Escaped(utf8, false); }
+
+std::string JsonLatin1Text(std::string_view latin1) { return Escaped(latin1, true); }
 
 }  // namespace kestrune::cli

@@ -9,4 +9,8 @@ namespace kestrune::cli {
 // control characters escaped, everything else as it is.
 std::string JsonText(std::string_view utf8);
 
+// A JSON string of 8-bit characters as the file holds them: bytes from 0x7F on as \u00XX of
+// their Latin-1 value.
+std::string JsonLatin1Text(std::string_view latin1);
+
 }  // namespace kestrune::cli

@@ -5,6 +5,7 @@
 
 #include "saving/RestoreBackup.h"
 #include "cli/CliDialogs.h"
+#include "cli/CliLoad.h"
 #include "cli/CliText.h"
 #include "cli/Commands.h"
 #include "platform/files/PosixFileServices.h"
@@ -60,9 +61,7 @@ int RunRestore(const Args& args) {
         PrintError("restore: no backup file given (try kestrune-cli restore --help)");
         return 2;
     }
-    std::error_code ec;
-    std::string path = std::filesystem::absolute(*backup, ec).string();
-    if (ec) path = *backup;
+    const std::string path = AbsoluteOrAsGiven(*backup);
 
     CliDialogs dialogs;
     const OtherCharacter other = force ? OtherCharacter::Allow : OtherCharacter::Refuse;

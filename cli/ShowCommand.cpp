@@ -16,6 +16,7 @@
 #include "cli/CliText.h"
 #include "cli/Commands.h"
 #include "cli/ReadableCharacter.h"
+#include "cli/JsonText.h"
 #include "cli/ShowItems.h"
 #include "charfile/ItemListState.h"
 #include "inventory/ItemList.h"
@@ -30,28 +31,6 @@ namespace kestrune::cli {
 
 namespace {
 
-// A JSON string of 8-bit characters: bytes from 0x7F on as \u00XX of their Latin-1 value.
-std::string JsonString(std::string_view text) {
-    std::ostringstream out;
-    out << '"';
-    for (unsigned char ch : text) {
-        switch (ch) {
-        case '"': out << "\\\""; break;
-        case '\\': out << "\\\\"; break;
-        case '\n': out << "\\n"; break;
-        case '\r': out << "\\r"; break;
-        case '\t': out << "\\t"; break;
-        default:
-            if (ch < 0x20 || ch >= 0x7F)
-                out << "\\u00" << std::hex << std::setw(2) << std::setfill('0') << unsigned(ch) << std::dec;
-            else
-                out << char(ch);
-        }
-    }
-    out << '"';
-    return out.str();
-}
-
 GroupCounts Groups(const CharacterState& state) { return CountGroups(ItemRecordBytes(state), state.topLevelCount()); }
 
 // The class's 30 skills in display order, each with its place, rule and level.
@@ -62,11 +41,11 @@ void PrintSkillsJson(std::ostream& out, const CharacterState& s) {
     for (int k = 0; k < kDisplaySkills; ++k) {
         const DisplayPlace place = PlaceOfDisplayIndex(k);
         const SkillSlot& slot = SlotAt(skills, k);
-        out << (k ? ", " : "") << "{\"tree\": " << JsonString(skills.trees[std::size_t(place.tree)].name)
-            << ", \"position\": " << place.position << ", \"name\": " << JsonString(slot.name)
+        out << (k ? ", " : "") << "{\"tree\": " << JsonLatin1Text(skills.trees[std::size_t(place.tree)].name)
+            << ", \"position\": " << place.position << ", \"name\": " << JsonLatin1Text(slot.name)
             << ", \"requiredLevel\": " << +slot.requiredLevel << ", \"prerequisites\": [";
         const std::vector<std::string_view> names = PrerequisiteNames(skills, k);
-        for (std::size_t i = 0; i < names.size(); ++i) out << (i ? ", " : "") << JsonString(names[i]);
+        for (std::size_t i = 0; i < names.size(); ++i) out << (i ? ", " : "") << JsonLatin1Text(names[i]);
         out << "], \"fileIndex\": " << +slot.fileIndex
             << ", \"level\": " << +s.m_skillLevels[c][slot.fileIndex % kSkillsPerClass] << '}';
     }
@@ -76,7 +55,7 @@ void PrintSkillsJson(std::ostream& out, const CharacterState& s) {
 // A field's value as JSON: a text as a string of its stored characters, a box as true or
 // false, anything else as its member's number.
 std::string FieldJson(const FieldEntry& field, const CharacterState& s) {
-    if (field.kind == ExchangeKind::Text) return JsonString(FieldTextMember(field, s));
+    if (field.kind == ExchangeKind::Text) return JsonLatin1Text(FieldTextMember(field, s));
     if (field.kind == ExchangeKind::CheckBox) return FieldNumber(field, s) ? "true" : "false";
     return std::to_string(FieldNumber(field, s));
 }

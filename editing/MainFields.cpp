@@ -132,12 +132,6 @@ std::span<const MainField> ExchangeOrder() { return kExchangeOrder; }
 
 const FieldEntry& FieldOf(MainField field) { return kFields[std::size_t(field)]; }
 
-const FieldEntry* FieldOfOption(std::string_view option) {
-    const auto it = std::find_if(kFields.begin(), kFields.end(),
-                                 [&](const FieldEntry& f) { return !f.option.empty() && f.option == option; });
-    return it == kFields.end() ? nullptr : &*it;
-}
-
 const FieldEntry* PairOwner(MainField field) {
     const auto it = std::find_if(kFields.begin(), kFields.end(),
                                  [&](const FieldEntry& f) { return f.paired == field && f.id != field; });

@@ -91,9 +91,6 @@ const FieldEntry& FieldOf(MainField field);
 // field but the class, title and hardcore lists, which their handlers keep up to date.
 std::span<const MainField> ExchangeOrder();
 
-// The field whose option is `option` ("--max-life"), or nullptr.
-const FieldEntry* FieldOfOption(std::string_view option);
-
 // The member's number (a text field: 0).
 std::int64_t FieldNumber(const FieldEntry& field, const CharacterState& state);
 // The text member of a Text field.
