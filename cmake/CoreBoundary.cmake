@@ -13,19 +13,18 @@
 # a call as well, cmake/CoreLayers.cmake, but an inline one only this check sees).
 
 include(${CMAKE_CURRENT_LIST_DIR}/CoreLayers.cmake)
-set(KESTRUNE_CORE_FOLDERS ${KESTRUNE_CORE_LAYERS})
 
 # Sets `out` to the list of breaches found under `root`.
 function(kestrune_core_breaches root out)
   get_filename_component(root "${root}" ABSOLUTE)
   set(files)
-  foreach(folder IN LISTS KESTRUNE_CORE_FOLDERS)
+  foreach(folder IN LISTS KESTRUNE_CORE_LAYERS)
     file(GLOB_RECURSE found "${root}/${folder}/*.h" "${root}/${folder}/*.cpp")
     list(APPEND files ${found})
   endforeach()
   file(GLOB ids "${root}/resources/*Ids.h")
   list(APPEND files ${ids})
-  list(JOIN KESTRUNE_CORE_FOLDERS "|" core)
+  list(JOIN KESTRUNE_CORE_LAYERS "|" core)
 
   set(breaches)
   foreach(path IN LISTS files)

@@ -48,8 +48,7 @@ bool CDialog::Create() {
     BuiltDialog built = BuildDialog(*this, m_parent, m_template, m_menuTemplate.get(), notify,
                                     m_controlFilter.get());
     m_window = built.window;
-    if (!m_bigIcon.isNull() || !m_smallIcon.isNull())
-        m_window->setWindowIcon(m_bigIcon.isNull() ? m_smallIcon : m_bigIcon);
+    if (!m_bigIcon.isNull() || !m_smallIcon.isNull()) ApplyIcon();
     SetControls(std::move(built.controls));
     SetMenu(built.menuBar, std::move(built.popups));
     // The fonts the dialog makes for itself grow by the ratio its window was built with.
@@ -166,8 +165,12 @@ void CDialog::SetWindowTitle(const QString& title) {
 
 void CDialog::SetIcon(const QIcon& icon, bool big) {
     (big ? m_bigIcon : m_smallIcon) = icon;
-    if (m_window)
-        m_window->setWindowIcon(m_bigIcon.isNull() ? m_smallIcon : m_bigIcon);
+    ApplyIcon();
+}
+
+void CDialog::ApplyIcon() {
+    // The window shows the big icon, the small one when it has no big one.
+    if (m_window) m_window->setWindowIcon(m_bigIcon.isNull() ? m_smallIcon : m_bigIcon);
 }
 
 MessageResult CDialog::MessageBox(const QString& text, const QString& caption, MessageIcon icon,

@@ -108,6 +108,7 @@ private:
     void WindowMinimizedChanged(bool minimized);
     void EnterPressed();
     void FocusFirstTabStop();
+    void ApplyIcon();
 
     DialogTemplate m_template;
     std::unique_ptr<MenuTemplate> m_menuTemplate;

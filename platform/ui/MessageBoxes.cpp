@@ -29,11 +29,6 @@ void SetUpBox(QMessageBox& box, const QString& text, const QString& caption, Mes
 
 }  // namespace
 
-MessageResult QtMessageBoxes::Show(const QString& text, const QString& caption, MessageIcon icon,
-                                   MessageButtons buttons, QWidget* parent) {
-    return ShowWithDetails(text, caption, QString(), icon, buttons, parent);
-}
-
 MessageResult QtMessageBoxes::ShowWithDetails(const QString& text, const QString& caption, const QString& details,
                                               MessageIcon icon, MessageButtons buttons, QWidget* parent) {
     if (!parent)

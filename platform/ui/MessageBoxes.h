@@ -28,14 +28,14 @@ class MessageBoxes {
 public:
     virtual ~MessageBoxes() = default;
     // Shows a modal box over `parent` (the active window when null) and returns the answer.
-    virtual MessageResult Show(const QString& text, const QString& caption, MessageIcon icon,
-                               MessageButtons buttons, QWidget* parent = nullptr) = 0;
-    // The same box with `details` behind its "Show Details..." button, closed at first.
-    virtual MessageResult ShowWithDetails(const QString& text, const QString& caption, const QString& details,
-                                          MessageIcon icon, MessageButtons buttons, QWidget* parent = nullptr) {
-        (void)details;
-        return Show(text, caption, icon, buttons, parent);
+    MessageResult Show(const QString& text, const QString& caption, MessageIcon icon, MessageButtons buttons,
+                       QWidget* parent = nullptr) {
+        return ShowWithDetails(text, caption, QString(), icon, buttons, parent);
     }
+    // The same box with `details` (none when empty) behind its "Show Details..." button, closed
+    // at first.
+    virtual MessageResult ShowWithDetails(const QString& text, const QString& caption, const QString& details,
+                                          MessageIcon icon, MessageButtons buttons, QWidget* parent = nullptr) = 0;
     // Shows `choice` and returns the index of the answer given.
     virtual int Choose(const Choice& choice, QWidget* parent = nullptr) = 0;
 };
@@ -43,8 +43,6 @@ public:
 // The real boxes: QMessageBox with the caption as window title.
 class QtMessageBoxes : public MessageBoxes {
 public:
-    MessageResult Show(const QString& text, const QString& caption, MessageIcon icon,
-                       MessageButtons buttons, QWidget* parent = nullptr) override;
     MessageResult ShowWithDetails(const QString& text, const QString& caption, const QString& details,
                                   MessageIcon icon, MessageButtons buttons, QWidget* parent = nullptr) override;
     int Choose(const Choice& choice, QWidget* parent = nullptr) override;

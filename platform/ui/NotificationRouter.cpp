@@ -15,8 +15,7 @@ void NotificationRouter::Route(Notification notification, int id, PlainHandler h
 }
 
 void NotificationRouter::Route(Notification notification, std::initializer_list<int> ids, Handler handler) {
-    for (const int id : ids)
-        Route(notification, id, handler);
+    Route(notification, std::span<const int>(ids.begin(), ids.size()), std::move(handler));
 }
 
 void NotificationRouter::Route(Notification notification, std::span<const int> ids, Handler handler) {

@@ -30,8 +30,6 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
-bool StartsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
-
 // A sanitizer build's programs print the sanitizers' leak report of the toolkit at exit.
 constexpr const char* kRunEnvironment = "QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 ";
 
@@ -95,10 +93,10 @@ TEST_F(DebianPackage, HoldsEveryInstalledFileUnderUsrOwnedByRoot) {
         std::string mode, owner, size, date, time, path;
         fields >> mode >> owner >> size >> date >> time >> path;
         EXPECT_EQ(owner, "root/root") << line;
-        ASSERT_TRUE(StartsWith(path, "./usr/")) << line;
+        ASSERT_TRUE(path.starts_with("./usr/")) << line;
         path = path.substr(2);
         modes[path] = mode;
-        const bool program = StartsWith(path, "usr/bin/") && path.back() != '/';
+        const bool program = path.starts_with("usr/bin/") && path.back() != '/';
         EXPECT_EQ(mode, path.back() == '/' ? "drwxr-xr-x" : program ? "-rwxr-xr-x" : "-rw-r--r--") << line;
     }
     const char* files[] = {
@@ -116,12 +114,12 @@ TEST_F(DebianPackage, HoldsEveryInstalledFileUnderUsrOwnedByRoot) {
 // The copyright file is in Debian's machine-readable form, with the licence's text unchanged.
 TEST_F(DebianPackage, CopyrightFileCarriesTheLicence) {
     const std::string copyright = testfiles::ReadText(Unpacked() / "usr/share/doc/kestrune/copyright");
-    EXPECT_TRUE(StartsWith(copyright, "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"))
+    EXPECT_TRUE(copyright.starts_with("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"))
         << copyright;
     // LICENSE: its copyright line, a blank line, and the licence's text.
     const std::vector<std::string> licence = Lines(testfiles::ReadText(KESTRUNE_LICENSE));
     std::size_t at = 0;
-    while (at < licence.size() && !StartsWith(licence[at], "Copyright (c) ")) ++at;
+    while (at < licence.size() && !licence[at].starts_with("Copyright (c) ")) ++at;
     ASSERT_LT(at + 2, licence.size());
     EXPECT_NE(copyright.find("\nCopyright: " + licence[at].substr(14) + "\n"), std::string::npos) << copyright;
 
@@ -135,14 +133,14 @@ TEST_F(DebianPackage, LintianReportsNoErrorAndNoWarning) {
     const CliRun run = Run("lintian --display-info " + Package());
     EXPECT_EQ(run.status, 0) << run.out << run.err;
     for (const std::string& line : Lines(run.out))
-        EXPECT_FALSE(StartsWith(line, "E: ") || StartsWith(line, "W: ")) << line;
+        EXPECT_FALSE(line.starts_with("E: ") || line.starts_with("W: ")) << line;
 
     // Each override says why its tag does not apply: a comment right above it.
     const std::vector<std::string> overrides =
         Lines(testfiles::ReadText(Unpacked() / "usr/share/lintian/overrides/kestrune"));
     for (std::size_t i = 0; i < overrides.size(); ++i) {
-        if (!StartsWith(overrides[i], "kestrune: ")) continue;
-        EXPECT_TRUE(i > 0 && StartsWith(overrides[i - 1], "#")) << "no reason given for " << overrides[i];
+        if (!overrides[i].starts_with("kestrune: ")) continue;
+        EXPECT_TRUE(i > 0 && overrides[i - 1].starts_with("#")) << "no reason given for " << overrides[i];
     }
 }
 

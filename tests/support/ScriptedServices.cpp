@@ -4,11 +4,6 @@
 
 namespace kestrune {
 
-MessageResult ScriptedMessageBoxes::Show(const QString& text, const QString& caption,
-                                         MessageIcon icon, MessageButtons buttons, QWidget* parent) {
-    return ShowWithDetails(text, caption, QString(), icon, buttons, parent);
-}
-
 MessageResult ScriptedMessageBoxes::ShowWithDetails(const QString& text, const QString& caption,
                                                     const QString& details, MessageIcon icon,
                                                     MessageButtons buttons, QWidget*) {

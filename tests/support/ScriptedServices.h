@@ -22,8 +22,6 @@ struct ShownMessage {
 
 class ScriptedMessageBoxes : public MessageBoxes {
 public:
-    MessageResult Show(const QString& text, const QString& caption, MessageIcon icon,
-                       MessageButtons buttons, QWidget* parent = nullptr) override;
     MessageResult ShowWithDetails(const QString& text, const QString& caption, const QString& details,
                                   MessageIcon icon, MessageButtons buttons, QWidget* parent = nullptr) override;
     int Choose(const Choice& choice, QWidget* parent = nullptr) override;
