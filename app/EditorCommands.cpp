@@ -27,8 +27,7 @@ void CEditorDlg::OnSelChangeHardcore() {
 }
 
 void CEditorDlg::OnSelChangeLocation() {
-    const ExchangeTable table = MainExchange(m_state, ControlOf);
-    if (const ExchangeField* field = FieldOf(table, kLocationList)) TakeField(*field, Controls());
+    TakeField(ExchangeFieldOf(FieldOf(MainField::Location), m_state, kLocationList), Controls());
 }
 
 void CEditorDlg::OnStatPointsClicked() {

@@ -13,8 +13,8 @@ void CEditorDlg::OnFieldKillFocus(int controlId) {
 
     // Whatever the exchange took is checked, even after it refused a value.
     TakeValues();
-    const auto field = ids106::FieldOfControl(controlId);
-    const FieldCheckResult result = field ? CheckLeftField(m_state, *field) : FieldCheckResult{};
+    // Only the controls of fields checked when left are routed here.
+    const FieldCheckResult result = CheckLeftField(m_state, *ids106::FieldOfControl(controlId));
     if (result.refused) m_history->RefuseStep();
 
     if (result.showValues) ShowValues();

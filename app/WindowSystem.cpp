@@ -32,8 +32,7 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
     g_held.push_back({type, context.category ? context.category : "", text.toStdString()});
 }
 
-}  // namespace
-
+// The line printed to standard error when no display can be reached ("<program>: ...").
 QString NoDisplayLine(const QString& programName) {
     const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
     const QString why = platform.isEmpty() || platform.startsWith(QLatin1String("xcb")) ||
@@ -45,6 +44,8 @@ QString NoDisplayLine(const QString& programName) {
     return programName + QStringLiteral(": cannot open the window: ") + why +
            QStringLiteral("; kestrune-cli works without one");
 }
+
+}  // namespace
 
 std::unique_ptr<QApplication> OpenWindowSystem(int& argc, char** argv, const QString& programName) {
     g_noDisplayLine = NoDisplayLine(programName).toLocal8Bit() + '\n';

@@ -7,11 +7,8 @@
 
 namespace kestrune {
 
-// The line printed to standard error when no display can be reached ("<program>: ...").
-QString NoDisplayLine(const QString& programName);
-
 // The application object over the window system. When none can be opened, prints
-// NoDisplayLine and ends the program with status 1. `argc` must outlive the result.
+// one line saying why and ends the program with status 1. `argc` must outlive the result.
 std::unique_ptr<QApplication> OpenWindowSystem(int& argc, char** argv, const QString& programName);
 
 }  // namespace kestrune

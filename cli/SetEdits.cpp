@@ -293,9 +293,9 @@ std::string SetHelp() {
            "Edits (--level 10 and --level=10 both work):\n"
            + FieldHelp() +
            "  --skill INDEX=LEVEL      skill INDEX (" + RangeText({0, kSkillsPerClass - 1}) +
-           ", file order) of the current class to " + RangeText(kSkillLevelRange) + "\n"
+           ", file order) of the current class to " + RangeText(kSkillLevels.range) + "\n"
            "  --skill NAME=LEVEL       the skill of the current class called NAME (case does not\n"
-           "                           matter, e.g. \"Multiple Shot=5\") to " + RangeText(kSkillLevelRange) + "\n"
+           "                           matter, e.g. \"Multiple Shot=5\") to " + RangeText(kSkillLevels.range) + "\n"
            "  --maximize-stats         stats, life, mana, stamina, level " + n(kMaxLevel) +
            ", title; revives the dead\n"
            "  --maximize-gold          both gold values to the limits of the level\n"

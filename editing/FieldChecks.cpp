@@ -107,14 +107,23 @@ bool CheckedWhenLeft(const FieldEntry& field) {
     return (edit && field.id != MainField::FilePath) || field.id == MainField::Hardcore;
 }
 
+namespace {
+
+// A value refused when its field is left: the notice, and the focus back on it.
+void Refuse(FieldCheckResult& result, MainField field, std::optional<Notice> notice) {
+    if (!notice) return;
+    result.notice = std::move(notice);
+    result.focusField = field;
+    result.refused = true;
+}
+
+}  // namespace
+
 FieldCheckResult CheckLeftField(CharacterState& state, MainField field) {
     FieldCheckResult result;
     switch (field) {
     case MainField::Name:
-        if ((result.notice = CheckName(state))) {
-            result.focusField = field;
-            result.refused = true;
-        }
+        Refuse(result, field, CheckName(state));
         break;
     case MainField::Level:
         result.showValues = true;
@@ -128,16 +137,10 @@ FieldCheckResult CheckLeftField(CharacterState& state, MainField field) {
         CheckGoldAfterChange(state, field, result);
         break;
     case MainField::GoldPerson:
-        if ((result.notice = CheckGoldPerson(state))) {
-            result.focusField = field;
-            result.refused = true;
-        }
+        Refuse(result, field, CheckGoldPerson(state));
         break;
     case MainField::GoldStash:
-        if ((result.notice = CheckGoldStash(state))) {
-            result.focusField = field;
-            result.refused = true;
-        }
+        Refuse(result, field, CheckGoldStash(state));
         break;
     case MainField::Hardcore:
         if ((result.notice = ApplyHardcoreRestriction(state))) {

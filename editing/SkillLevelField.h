@@ -8,10 +8,8 @@
 
 namespace kestrune {
 
-inline constexpr ExchangeRange kSkillLevelRange = kSkillLevels.range;
-
 inline ExchangeField SkillLevelField(int controlId, std::uint8_t& level) {
-    return ByteField(controlId, level, kSkillLevelRange);
+    return ByteField(controlId, level, kSkillLevels.range);
 }
 
 }  // namespace kestrune
