@@ -35,7 +35,7 @@ void PrintItemsJson(std::ostream& out, std::span<const std::uint8_t> records, st
         } else {
             out << ", \"slot\": " << +item.slot << ", \"typeNumber\": " << item.typeNumber
                 << ", \"typeName\": " << Quoted(item.typeName) << ", \"socketed\": " << (item.socketed ? "true" : "false")
-                << ", \"socketedCount\": " << +item.socketedCount << ", \"" << kDurabilities.name << "\": [" << +item.durability.current
+                << ", \"socketedCount\": " << item.gems.size() << ", \"" << kDurabilities.name << "\": [" << +item.durability.current
                 << ", " << +item.durability.maximum << "], \"gems\": [";
             for (std::size_t g = 0; g < item.gems.size(); ++g) out << (g ? ", " : "") << item.gems[g];
             out << "]}";

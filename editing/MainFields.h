@@ -74,13 +74,11 @@ struct FieldFamily {
     std::string_view changeKey;  // the change list's key, before "." and the value's own name
     std::string_view label;      // before each value's own name in the change list ("Skill ")
     std::string_view option;     // kestrune-cli set's option, empty when the tool sets none
-    std::string_view valueName;  // the option's value in the help
     ExchangeRange range;         // what the dialogs' exchange and the tool accept
 };
-inline constexpr FieldFamily kSkillLevels{"skillLevels", "skills", "Skill ", "--skill", "NAME=LEVEL",
-                                          {0, kMaxSkillLevel}};
-inline constexpr FieldFamily kItemCounts{"groups", "items", "", "", "", {0, 255}};
-inline constexpr FieldFamily kDurabilities{"durability", "items.equipped", "", "--durability", "ROW=CUR/MAX",
+inline constexpr FieldFamily kSkillLevels{"skillLevels", "skills", "Skill ", "--skill", {0, kMaxSkillLevel}};
+inline constexpr FieldFamily kItemCounts{"groups", "items", "", "", {0, 255}};
+inline constexpr FieldFamily kDurabilities{"durability", "items.equipped", "", "--durability",
                                            {0, kDurabilityLimit}};
 
 // The table, indexed by MainField.

@@ -31,9 +31,8 @@ std::vector<ItemView> ItemViews(std::span<const std::uint8_t> records, unsigned 
             item.typeNumber = TypeNumber(TopLevelForm(record));
             item.typeName = TypeName(item.typeNumber);
             item.socketed = IsSocketed(record);
-            item.socketedCount = SocketedRecordCount(record);
             item.durability = ReadDurability(record);
-            for (std::size_t g = 1; g <= item.socketedCount; ++g) {
+            for (std::size_t g = 1; g <= SocketedRecordCount(record); ++g) {
                 const RecordView gem(records.data() + offset + g * kItemRecordSize, kItemRecordSize);
                 item.gems.push_back(TypeNumber(std::uint16_t(TypeWord(gem) - kBeltOrSocketedAdjustment)));
             }

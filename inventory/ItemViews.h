@@ -22,7 +22,6 @@ struct ItemView {
     std::uint16_t typeNumber = 0;
     std::optional<std::string> typeName;  // nothing for a type the type table does not hold
     bool socketed = false;
-    std::uint8_t socketedCount = 0;
     Durability durability;
     std::vector<std::uint16_t> gems;  // type numbers
 };
