@@ -23,15 +23,7 @@ sample::SampleCharacter Refusable() {
 
 // The line edit `id` of the modal dialog that is up, once the dialog is the active window (focus
 // moves in a window that is not active are not the dialog's).
-QLineEdit* ModalEdit(int id) {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (!modal) return nullptr;
-    modal->activateWindow();
-    for (int i = 0; i < 50 && !modal->isActiveWindow(); ++i) QApplication::processEvents();
-    for (auto* edit : modal->findChildren<QLineEdit*>())
-        if (edit->property(kControlIdProperty).toInt() == id) return edit;
-    return nullptr;
-}
+QLineEdit* ModalEdit(int id) { return qobject_cast<QLineEdit*>(ModalControl(id)); }
 
 void TypeOver(QLineEdit* edit, const QString& text) {
     ASSERT_NE(edit, nullptr);

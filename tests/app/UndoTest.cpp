@@ -47,20 +47,7 @@ CharacterState Decoded(CharacterState state) {
     return state;
 }
 
-// The modal dialog that is up, once it is the active window (its keys go to it).
-QWidget* ActiveModal() {
-    QWidget* modal = QApplication::activeModalWidget();
-    for (int i = 0; modal && i < 50 && !modal->isActiveWindow(); ++i) QApplication::processEvents();
-    return modal;
-}
 
-QWidget* ModalControl(int id) {
-    QWidget* modal = ActiveModal();
-    if (!modal) return nullptr;
-    for (QWidget* w : modal->findChildren<QWidget*>())
-        if (w->property("kestruneControlId").toInt() == id) return w;
-    return nullptr;
-}
 
 class UndoTest : public EditorTest {
 protected:

@@ -99,4 +99,22 @@ inline bool IsMenuPopupEnabled(const CDialog& dialog, int position) {
 
 inline void SendCommand(CDialog& dialog, int id) { dialog.Notify(Notification::Command, id); }
 
+// The modal dialog that is up, once it is the active window (its keys and focus moves go to it).
+inline QWidget* ActiveModal() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) return nullptr;
+    modal->activateWindow();
+    for (int i = 0; i < 50 && !modal->isActiveWindow(); ++i) QApplication::processEvents();
+    return modal;
+}
+
+// The control `id` of the modal dialog that is up.
+inline QWidget* ModalControl(int id) {
+    QWidget* modal = ActiveModal();
+    if (!modal) return nullptr;
+    for (QWidget* w : modal->findChildren<QWidget*>())
+        if (w->property(kControlIdProperty).toInt() == id) return w;
+    return nullptr;
+}
+
 }  // namespace kestrune::test

@@ -263,14 +263,6 @@ TEST_F(InventoryDialogTest, GemDialogListsInTableOrderAndChecksTheNumber) {
     EXPECT_EQ(g.Chosen()->to, RecordForm(343));
 }
 
-// The window of a control of the modal dialog that is up, by its control ID.
-QWidget* ModalControl(int id) {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (!modal) return nullptr;
-    for (QWidget* w : modal->findChildren<QWidget*>())
-        if (w->property(kControlIdProperty).toInt() == id) return w;
-    return nullptr;
-}
 
 class AlterInventoryTest : public EditorTest {};
 
