@@ -47,8 +47,6 @@ CharacterState Decoded(CharacterState state) {
     return state;
 }
 
-
-
 class UndoTest : public EditorTest {
 protected:
     void Undo() { Dialog().MenuAction(kUndo)->trigger(); }

@@ -263,7 +263,6 @@ TEST_F(InventoryDialogTest, GemDialogListsInTableOrderAndChecksTheNumber) {
     EXPECT_EQ(g.Chosen()->to, RecordForm(343));
 }
 
-
 class AlterInventoryTest : public EditorTest {};
 
 TEST_F(AlterInventoryTest, CancelLeavesTheMainWindowAsItWasAndOkHandsTheRecordsBack) {
