@@ -9,6 +9,8 @@ namespace {
 
 // Runs closer than this are one run: a run costs more than a few equal bytes inside it.
 constexpr std::size_t kJoin = 32;
+// Runs over more than this part of the image (a quarter) make it a base of its own.
+constexpr std::size_t kMostRunsPart = 4;
 // Compared a block at a time with memcmp until the first block that differs.
 constexpr std::size_t kBlock = 256;
 
@@ -57,7 +59,7 @@ SharedImage ShareImage(const std::vector<std::uint8_t>& image, const SharedImage
         for (std::size_t i = end; i < size && i < end + kJoin; ++i)
             if (base[i] != now[i]) end = i + 1;
         kept += end - at;
-        if (kept > size / 4) return own();
+        if (kept > size / kMostRunsPart) return own();
         shared.runs.push_back({at, std::vector<std::uint8_t>(now + at, now + end)});
         at = end;
     }
