@@ -82,11 +82,12 @@ std::shared_ptr<const StateSnapshot> EditHistory::Take() {
         SetAside aside(m_state);
         snapshot->values = m_state;
     }
-    if (m_latest && m_latest->image->Holds(m_state.m_fileImage))
+    // The same bytes give the same runs over the same base: then the latest image is shared.
+    SharedImage image = ShareImage(m_state.m_fileImage, m_latest ? m_latest->image.get() : nullptr);
+    if (m_latest && image.base == m_latest->image->base && image.runs == m_latest->image->runs)
         snapshot->image = m_latest->image;
     else
-        snapshot->image = std::make_shared<const SharedImage>(
-            ShareImage(m_state.m_fileImage, m_latest ? m_latest->image.get() : nullptr));
+        snapshot->image = std::make_shared<const SharedImage>(std::move(image));
     if (m_latest && SameMoment(*m_latest, *snapshot)) return m_latest;
     return snapshot;
 }

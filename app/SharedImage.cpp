@@ -28,18 +28,6 @@ std::vector<std::uint8_t> SharedImage::Bytes() const {
     return bytes;
 }
 
-bool SharedImage::Holds(const std::vector<std::uint8_t>& image) const {
-    if (!base || base->size() != image.size()) return false;
-    std::size_t from = 0;
-    for (const ImageRun& run : runs) {
-        if (std::memcmp(base->data() + from, image.data() + from, run.offset - from) != 0 ||
-            std::memcmp(run.bytes.data(), image.data() + run.offset, run.bytes.size()) != 0)
-            return false;
-        from = run.offset + run.bytes.size();
-    }
-    return std::memcmp(base->data() + from, image.data() + from, image.size() - from) == 0;
-}
-
 std::size_t SharedImage::RunBytes() const {
     std::size_t bytes = 0;
     for (const ImageRun& run : runs) bytes += sizeof(ImageRun) + run.bytes.size();

@@ -21,7 +21,6 @@ struct SharedImage {
     std::vector<ImageRun> runs;  // in rising offsets, apart from each other
 
     std::vector<std::uint8_t> Bytes() const;
-    bool Holds(const std::vector<std::uint8_t>& image) const;
     // What this moment keeps beside its base.
     std::size_t RunBytes() const;
 };

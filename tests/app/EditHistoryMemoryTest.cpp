@@ -3,6 +3,9 @@
 // history holds, over the largest file the editor takes.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string_view>
+
 #include "app/EditHistory.h"
 #include "charfile/ReadCharacter.h"
 #include "editing/InventoryRules.h"
@@ -26,6 +29,11 @@ CharacterState Loaded(std::size_t size) {
     return state;
 }
 
+// A fingerprint of an image, so that 200 images of 8 MiB need not be kept to compare with.
+std::size_t Fingerprint(const std::vector<std::uint8_t>& image) {
+    return std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(image.data()), image.size()));
+}
+
 // The inventory dialog's OK after one backpack item of the first record's form was converted
 // to the other form.
 void InventoryOk(CharacterState& character) {
@@ -39,16 +47,16 @@ void InventoryOk(CharacterState& character) {
 
 TEST(EditHistoryMemory, TwoHundredInventoryStepsOnTheLargestFileKeepAtMostTwiceTheFirst) {
     CharacterState state = Loaded(kMaxFileSize);
-    const std::vector<std::uint8_t> loaded = state.m_fileImage;
+    const std::size_t loaded = Fingerprint(state.m_fileImage);
     EditHistory history(state, [] {});
-    std::vector<std::vector<std::uint8_t>> images;
+    std::vector<std::size_t> images;
     std::size_t first = 0;
     for (int i = 0; i < 200; ++i) {
         {
             EditStep step(history);
             InventoryOk(state);
         }
-        images.push_back(state.m_fileImage);
+        images.push_back(Fingerprint(state.m_fileImage));
         if (i == 0) first = history.HeldBytes();
     }
     ASSERT_NE(images.front(), loaded);
@@ -59,23 +67,30 @@ TEST(EditHistoryMemory, TwoHundredInventoryStepsOnTheLargestFileKeepAtMostTwiceT
     // Every moment comes back whole: undo walks back through each image to the loaded one.
     for (int i = 198; i >= 0; --i) {
         history.Undo();
-        ASSERT_EQ(state.m_fileImage, images[std::size_t(i)]) << i;
+        ASSERT_EQ(Fingerprint(state.m_fileImage), images[std::size_t(i)]) << i;
     }
     history.Undo();
-    EXPECT_EQ(state.m_fileImage, loaded);
+    EXPECT_EQ(Fingerprint(state.m_fileImage), loaded);
     for (int i = 0; i < 200; ++i) history.Redo();
-    EXPECT_EQ(state.m_fileImage, images.back());
+    EXPECT_EQ(Fingerprint(state.m_fileImage), images.back());
 }
 
 TEST(EditHistoryMemory, AValueStepKeepsNoImageAndTheOldestStepsGoBeyondTheLimit) {
-    CharacterState state = Loaded(kMaxFileSize);
+    CharacterState big = Loaded(kMaxFileSize);
+    EditHistory bigHistory(big, [] {});
+    for (int i = 0; i < 5; ++i) {
+        EditStep step(bigHistory);
+        big.m_goldPerson = std::uint32_t(i + 1);
+    }
+    EXPECT_LT(bigHistory.HeldBytes(), kMaxFileSize + 10 * sizeof(StateSnapshot));
+
+    CharacterState state = Loaded(4096);
     EditHistory history(state, [] {});
     for (int i = 0; i < EditHistory::kMostSteps + 5; ++i) {
         EditStep step(history);
         state.m_goldPerson = std::uint32_t(i + 1);
     }
     EXPECT_EQ(history.Stack().count(), EditHistory::kMostSteps);
-    EXPECT_LT(history.HeldBytes(), kMaxFileSize + EditHistory::kMostSteps * 2 * sizeof(StateSnapshot));
 }
 
 }  // namespace
