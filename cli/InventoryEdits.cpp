@@ -13,6 +13,7 @@
 #include "editing/GemConvertRules.h"
 #include "editing/InventoryRules.h"
 #include "editing/MainMessages.h"
+#include "tables/AsciiCase.h"
 #include "tables/ItemTypeTable.h"
 
 namespace kestrune::cli {
@@ -24,17 +25,10 @@ constexpr std::string_view kRowNames[kDurabilityRowCount] = {"head", "chest", "l
                                                              "belt", "gloves", "boots"};
 constexpr std::string_view kPositionNames[kSocketPositionCount] = {"head", "left", "right"};
 
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    for (char& ch : out)
-        if (ch >= 'A' && ch <= 'Z') ch = char(ch - 'A' + 'a');
-    return out;
-}
-
 template <std::size_t N>
 std::optional<std::size_t> IndexOf(const std::string_view (&names)[N], std::string_view text) {
     for (std::size_t i = 0; i < N; ++i)
-        if (names[i] == Lower(text)) return i;
+        if (SameIgnoringAsciiCase(names[i], text)) return i;
     return std::nullopt;
 }
 
