@@ -1,7 +1,8 @@
 // kestrune-cli folders' work without the printing: the search of a home with 50 Wine prefixes
 // (ten each of wineprefixes, Lutris's ~/Games, Bottles, PlayOnLinux and Proton), each with a
 // system.reg of some 200 keys and a save folder of 20 characters, every character loaded with
-// all checks. Goal: at most 50 ms; the label says whether the mean met it.
+// all checks. Goal: at most 50 ms; the columns goal_ms and met (1 or 0) say whether it was
+// met.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -90,8 +91,11 @@ void FoldersOfFiftyPrefixes(benchmark::State& run) {
         benchmark::DoNotOptimize(listing.data());
     }
     const double mean = total / double(run.iterations());
-    run.SetLabel("mean " + std::to_string(mean) + " ms; within " + std::to_string(int(kGoalMilliseconds)) +
-                 " ms: " + (mean <= kGoalMilliseconds ? "met" : "NOT MET"));
+    // The goal and whether this run met it, as columns (they stay in the aggregated rows).
+    run.counters["goal_ms"] = kGoalMilliseconds;
+    run.counters["met"] = mean <= kGoalMilliseconds ? 1 : 0;
+    run.SetLabel("within " + std::to_string(int(kGoalMilliseconds)) + " ms: " +
+                 (mean <= kGoalMilliseconds ? "met" : "NOT MET"));
 }
 
 BENCHMARK(FoldersOfFiftyPrefixes)->Unit(benchmark::kMillisecond);
