@@ -45,11 +45,6 @@ std::string ClassName(std::uint8_t classIndex) {
                                            : "class " + std::to_string(classIndex);
 }
 
-std::string Cell(std::string_view text, std::size_t width, bool left = true) {
-    const std::string pad(text.size() < width ? width - text.size() : 0, ' ');
-    return left ? std::string(text) + pad : pad + std::string(text);
-}
-
 void PrintCharacters(const FolderCharacters& folder) {
     if (!folder.search.ok()) {
         std::cout << "  cannot search the save folder: " << folder.search.reason << '\n';
@@ -59,17 +54,17 @@ void PrintCharacters(const FolderCharacters& folder) {
         std::cout << "  no characters\n";
         return;
     }
-    std::cout << "  " << Cell("NAME", 16) << "  " << Cell("CLASS", 11) << "  " << Cell("LEVEL", 5, false) << "  "
-              << Cell("HARDCORE", 8) << "  " << Cell("LAST SAVED", 19) << "  FILE\n";
+    std::cout << "  " << Column("NAME", 16) << "  " << Column("CLASS", 11) << "  " << Column("LEVEL", 5, false) << "  "
+              << Column("HARDCORE", 8) << "  " << Column("LAST SAVED", 19) << "  FILE\n";
     for (const FolderCharacter& c : folder.characters) {
         if (!c.holds) {
             std::cout << "  " << c.fileName << ": does not load: " << c.problem << '\n';
             continue;
         }
         const CharacterSummary& h = *c.holds;
-        std::cout << "  " << Cell(Latin1ToUtf8(h.name), 16) << "  " << Cell(ClassName(h.classIndex), 11) << "  "
-                  << Cell(std::to_string(h.level), 5, false) << "  " << Cell(h.hardcore ? "yes" : "no", 8) << "  "
-                  << Cell(LocalTimeText(c.facts.modifiedSeconds), 19) << "  " << c.fileName << '\n';
+        std::cout << "  " << Column(Latin1ToUtf8(h.name), 16) << "  " << Column(ClassName(h.classIndex), 11) << "  "
+                  << Column(std::to_string(h.level), 5, false) << "  " << Column(h.hardcore ? "yes" : "no", 8) << "  "
+                  << Column(LocalTimeText(c.facts.modifiedSeconds), 19) << "  " << c.fileName << '\n';
     }
 }
 

@@ -3,8 +3,10 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QListView>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QUrl>
+#include <algorithm>
 
 namespace kestrune {
 
@@ -29,6 +31,9 @@ protected:
             option->state &= ~QStyle::State_Enabled;
     }
 };
+
+// Wider than this, a name is cut short rather than the file list.
+constexpr int kWidestSidebar = 320;
 
 QString CleanFolder(const QString& folder) { return QDir::cleanPath(QDir(folder).absolutePath()); }
 
@@ -60,6 +65,11 @@ void AddSidebarPlaces(QFileDialog& dialog, const QList<SidebarPlace>& places) {
         }
     }
     sidebar->setItemDelegate(new NamedPlaceDelegate(sidebar));
+
+    // The sidebar is as wide as its folders' names; ours are longer and would be cut short.
+    const int needed = sidebar->sizeHintForColumn(0) + 2 * sidebar->frameWidth() +
+                       sidebar->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    sidebar->setMinimumWidth(std::max(sidebar->minimumWidth(), std::min(needed, kWidestSidebar)));
 }
 
 }  // namespace kestrune

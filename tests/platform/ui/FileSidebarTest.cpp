@@ -53,6 +53,9 @@ TEST(FileSidebarTest, SaveFoldersAreOfferedByNameAndLeaveTheSidebarAsItWas) {
         EXPECT_EQ(cell->text(QAccessible::Name), r.shown) << r.row;
     }
 
+    EXPECT_GE(sidebar->minimumWidth(), sidebar->fontMetrics().horizontalAdvance("Lutris: diablo-ii"))
+        << "the names fit";
+
     // Choosing an entry opens its folder.
     sidebar->setCurrentIndex(model->index(2, 0));
     EXPECT_EQ(QDir(dialog.directory()).canonicalPath(), QDir(bottles).canonicalPath());
