@@ -6,6 +6,12 @@
 
 namespace kestrune {
 
+namespace {
+
+constexpr std::string_view kEmptyFile = "the file is empty (0 bytes)";
+
+}  // namespace
+
 FolderCharacters ListFolderCharacters(FileServices& files, const std::string& folder) {
     FolderCharacters listing;
     std::vector<std::string> names;
@@ -15,7 +21,14 @@ FolderCharacters ListFolderCharacters(FileServices& files, const std::string& fo
         FolderCharacter character;
         character.fileName = name;
         character.path = JoinPath(folder, name);
-        if (!files.ReadFileFacts(character.path, character.facts).ok()) character.facts = {};
+        const FileResult facts = files.ReadFileFacts(character.path, character.facts);
+        // Nothing to load, and a pipe (which has no size) would keep the listing waiting.
+        if (!facts.ok() || character.facts.size == 0) {
+            character.facts = facts.ok() ? character.facts : FileFacts{};
+            character.problem = facts.ok() ? std::string(kEmptyFile) : facts.reason;
+            listing.characters.push_back(std::move(character));
+            continue;
+        }
         const CharacterOnDisk loaded = LoadForComparing(files, character.path);
         if (loaded.state) {
             const CharacterState& s = *loaded.state;

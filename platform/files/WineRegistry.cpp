@@ -121,24 +121,25 @@ constexpr std::string_view kHiveHeader = "WINE REGISTRY Version ";
 // A hive larger than this is no registry we can use (Wine's are a few MiB).
 constexpr std::size_t kHiveLimit = std::size_t(256) << 20;
 
-// Reads the whole file at `path` into `text`; 0, or the errno of the failure.
-int ReadHive(const std::string& path, std::string& text) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return errno;
+// Reads the whole file at `path` into `text`; "", or why it cannot be read.
+std::string ReadHive(const std::string& path, std::string& text) {
+    // O_NONBLOCK: a pipe in the hive's place must not wait for a writer before it is refused.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return std::strerror(errno);
     struct stat info;
-    int error = 0;
-    if (::fstat(fd, &info) != 0) error = errno;
-    else if (S_ISDIR(info.st_mode)) error = EISDIR;
-    else if (!S_ISREG(info.st_mode)) error = EINVAL;  // a pipe or device would never end
-    else if (std::size_t(info.st_size) > kHiveLimit) error = EFBIG;
-    if (error == 0) {
+    std::string reason;
+    if (::fstat(fd, &info) != 0) reason = std::strerror(errno);
+    else if (S_ISDIR(info.st_mode)) reason = std::strerror(EISDIR);
+    else if (!S_ISREG(info.st_mode)) reason = "not a regular file";
+    else if (std::size_t(info.st_size) > kHiveLimit) reason = std::strerror(EFBIG);
+    if (reason.empty()) {
         text.resize(std::size_t(info.st_size));
         std::size_t done = 0;
         while (done < text.size()) {
             const ssize_t got = ::read(fd, text.data() + done, text.size() - done);
             if (got < 0 && errno == EINTR) continue;
             if (got < 0) {
-                error = errno;
+                reason = std::strerror(errno);
                 break;
             }
             if (got == 0) break;
@@ -147,7 +148,7 @@ int ReadHive(const std::string& path, std::string& text) {
         text.resize(done);
     }
     ::close(fd);
-    return error;
+    return reason;
 }
 
 }  // namespace
@@ -233,9 +234,9 @@ SavePathLookup LookUpSavePath(const std::string& prefix) {
     result.prefix = prefix;
     result.hive = prefix + "/" + std::string(kMachineHiveName);
     std::string hive;
-    if (const int error = ReadHive(result.hive, hive); error != 0) {
+    if (std::string reason = ReadHive(result.hive, hive); !reason.empty()) {
         result.miss = RegistryMiss::NoHive;
-        result.hiveReason = std::strerror(error);
+        result.hiveReason = std::move(reason);
         return result;
     }
     result.miss = hive.starts_with(kHiveHeader) ? RegistryMiss::NoKey : RegistryMiss::NotAHive;

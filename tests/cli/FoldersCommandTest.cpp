@@ -1,4 +1,6 @@
 // kestrune-cli folders: the prefixes of a fake home, good and broken, with their characters.
+#include <sys/stat.h>
+
 #include "CliRunner.h"
 #include "saving/FileTimeText.h"
 #include "tests/support/FakeHome.h"
@@ -42,6 +44,9 @@ TEST_F(CliFolders, ListsEachPrefixWithItsSaveFolderOrWhyAndItsCharacters) {
     WriteCharacter(saves, "Paladino", 24, 4, 1700000000);
     WriteCharacter(saves, "Zealot", 3, 0, 1700000100);
     WriteBytes(saves / "Broken.d2s", {1, 2, 3});
+    // Neither an empty file nor a pipe is read (a pipe would keep the listing waiting).
+    WriteBytes(saves / "Empty.d2s", {});
+    ASSERT_EQ(::mkfifo((saves / "Pipe.d2s").c_str(), 0600), 0);
     fs::create_directories(home_ / ".local/share/bottles/bottles/empty");
 
     RunResult run = Folders({});
@@ -56,6 +61,8 @@ TEST_F(CliFolders, ListsEachPrefixWithItsSaveFolderOrWhyAndItsCharacters) {
         "  Broken.d2s: does not load: ";
     EXPECT_TRUE(run.out.starts_with(expected)) << run.out;
     for (const std::string& line : std::vector<std::string>{"  Paladino          Paladin         24  yes       " + LocalTimeText(1700000000) + "  Paladino.d2s\n",
+                                   "  Empty.d2s: does not load: the file is empty (0 bytes)\n",
+                                   "  Pipe.d2s: does not load: the file is empty (0 bytes)\n",
                                    "  Zealot            Paladin          3  no        " + LocalTimeText(1700000100) + "  Zealot.d2s\n",
                                    "\nBottles: empty\n  prefix:      " + (home_ / ".local/share/bottles/bottles/empty").string() + "\n",
                                    "  no save folder: cannot read " + (home_ / ".local/share/bottles/bottles/empty/system.reg").string() +

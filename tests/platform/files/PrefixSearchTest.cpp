@@ -1,6 +1,7 @@
 // The search over a fake home with a prefix of every kind, good and broken.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -71,6 +72,8 @@ TEST_F(PrefixSearch, APrefixThatCannotBeReadIsListedWithWhyAndPassedOver) {
     WriteText(prefixes / "no-value/system.reg", testfiles::GameHive(""));
     WriteText(prefixes / "missing-folder/system.reg", testfiles::GameHive(testfiles::kWindowsSavePath));
     fs::create_directories(prefixes / "registry-folder/system.reg");
+    fs::create_directories(prefixes / "registry-pipe");
+    ASSERT_EQ(::mkfifo((prefixes / "registry-pipe/system.reg").c_str(), 0600), 0);
     fs::create_directory_symlink("loop-b", prefixes / "loop-a");
     fs::create_directory_symlink("loop-a", prefixes / "loop-b");
     fs::create_directory_symlink(home_ / "gone", prefixes / "dangling");
@@ -95,6 +98,7 @@ TEST_F(PrefixSearch, APrefixThatCannotBeReadIsListedWithWhyAndPassedOver) {
         {"Wine: no-value", "has no value \"Save Path\""},
         {"Wine: other-game", "has no key Software\\Blizzard Entertainment\\Diablo II"},
         {"Wine: registry-folder", "system.reg: Is a directory"},
+        {"Wine: registry-pipe", "system.reg: not a regular file"},
         {"Lutris: prefix", "No such file or directory"},
     };
     for (const auto& c : cases) {
