@@ -68,6 +68,7 @@ std::vector<PrefixPlace> PrefixPlaces(const std::string& home, const std::string
     std::vector<PrefixPlace> places;
     if (!winePrefixVariable.empty())
         places.push_back({PrefixSource::WinePrefixVariable, PlaceKind::Prefix, winePrefixVariable});
+    if (home.empty()) return places;  // no home: nothing relative to the current folder
     places.push_back({PrefixSource::Wine, PlaceKind::Prefix, at(".wine")});
     places.push_back({PrefixSource::Wine, PlaceKind::EachFolder, at(".local/share/wineprefixes")});
     places.push_back({PrefixSource::Lutris, PlaceKind::LutrisGames, at(".config/lutris/games")});

@@ -37,7 +37,8 @@ struct PrefixPlace {
 };
 
 // Every place, in the order they are searched (and listed): $WINEPREFIX (when not empty)
-// first, then ~/.wine, wineprefixes, Lutris, Bottles, PlayOnLinux, Proton.
+// first, then ~/.wine, wineprefixes, Lutris, Bottles, PlayOnLinux, Proton (none of these
+// when `home` is empty).
 std::vector<PrefixPlace> PrefixPlaces(const std::string& home, const std::string& winePrefixVariable);
 
 // "WINEPREFIX", "Wine", "Lutris", "Bottles", "Bottles (Flatpak)", "PlayOnLinux", "Proton".

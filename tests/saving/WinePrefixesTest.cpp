@@ -29,6 +29,7 @@ TEST(WinePrefixes, ThePlacesStartWithWineprefixWhenItIsSet) {
     std::vector<std::string> withVariable = usual;
     withVariable.insert(withVariable.begin(), "WINEPREFIX /opt/d2");
     EXPECT_EQ(folders(PrefixPlaces("/h", "/opt/d2")), withVariable);
+    EXPECT_EQ(folders(PrefixPlaces("", "/opt/d2")), std::vector<std::string>{"WINEPREFIX /opt/d2"});
 }
 
 TEST(WinePrefixes, APrefixIsNamedByItsToolAndFolder) {
