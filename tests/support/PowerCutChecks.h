@@ -100,9 +100,9 @@ public:
 };
 
 // The next save in the folder, once the power is back: the character file (or, when it is not
-// there or holds no character, the file the road started from, when it lies beside it) saved
-// in place must succeed and put its backup and the rebuilt file there. "" when it does or
-// there is no character there to save.
+// there, holds no character or another character than its name says, the file the road
+// started from, when it lies beside it) saved in place must succeed and put its backup and
+// the rebuilt file there. "" when it does or there is no such character there to save.
 inline std::string NextSaveProblem(const Road& road, const Tree& found) {
     MemoryFileServices files;
     files.Restart(found);
@@ -113,8 +113,8 @@ inline std::string NextSaveProblem(const Road& road, const Tree& found) {
         if (!files.ReadWholeFile(path, bytes, SIZE_MAX).ok() || ReadCharacter(state, bytes)) continue;
         if (!files.CheckWritable(path).ok()) continue;  // a file that may not be written is left so
         state.m_filePath = path;
-        state.m_name = SaveBaseName(path);
         const SavePlan plan = PlanSave(state, files);
+        if (plan.road != SaveRoadKind::InPlace) continue;  // a file under another character's name
         if (plan.refused()) return "the next save of " + path + " is refused: " + plan.refusal->text;
         QuietDialogs dialogs;
         if (CarryOutSave(plan, files, dialogs) != SaveOutcome::Saved)
