@@ -102,11 +102,8 @@ public:
     // The power is back and the disk holds `found`; the steps are no longer recorded.
     void Restart(const Tree& found) {
         m_tree = found;
-        for (auto& [path, entry] : m_tree) entry.node = 0;
+        PowerCutsFromHere();
         m_recording = false;
-        m_pending.clear();
-        m_data.clear();
-        m_cuts.clear();
     }
 
     // Every tree a restart may find after `cut`: each change of a name not flushed kept or
