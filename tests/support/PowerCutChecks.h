@@ -9,6 +9,7 @@
 //  - once the road has finished, all it made is there;
 //  - the next save of the character file in that folder succeeds.
 // Shared by the power-cut tests and the edit fuzzer; no test framework here.
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -140,10 +141,14 @@ inline std::vector<std::string> ProblemsOfEveryCut(MemoryFileServices& files, co
     const auto& cuts = files.cuts();
     if (steps) *steps = cuts.size();
     std::vector<std::string> problems;
+    std::vector<Tree> saved;  // many cuts leave the same folder: each is saved once
     for (std::size_t i = 0; i < cuts.size(); ++i) {
         MemoryFileServices::ForEachOutcome(cuts[i], [&](const Tree& found, const std::string& how) {
             std::string problem = Problem(road, found, finished && i + 1 == cuts.size());
-            if (problem.empty()) problem = NextSaveProblem(road, found);
+            if (problem.empty() && std::find(saved.begin(), saved.end(), found) == saved.end()) {
+                saved.push_back(found);
+                problem = NextSaveProblem(road, found);
+            }
             if (problem.empty()) return true;
             problems.push_back("after step " + std::to_string(i + 1) + " (" + cuts[i].step + how + "): " + problem);
             return everyOutcome;
