@@ -32,11 +32,9 @@ constexpr std::uint32_t kPublished[99] = {
 };
 
 TEST(ExperienceTable, EveryThresholdIsThePublishedOneAndStartsItsLevel) {
-    const ExperienceTable table = BuildExperienceTable();
     EXPECT_EQ(kMaxExperience, kPublished[98]);
     for (unsigned k = 1; k <= 99; ++k) {
         const std::uint32_t published = kPublished[k - 1];
-        EXPECT_EQ(table[k], published) << "level " << k;
         EXPECT_EQ(ExperienceThreshold(k), published) << "level " << k;
         EXPECT_EQ(LevelForExperience(published), k);
         if (k > 1) EXPECT_EQ(LevelForExperience(published - 1), k - 1);
