@@ -138,7 +138,7 @@ TEST_F(EditorTest, FileThatCannotBeOpenedIsReportedWithItsCauseAndTheCharacterSt
 
     ASSERT_EQ(services.messages.shown.size(), 1u);
     const ShownMessage& box = services.messages.shown[0];
-    EXPECT_EQ(box.text, "Can't open file " + Q(missing) + " for reading!\nException error = 0x2");
+    EXPECT_EQ(box.text, "Can't open file " + Q(missing) + " for reading!\nException error = 0x2 (No such file or directory)");
     EXPECT_EQ(box.caption, "ERROR");
     EXPECT_EQ(box.icon, MessageIcon::Error);
     EXPECT_EQ(box.buttons, MessageButtons::Ok);
