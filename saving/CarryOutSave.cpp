@@ -50,14 +50,24 @@ const std::string& HeldFile(const SavePlan& plan) {
     return plan.road == SaveRoadKind::Rename && !plan.copies.empty() ? plan.copies.back().source : plan.target;
 }
 
-}  // namespace
-
-SaveOutcome CarryOutSave(const SavePlan& plan, FileServices& files, SaveDialogs& dialogs) {
-    if (plan.refusal) {
-        dialogs.Tell(plan.refusal->text, plan.refusal->caption, plan.refusal->icon);
-        return SaveOutcome::Stopped;
+// What the steps say while they hold the file, said once they let go of it: a box on the
+// screen must not keep another save waiting.
+class SaidAfterwards : public SaveDialogs {
+public:
+    bool Ask(const std::string&, const std::string&) override { return false; }  // the steps ask nothing
+    void Tell(const std::string& text, const std::string& caption, MessageIcon icon) override {
+        m_said.push_back({text, caption, icon});
     }
-    if (plan.road == SaveRoadKind::StandardOutput) return SaveOutcome::Stopped;
+    void SayTo(SaveDialogs& dialogs) const {
+        for (const Notice& notice : m_said) dialogs.Tell(notice.text, notice.caption, notice.icon);
+    }
+
+private:
+    std::vector<Notice> m_said;
+};
+
+// The steps of a plan that is not refused, holding the character file throughout.
+SaveOutcome CarryOutHeld(const SavePlan& plan, FileServices& files, SaveDialogs& dialogs) {
     if (plan.road == SaveRoadKind::InPlace)
         files.RemoveLeftoverTempFiles(FolderOfPath(plan.target), SaveBaseName(plan.target));
 
@@ -105,6 +115,20 @@ SaveOutcome CarryOutSave(const SavePlan& plan, FileServices& files, SaveDialogs&
     }
     if (!plan.report.text.empty()) dialogs.Tell(plan.report.text, plan.report.caption, plan.report.icon);
     return plan.road == SaveRoadKind::Rename ? SaveOutcome::Renamed : SaveOutcome::Saved;
+}
+
+}  // namespace
+
+SaveOutcome CarryOutSave(const SavePlan& plan, FileServices& files, SaveDialogs& dialogs) {
+    if (plan.refusal) {
+        dialogs.Tell(plan.refusal->text, plan.refusal->caption, plan.refusal->icon);
+        return SaveOutcome::Stopped;
+    }
+    if (plan.road == SaveRoadKind::StandardOutput) return SaveOutcome::Stopped;
+    SaidAfterwards said;
+    const SaveOutcome outcome = CarryOutHeld(plan, files, said);
+    said.SayTo(dialogs);
+    return outcome;
 }
 
 }  // namespace kestrune
