@@ -55,7 +55,7 @@ void CEditorDlg::LoadChosenFile(const QString& path) {
         // file that cannot be edited safely changes nothing at all.
         if (!failure->read) m_state.m_filePath = previousPath;
         const std::string text =
-            failure->read ? messages::OpenForReadingFailed(m_state.m_filePath, failure->read->cause) : failure->text;
+            failure->read ? messages::OpenForReadingFailed(m_state.m_filePath, *failure->read) : failure->text;
         MessageBox(QString::fromStdString(text), QtText(captions::kFileError), MessageIcon::Error);
         return;
     }
