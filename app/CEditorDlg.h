@@ -110,6 +110,11 @@ private:
     // The whole working state in the controls, as after a load (undo and redo).
     void ShowCharacter();
     void SetUpUndo();
+    // The name of a step made through control or command `id`: its field's label, or the
+    // command's text ("Strength", "Alter Inventory").
+    static QString StepName(int id);
+    // The label of the first field that holds typing not taken yet (what a save takes).
+    QString TypedFieldName() const;
     void InstallUndoKeys();
     // True when the edit shows something else than the working state: typing not taken yet.
     bool HoldsUntakenTyping(int controlId) const;

@@ -24,7 +24,7 @@ bool CEditorDlg::SaveChanges() {
     // A value the exchange has just refused (its message shown, the focus on it) is not
     // written: a number out of its range would reach the file cut to its field's width.
     {
-        EditStep step(*m_history);  // a value the save takes is a step like any other
+        EditStep step(*m_history, TypedFieldName());  // a value the save takes is a step like any other
         if (!TakeValues()) return false;
     }
     if (!MayWriteOverLoadedFile(WriteOverLoaded::Save, m_state.m_filePath)) return false;

@@ -244,4 +244,23 @@ const MenuTemplate& Menu105() {
     return m;
 }
 
+const MenuItemTemplate* MenuItem(int id) {
+    for (const MenuPopupTemplate& popup : Menu105().popups)
+        for (const MenuItemTemplate& item : popup.items)
+            if (!item.separator && item.id == id) return &item;
+    return nullptr;
+}
+
+std::string CommandText(int id) {
+    const MenuItemTemplate* item = MenuItem(id);
+    if (!item) return {};
+    // "&x" marks the key x; "&&" is a '&' of the text.
+    std::string text;
+    for (std::size_t i = 0; i < item->text.size(); ++i) {
+        if (item->text[i] == '&' && i + 1 < item->text.size()) ++i;
+        text += item->text[i];
+    }
+    return text;
+}
+
 }  // namespace kestrune
