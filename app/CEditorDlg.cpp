@@ -3,6 +3,7 @@
 #include "app/CEditorDlg.h"
 
 #include <QLabel>
+#include <QMenu>
 
 #include "app/EditHistory.h"
 #include "app/NoticeBoxes.h"
@@ -77,6 +78,7 @@ void CEditorDlg::RouteHandlers() {
     command(kLoad, plain(&CEditorDlg::OnLoad));
     command(kSave, plain(&CEditorDlg::OnSave));
     command(kRestoreBackup, plain(&CEditorDlg::OnRestoreBackup));
+    command(kReload, plain(&CEditorDlg::OnReload));
     command(kExit, plain(&CEditorDlg::OnExit));
     command(kMaximizeAllStats, edit(kMaximizeAllStats, &CEditorDlg::OnMaximizeAllStats));
     command(kMaximizeAllSkills, edit(kMaximizeAllSkills, &CEditorDlg::OnMaximizeAllSkills));
@@ -130,6 +132,10 @@ bool CEditorDlg::OnInitDialog() {
     SizeDropDowns();
     SetUpLinks();
     InstallUndoKeys();
+    ShowRecentCharacters();
+    // Files may go while the window is open: the entries are looked at again each time.
+    if (QMenu* recent = SubMenu(kRecentMenu))
+        QObject::connect(recent, &QMenu::aboutToShow, recent, [this] { ShowRecentCharacters(); });
     // The experience and skill tables were built with the working state (NewCharacterState).
     return true;
 }
@@ -203,6 +209,7 @@ void CEditorDlg::EnableCharacterControls(bool enable) {
         QuietFocus quiet(*this);
         for (int id : kSwitchedControls) EnableControl(id, enable);
         EnableMenuItem(kSave, enable);
+        EnableMenuItem(kReload, enable);
         EnableMenuPopup(kEditMenuPosition, enable);
         DrawMenuBar();
 

@@ -215,6 +215,8 @@ MenuTemplate Make105() {
     m.popups = {
         {.text = "&File",
          .items = {{.id = kLoad, .text = "&Open character", .shortcut = "Ctrl+O"},
+                   {.id = kRecentMenu, .text = "Recent &characters", .submenu = true},
+                   {.id = kReload, .text = "Reload from &disk", .greyed = true, .shortcut = "Ctrl+R"},
                    {.id = kSave, .text = "&Save character", .greyed = true, .shortcut = "Ctrl+S"},
                    {.id = kRestoreBackup, .text = "&Restore character"},
                    {.id = kExit, .text = "&Exit", .shortcut = "Ctrl+Q"}}},

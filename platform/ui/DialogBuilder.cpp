@@ -221,6 +221,12 @@ void Builder::BuildMenu(const MenuTemplate& menuTemplate) {
                 menu->addSeparator();
                 continue;
             }
+            if (item.submenu) {
+                QMenu* sub = menu->addMenu(QString::fromStdString(item.text));
+                sub->menuAction()->setData(item.id);
+                sub->menuAction()->setEnabled(!item.greyed);
+                continue;
+            }
             QAction* action = menu->addAction(QString::fromStdString(item.text));
             action->setData(item.id);
             action->setEnabled(!item.greyed);
