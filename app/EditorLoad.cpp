@@ -8,6 +8,7 @@
 #include "app/CoreText.h"
 #include "app/EditHistory.h"
 #include "app/EditorTexts.h"
+#include "app/FilePreviews.h"
 #include "app/RecentCharacters.h"
 #include "app/WindowSaveDialogs.h"
 #include "messages/Captions.h"
@@ -38,6 +39,8 @@ void CEditorDlg::OnLoad() {
     OpenFileRequest request;
     request.filter = QString::fromLatin1(editor_texts::kSaveGameFilter);
     request.defaultExtension = QString::fromLatin1(editor_texts::kSaveGameExtension);
+    request.previewName = QString::fromLatin1(editor_texts::kCharacterPreviewName);
+    request.preview = [this](const QString& path) { return CharacterPreviewText(m_files, path.toStdString()); };
     const auto chosen = CurrentServices().fileDialogs->OpenFile(request, Window());
     if (!chosen) return;
     if (!MayDropEdits(DropsEdits::Load, chosen->fileName.toStdString())) return;

@@ -22,7 +22,8 @@ constexpr std::string_view kBackupsHelp =
     "Usage: kestrune-cli backups [--json] FILE\n"
     "Lists the numbered backups of the character file FILE (FILE.bak0000, FILE.bak0001, ...,\n"
     "made before every save) newest first: the time each was made (its modification time),\n"
-    "its size in bytes, the level and experience it holds and the number of values that\n"
+    "its size in bytes, the name of the character it holds (a copy renamed by hand may hold\n"
+    "another), its level and experience and the number of values that\n"
     "differ from FILE as it is now (what restoring it would change). Backup numbers are\n"
     "reused (a save takes the lowest free number), so the order is by time, not number.\n"
     "A backup that does not load is listed with the reason instead of its values. When FILE\n"
@@ -39,13 +40,14 @@ constexpr std::string_view kBackupsHelp =
     "FILE does not load and has no backups, 2 usage error.\n";
 
 // One row of the table, in columns under the heads.
-void PrintRow(std::string_view time, std::string_view size, std::string_view level, std::string_view experience,
-              std::string_view differ, std::string_view file) {
+void PrintRow(std::string_view time, std::string_view size, std::string_view name, std::string_view level,
+              std::string_view experience, std::string_view differ, std::string_view file) {
     const auto cell = [](std::string_view text, std::size_t width, bool left) {
         const std::string pad(text.size() < width ? width - text.size() : 0, ' ');
         return left ? std::string(text) + pad : pad + std::string(text);
     };
-    std::cout << cell(time, 19, true) << "  " << cell(size, 8, false) << "  " << cell(level, 5, false) << "  "
+    std::cout << cell(time, 19, true) << "  " << cell(size, 8, false) << "  " << cell(name, 16, true) << "  "
+              << cell(level, 5, false) << "  "
               << cell(experience, 10, false) << "  " << cell(differ, 6, false) << "  " << file << '\n';
 }
 
@@ -57,17 +59,18 @@ void PrintTable(const BackupListing& listing) {
         return;
     }
     std::cout << "Backups of " << listing.characterFile << ", newest first:\n";
-    PrintRow("TIME", "SIZE", "LEVEL", "EXPERIENCE", "DIFFER", "BACKUP");
+    PrintRow("TIME", "SIZE", "NAME", "LEVEL", "EXPERIENCE", "DIFFER", "BACKUP");
     for (const BackupEntry& b : listing.backups) {
-        std::string level = "-", experience = "-", differ = "-", file = b.fileName;
+        std::string name = "-", level = "-", experience = "-", differ = "-", file = b.fileName;
         if (b.holds) {
+            name = Latin1ToUtf8(b.holds->name);  // the character it holds, whatever its file's name
             level = Cell(b.holds->level);
             experience = Cell(b.holds->experience);
         } else {
             file += ": does not load: " + b.problem;
         }
         if (b.changes) differ = Cell(b.changes->size());
-        PrintRow(LocalTimeText(b.facts.modifiedSeconds), Cell(b.facts.size), level, experience, differ, file);
+        PrintRow(LocalTimeText(b.facts.modifiedSeconds), Cell(b.facts.size), name, level, experience, differ, file);
     }
 }
 
