@@ -25,27 +25,28 @@ constexpr MainField kPreviewFields[] = {MainField::Name,     MainField::Class,  
                                         MainField::Experience, MainField::Hardcore, MainField::GoldPerson,
                                         MainField::GoldStash};
 
-// The file's name, then the character it holds and when it was saved, or why it is refused;
-// `held` receives the character when there is one.
+// The file's name, the character it holds, when the file was saved, and why it is refused when
+// it is; `held` receives the character when there is one.
 QStringList CharacterLines(FileServices& files, const std::string& path, std::string_view refused,
                            CharacterState* held = nullptr) {
     QStringList lines{QString::fromStdString(FileNameOfPath(path))};
+    QString saved;
+    FileFacts facts;
+    if (files.ReadFileFacts(path, facts).ok())
+        saved = Line(t::kLastSaved, QString::fromStdString(LocalTimeText(facts.modifiedSeconds)));
+    const auto refuse = [&](const std::string& reason) {
+        if (!saved.isEmpty()) lines << saved;
+        lines << QString() << QtText(refused).arg(QString::fromStdString(reason));
+        return lines;
+    };
     LoadedFile loaded = LoadCharacterFile(files, path);
-    if (const auto* read = std::get_if<FileResult>(&loaded)) {
-        lines << QString() << QtText(refused).arg(QString::fromStdString(read->reason));
-        return lines;
-    }
-    if (const auto* refusal = std::get_if<Refusal>(&loaded)) {
-        lines << QString() << QtText(refused).arg(QString::fromStdString(refusal->message));
-        return lines;
-    }
+    if (const auto* read = std::get_if<FileResult>(&loaded)) return refuse(read->reason);
+    if (const auto* refusal = std::get_if<Refusal>(&loaded)) return refuse(refusal->message);
     CharacterState state = NewCharacterState();
     ReadCharacter(state, std::get<CheckedImage>(std::move(loaded)));
     for (const MainField field : kPreviewFields)
         lines << Line(FieldOf(field).label, QString::fromStdString(ShownValue(FieldOf(field), state)));
-    FileFacts facts;
-    if (files.ReadFileFacts(path, facts).ok())
-        lines << Line(t::kLastSaved, QString::fromStdString(LocalTimeText(facts.modifiedSeconds)));
+    if (!saved.isEmpty()) lines << saved;
     if (held) *held = std::move(state);
     return lines;
 }

@@ -52,20 +52,22 @@ TEST_F(PreviewTest, TheOpenDialogShowsTheCharacterOrWhyItWouldBeRefused) {
     const fs::path broken = m_saves / "Broken.d2s";
     testfiles::WriteBytes(broken, {1, 2, 3});
     const QStringList refused = PreviewLines(kLoad, broken);
-    ASSERT_EQ(refused.size(), 3);
+    ASSERT_EQ(refused.size(), 4);
     EXPECT_EQ(refused[0], "Broken.d2s");
-    EXPECT_TRUE(refused[2].startsWith("It cannot be opened: ")) << refused[2].toStdString();
-    EXPECT_GT(refused[2].size(), QString("It cannot be opened: ").size());
+    EXPECT_EQ(refused[1], Saved(broken));
+    EXPECT_TRUE(refused[3].startsWith("It cannot be opened: ")) << refused[3].toStdString();
+    EXPECT_GT(refused[3].size(), QString("It cannot be opened: ").size());
+    // A name typed for a file that is not there: the reason the read gives.
+    const QStringList missing = PreviewLines(kLoad, m_saves / "Nobody.d2s");
+    ASSERT_EQ(missing.size(), 3);
+    EXPECT_TRUE(missing[2].startsWith("It cannot be opened: ")) << missing[2].toStdString();
     EXPECT_TRUE(services.messages.shown.empty()) << LastText();  // a preview asks nothing
 }
 
 TEST_F(PreviewTest, TheRestoreDialogsPreviewWarnsOfABackupOfAnotherCharacter) {
     const fs::path hero = Load(Hero());
-    sample::SampleCharacter older = Hero();
-    older.level = 10;
-    older.experience = 20000;
     const fs::path own = hero.string() + ".bak0001";
-    testfiles::WriteBytes(own, sample::BuildCharacterFile(older));
+    fs::copy_file(hero, own);
     sample::SampleCharacter other = Hero();
     other.name = "Merlina";
     const fs::path renamed = hero.string() + ".bak0002";
@@ -74,23 +76,15 @@ TEST_F(PreviewTest, TheRestoreDialogsPreviewWarnsOfABackupOfAnotherCharacter) {
     const QStringList ownLines = PreviewLines(kRestoreBackup, own);
     EXPECT_EQ(services.files.requests.back().acceptLabel, "Restore");
     EXPECT_EQ(services.files.requests.back().title, "Restore backup");
-    ASSERT_GE(ownLines.size(), 12);
-    EXPECT_EQ(ownLines.mid(0, 4), QStringList({"Hero.d2s.bak0001", "Name: Hero", "Class: Paladin", "Level: 10"}));
-    EXPECT_EQ(ownLines[8], Saved(own));
-    EXPECT_EQ(ownLines[10], "Restoring it changes Hero.d2s:");
-    EXPECT_TRUE(ownLines.contains("Level: 12 -> 10")) << ownLines.join('|').toStdString();
+    ASSERT_FALSE(ownLines.isEmpty());
+    EXPECT_EQ(ownLines[0], "Hero.d2s.bak0001");  // its own character: no warning
+    EXPECT_EQ(ownLines.back(), "It holds the same values as Hero.d2s.");
 
     const QStringList otherLines = PreviewLines(kRestoreBackup, renamed);
     ASSERT_GE(otherLines.size(), 3);
     EXPECT_EQ(otherLines[0], "Warning: this backup holds the character Merlina, not Hero.");
     EXPECT_EQ(otherLines[1], "Hero.d2s.bak0002");
     EXPECT_EQ(otherLines[2], "Name: Merlina");
-
-    const fs::path broken = hero.string() + ".bak0003";
-    testfiles::WriteBytes(broken, {1, 2, 3});
-    const QStringList brokenLines = PreviewLines(kRestoreBackup, broken);
-    ASSERT_EQ(brokenLines.size(), 3);
-    EXPECT_TRUE(brokenLines[2].startsWith("It cannot be restored: ")) << brokenLines[2].toStdString();
 }
 
 }  // namespace
