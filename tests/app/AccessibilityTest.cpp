@@ -2,6 +2,7 @@
 // name, edits and lists are named after their labels, the links say where they lead.
 #include <QAccessible>
 #include <QLabel>
+#include <set>
 #include <span>
 
 #include "EditorTestSupport.h"
@@ -91,8 +92,48 @@ TEST_F(EditorTest, LinksAreNamedByPurposeAndDescribedByTarget) {
         QLabel* label = dlg.Static(link.id);
         EXPECT_EQ(AccessibleText(label, QAccessible::Name).toStdString(), link.name) << link.id;
         EXPECT_EQ(AccessibleText(label, QAccessible::Description), dlg.Link(link.id).URL()) << link.id;
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(label);
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->role(), QAccessible::Link) << link.id;
+        EXPECT_TRUE(face->state().focusable) << link.id;
+        EXPECT_TRUE(face->state().linked) << link.id;
     }
     EXPECT_EQ(dlg.Link(kLogoLink).URL(), kLogoLinkTarget);
+}
+
+// The keyboard reaches every link: Tab stops at each, Enter and Space open it, a frame marks
+// the one with the focus; an assistive tool's press action opens it too.
+TEST_F(EditorTest, LinksAreInTheTabChainAndOpenWithEnterOrSpace) {
+    CEditorDlg& dlg = Open();
+    std::set<int> reached;
+    SetFocusTo(dlg, kLoad);
+    for (int i = 0; i < 100 && reached.insert(FocusedControlId(dlg)).second; ++i) PressTab();
+    for (int id : {kLogoLink, kFanSiteLink, kHomePageLink, kMailLink, kHelpLink})
+        EXPECT_TRUE(reached.count(id)) << id;
+
+    QLabel* help = dlg.Static(kHelpLink);
+    help->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(help->hasFocus());
+    auto* mark = help->findChild<QWidget*>("focusMark");
+    ASSERT_NE(mark, nullptr);
+    EXPECT_TRUE(mark->isVisible());
+    EXPECT_EQ(mark->geometry(), help->rect());
+    SendKey(help, Qt::Key_Return);
+    SendKey(help, Qt::Key_Space);
+    ASSERT_EQ(services.shell.opened.size(), 2u);
+    EXPECT_EQ(services.shell.opened[0], dlg.Link(kHelpLink).URL());
+    EXPECT_FALSE(dlg.IsEnded());  // Enter was the link's, not the window's
+
+    QLabel* mail = dlg.Static(kMailLink);
+    SetFocusTo(dlg, kMailLink);
+    EXPECT_FALSE(mark->isVisible());
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(mail);
+    ASSERT_NE(face, nullptr);
+    ASSERT_NE(face->actionInterface(), nullptr);
+    face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_EQ(services.shell.opened.size(), 3u);
+    EXPECT_EQ(services.shell.opened[2], dlg.Link(kMailLink).URL());
+    EXPECT_TRUE(face->state().traversed);  // opened: visited
 }
 
 }  // namespace
