@@ -1,7 +1,10 @@
 // What a screen reader finds in the main window: every control that can take the focus has a
 // name, edits and lists are named after their labels, the links say where they lead.
 #include <QAccessible>
+#include <QImage>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <set>
 #include <span>
 
@@ -134,6 +137,39 @@ TEST_F(EditorTest, LinksAreInTheTabChainAndOpenWithEnterOrSpace) {
     ASSERT_EQ(services.shell.opened.size(), 3u);
     EXPECT_EQ(services.shell.opened[2], dlg.Link(kMailLink).URL());
     EXPECT_TRUE(face->state().traversed);  // opened: visited
+}
+
+// F10 opens the first menu; Alt alone selects its title, drawn as highlighted as an open one.
+TEST_F(EditorTest, TheKeyboardReachesTheMenuBar) {
+    CEditorDlg& dlg = Open();
+    QMenuBar* bar = MenuBar(dlg);
+    ASSERT_NE(bar, nullptr);
+    QAction* file = bar->actions().value(0);
+    ASSERT_NE(file, nullptr);
+    SetFocusTo(dlg, kLoad);
+    const QImage idle = bar->grab().toImage();
+
+    // Alt, pressed and let go alone (the toolkit sees it first as a shortcut override).
+    QWidget* field = QApplication::focusWidget();
+    ASSERT_NE(field, nullptr);
+    QKeyEvent override(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
+    QApplication::sendEvent(field, &override);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    QApplication::sendEvent(field, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QApplication::sendEvent(field, &release);
+    EXPECT_TRUE(bar->hasFocus());
+    EXPECT_EQ(bar->activeAction(), file);
+    const QRect title = bar->actionGeometry(file);
+    EXPECT_NE(bar->grab(title).toImage(), idle.copy(title)) << "the selected title looks as it did";
+    SendKey(bar, Qt::Key_Escape);
+    EXPECT_FALSE(file->menu()->isVisible());
+
+    SetFocusTo(dlg, kLoad);
+    SendKey(QApplication::focusWidget(), Qt::Key_F10);
+    EXPECT_EQ(bar->activeAction(), file);
+    EXPECT_TRUE(file->menu()->isVisible());
+    file->menu()->close();
 }
 
 }  // namespace
