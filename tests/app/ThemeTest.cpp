@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
@@ -22,6 +23,7 @@
 #include "app/skills/CSkillsDlg.h"
 #include "resources/Template109Ids.h"
 #include "resources/Template110.h"
+#include "platform/ui/DialogButtons.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/LinkColours.h"
 #include "tests/support/RunCli.h"
@@ -85,6 +87,35 @@ TEST_F(EditorTest, LinksKeepTheTemplatesColoursUnderALightPaletteAndFollowASwitc
             EXPECT_GE(ContrastRatio(Drawn(dlg, id), QColor("#353535")), kMinimumLinkContrast) << id;
     }
     for (int id : kTextLinks) EXPECT_EQ(Drawn(dlg, id), dlg.Link(id).LinkColour()) << id;
+}
+
+// A dark theme's buttons: the frame of the focused one stands out from the button (at least the
+// 3:1 asked of what is not text), so the keyboard's place can be seen.
+TEST_F(EditorTest, AFocusedButtonsFrameIsVisibleUnderADarkPalette) {
+    QPalette palette = Dark();
+    palette.setColor(QPalette::Button, QColor("#353535"));
+    palette.setColor(QPalette::ButtonText, Qt::white);
+    palette.setColor(QPalette::Highlight, QColor("#2a82da"));
+    const ScopedPalette dark(palette);
+    CEditorDlg& dlg = Open();
+    for (int id : {kLoad, kRestoreBackup, kExit}) {
+        SCOPED_TRACE(id);
+        QPushButton* button = Button(dlg, id);
+        ASSERT_NE(button, nullptr);
+        const QColor face = button->palette().color(QPalette::Button);
+        SetFocusTo(dlg, id == kExit ? kLoad : kExit);
+        const QImage plain = button->grab().toImage();
+        button->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(button->hasFocus());
+        const QImage focused = button->grab().toImage();
+        ASSERT_EQ(plain.size(), focused.size());
+        double best = 1;
+        for (int y = 0; y < plain.height(); ++y)
+            for (int x = 0; x < plain.width(); ++x)
+                if (plain.pixel(x, y) != focused.pixel(x, y))
+                    best = std::max(best, ContrastRatio(QColor(focused.pixel(x, y)), face));
+        EXPECT_GE(best, kFocusFrameContrast) << "the focus frame is lost in the button";
+    }
 }
 
 TEST_F(EditorTest, TwiceTheScaleCutsOffNoTextThatFitsAtOnce) {
