@@ -181,7 +181,7 @@ void CHyperLink::Apply() {
     if (m_style & kAdjustToFit) {
         QSize content;
         if (!m_label->pixmap().isNull()) {
-            content = m_label->pixmap().size();
+            content = m_label->pixmap().deviceIndependentSize().toSize();
         } else {
             const QFontMetrics metrics(font);
             const QRect bounds = metrics.boundingRect(

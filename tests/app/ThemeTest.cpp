@@ -124,6 +124,11 @@ TEST_F(EditorTest, TwiceTheScaleCutsOffNoTextThatFitsAtOnce) {
         // The run one scale factor: list what is cut off, for the run that compares.
         Load(sample::TypicalCharacter());
         for (const std::string& text : CutOffTexts(Dialog())) std::cout << "CUT " << text << "\n";
+        for (int id : {kLogoLink, kFanSiteLink}) {
+            const QLabel* picture = Dialog().Static(id);
+            std::cout << "PICTURE " << id << " " << picture->width() << "x" << picture->height() << " ratio "
+                      << picture->pixmap().devicePixelRatio() << "\n";
+        }
         std::cout << "SCALE " << Dialog().Window()->devicePixelRatioF() << "\n";
         return;
     }
@@ -135,14 +140,22 @@ TEST_F(EditorTest, TwiceTheScaleCutsOffNoTextThatFitsAtOnce) {
             m_root);
         EXPECT_EQ(run.status, 0) << run.out << run.err;
         EXPECT_NE(run.out.find(std::string("SCALE ") + scale + "\n"), std::string::npos) << run.out;
-        std::set<std::string> cut;
+        std::set<std::string> cut, pictures;
         std::istringstream lines(run.out);
-        for (std::string line; std::getline(lines, line);)
+        for (std::string line; std::getline(lines, line);) {
             if (line.rfind("CUT ", 0) == 0) cut.insert(line.substr(4));
-        return cut;
+            if (line.rfind("PICTURE ", 0) == 0) pictures.insert(line);
+        }
+        return std::pair(cut, pictures);
     };
-    const std::set<std::string> once = report("1"), twice = report("2");
+    const auto [once, picturesOnce] = report("1");
+    const auto [twice, picturesTwice] = report("2");
     for (const std::string& text : twice) EXPECT_TRUE(once.count(text)) << "cut off only at scale 2: " << text;
+    // The pictures keep their place and are drawn from their copies at twice the size.
+    std::set<std::string> expected;
+    for (std::string line : picturesOnce) expected.insert(line.replace(line.find(" ratio 1"), 8, " ratio 2"));
+    EXPECT_EQ(picturesOnce.size(), 2u);
+    EXPECT_EQ(picturesTwice, expected);
 }
 
 // The application's font at `points` for one test, as a desktop font setting gives it.
