@@ -10,6 +10,7 @@
 #include "app/EditorTexts.h"
 #include "app/FilePreviews.h"
 #include "app/RecentCharacters.h"
+#include "app/SaveFolderPlaces.h"
 #include "app/WindowSaveDialogs.h"
 #include "messages/Captions.h"
 #include "editing/MainCommands.h"
@@ -18,6 +19,7 @@
 #include "saving/SaveFolder.h"
 #include "saving/SaveNames.h"
 #include "saving/SaveMessages.h"
+#include "platform/files/PrefixSearch.h"
 #include "platform/files/WineRegistry.h"
 #include "platform/ui/Services.h"
 #include "resources/Template106.h"
@@ -28,7 +30,9 @@ using namespace ids106;
 
 bool CEditorDlg::LookUpSaveFolder() {
     WindowSaveDialogs dialogs(*this);
-    const auto folder = kestrune::LookUpSaveFolder(LookUpSavePath(), m_files, dialogs);
+    const std::vector<FoundPrefix> found = FindWinePrefixes();
+    m_savePlaces = SaveFolderPlaces(found);
+    const auto folder = kestrune::LookUpSaveFolder(LookUpSavePath(), m_files, dialogs, found);
     m_saveFolder = folder.value_or(std::string(1, '.'));  // "." when the user declined
     return folder.has_value();
 }
@@ -41,6 +45,7 @@ void CEditorDlg::OnLoad() {
     request.defaultExtension = QString::fromLatin1(editor_texts::kSaveGameExtension);
     request.previewName = QString::fromLatin1(editor_texts::kCharacterPreviewName);
     request.preview = [this](const QString& path) { return CharacterPreviewText(m_files, path.toStdString()); };
+    request.places = m_savePlaces;
     const auto chosen = CurrentServices().fileDialogs->OpenFile(request, Window());
     if (!chosen) return;
     if (!MayDropEdits(DropsEdits::Load, chosen->fileName.toStdString())) return;

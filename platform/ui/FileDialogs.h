@@ -4,6 +4,8 @@
 #include <functional>
 #include <optional>
 
+#include "platform/ui/FileDialogSidebar.h"
+
 class QFileDialog;
 class QPlainTextEdit;
 class QWidget;
@@ -20,6 +22,7 @@ struct OpenFileRequest {
     std::function<QString(const QString& path)> preview;
     QString previewName;       // the preview's accessible name
     QString acceptLabel;       // the accept button's text; empty = the toolkit's "Open"
+    QList<SidebarPlace> places;  // named folders offered in the sidebar (FileDialogSidebar.h)
 };
 
 struct OpenFileResult {
