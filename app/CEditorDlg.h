@@ -3,8 +3,6 @@
 // character and moves values between that state and the controls; every rule it applies is
 // the core's (charfile/, tables/).
 #include <QIcon>
-#include <QPoint>
-#include <QSize>
 #include <QString>
 #include <memory>
 #include <set>
@@ -49,11 +47,6 @@ public:
 
     // Switches the controls for a character being loaded (false) or loaded (true).
     void EnableCharacterControls(bool enable);
-
-    // Where the minimized icon is drawn in a client area of `client` (OnPaint while minimized).
-    static QPoint MinimizedIconOrigin(QSize client, QSize icon);
-    // OnQueryDragIcon.
-    QIcon OnQueryDragIcon() const { return m_minimizedIcon; }
 
     // The handlers of the routing table, callable directly.
     void OnLoad();
