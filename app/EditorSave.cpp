@@ -28,8 +28,12 @@ bool CEditorDlg::SaveChanges() {
         if (!TakeValues()) return false;
     }
     if (!MayWriteOverLoadedFile(WriteOverLoaded::Save, m_state.m_filePath)) return false;
+    // The file as the user has agreed to write over it: the save looks at it again, holding it,
+    // right before it replaces it (another save, or the game saving, is not written over).
+    FileIdentity agreed;
+    const bool known = m_state.m_filePath == m_loadedPath && m_files.IdentifyFile(m_loadedPath, agreed).ok();
     WindowSaveDialogs dialogs(*this);
-    const SaveOutcome outcome = SaveCharacter(m_state, m_files, dialogs);
+    const SaveOutcome outcome = SaveCharacter(m_state, m_files, dialogs, known ? std::optional(agreed) : std::nullopt);
     if (outcome != SaveOutcome::Saved && outcome != SaveOutcome::Renamed) return false;
     m_savedForm = SavedForm(m_state);
     // A rename leaves the loaded file as it was; a save put the saved form in its place.
@@ -42,7 +46,9 @@ bool CEditorDlg::HoldsFile(const std::string& path) {
 }
 
 bool CEditorDlg::MayWriteOverLoadedFile(WriteOverLoaded write, const std::string& path) {
-    if (!m_state.loaded() || !ChangedOnDisk(m_files, path, m_loadedIdentity)) return true;
+    // A file gone since is not asked about: the save says it no longer exists, a restore makes
+    // it again.
+    if (!m_state.loaded() || LookAgain(m_files, path, m_loadedIdentity) != DiskLook::Changed) return true;
     const ChangedFileQuestion question = ChangedOnDiskQuestion(path, write);
     Choice choice{QString::fromStdString(question.text), QtText(captions::kWarning), MessageIcon::Exclamation, {},
                   int(question.defaultAnswer), int(question.escapeAnswer)};
