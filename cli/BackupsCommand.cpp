@@ -9,7 +9,7 @@
 #include "cli/CliLoad.h"
 #include "cli/Commands.h"
 #include "cli/FileArguments.h"
-#include "cli/JsonText.h"
+#include "cli/JsonOutput.h"
 #include "platform/files/PosixFileServices.h"
 #include "saving/BackupListing.h"
 #include "saving/FileTimeText.h"
@@ -72,27 +72,25 @@ void PrintTable(const BackupListing& listing) {
     }
 }
 
-void PrintJson(const BackupListing& listing) {
-    std::string out = "{\"character\": " + JsonText(listing.characterFile);
-    if (!listing.characterProblem.empty()) out += ", \"characterProblem\": " + JsonText(listing.characterProblem);
-    out += ", \"backups\": [";
-    bool first = true;
+Json ListingJson(const BackupListing& listing) {
+    Json object = {{"character", listing.characterFile}};
+    if (!listing.characterProblem.empty()) object["characterProblem"] = listing.characterProblem;
+    Json backups = Json::array();
     for (const BackupEntry& b : listing.backups) {
-        out += first ? "{" : ", {";
-        first = false;
-        out += "\"file\": " + JsonText(b.fileName) + ", \"path\": " + JsonText(b.path) +
-               ", \"number\": " + Cell(b.number) + ", \"time\": " + JsonText(UtcTimeText(b.facts.modifiedSeconds)) +
-               ", \"modified\": " + std::to_string(b.facts.modifiedSeconds) + ", \"size\": " + Cell(b.facts.size);
+        Json backup = {{"file", b.fileName}, {"path", b.path}, {"number", b.number},
+                       {"time", UtcTimeText(b.facts.modifiedSeconds)}, {"modified", b.facts.modifiedSeconds},
+                       {"size", b.facts.size}};
         if (b.holds) {
-            out += ", \"name\": " + JsonText(Latin1ToUtf8(b.holds->name)) + ", \"classIndex\": " + Cell(b.holds->classIndex) +
-                   ", \"level\": " + Cell(b.holds->level) + ", \"experience\": " + Cell(b.holds->experience) +
-                   ", \"differences\": " + (b.changes ? Cell(b.changes->size()) : "null");
+            backup.update({{"name", Latin1Json(b.holds->name)}, {"classIndex", b.holds->classIndex},
+                           {"level", b.holds->level}, {"experience", b.holds->experience},
+                           {"differences", b.changes ? Json(b.changes->size()) : Json()}});
         } else {
-            out += ", \"problem\": " + JsonText(b.problem);
+            backup["problem"] = b.problem;
         }
-        out += '}';
+        backups.push_back(std::move(backup));
     }
-    std::cout << out << "]}\n";
+    object["backups"] = std::move(backups);
+    return object;
 }
 
 }  // namespace
@@ -123,7 +121,7 @@ int RunBackups(const Args& args) {
         }
         PrintWarning(OneLine(path + ": " + listing.characterProblem + "\nThe values that differ are not counted."));
     }
-    if (parsed->json) PrintJson(listing);
+    if (parsed->json) PrintJson(ListingJson(listing));
     else PrintTable(listing);
     return 0;
 }
