@@ -1,7 +1,7 @@
 // Saving and restoring: the window takes its values and hands the questions and reports of
 // the saving roads to message boxes. Before either writes over the file the window loaded, it
 // asks when that file has changed on disk since.
-#include "app/BackupPreview.h"
+#include "app/FilePreviews.h"
 #include "app/CEditorDlg.h"
 #include "app/CoreText.h"
 #include "app/EditHistory.h"
@@ -9,7 +9,6 @@
 #include "app/WindowSaveDialogs.h"
 #include "editing/UnsavedEdits.h"
 #include "messages/Captions.h"
-#include "saving/BackupListing.h"
 #include "saving/ChangedOnDisk.h"
 #include "saving/RestoreBackup.h"
 #include "saving/SaveNames.h"
@@ -24,7 +23,7 @@ bool CEditorDlg::SaveChanges() {
     // A value the exchange has just refused (its message shown, the focus on it) is not
     // written: a number out of its range would reach the file cut to its field's width.
     {
-        EditStep step(*m_history);  // a value the save takes is a step like any other
+        EditStep step(*m_history, TypedFieldName());  // a value the save takes is a step like any other
         if (!TakeValues()) return false;
     }
     if (!MayWriteOverLoadedFile(WriteOverLoaded::Save, m_state.m_filePath)) return false;
@@ -69,9 +68,8 @@ void CEditorDlg::OnRestoreBackup() {
     request.title = QString::fromLatin1(editor_texts::kRestoreTitle);
     request.places = m_savePlaces;
     request.previewName = QString::fromLatin1(editor_texts::kBackupPreviewName);
-    request.preview = [this](const QString& path) {
-        return BackupPreviewText(DescribeBackup(m_files, path.toStdString()));
-    };
+    request.acceptLabel = QString::fromLatin1(editor_texts::kRestoreAccept);
+    request.preview = [this](const QString& path) { return BackupPreviewText(m_files, path.toStdString()); };
     const auto chosen = CurrentServices().fileDialogs->OpenFile(request, Window());
     if (!chosen) return;
     const std::string backup = chosen->path.toStdString();
