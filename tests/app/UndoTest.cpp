@@ -25,18 +25,21 @@ struct Screen {
     bool operator==(const Screen&) const = default;
 };
 
+// Every value control of the field table as the window shows it.
 Screen ScreenOf(const CEditorDlg& dlg) {
     Screen screen;
-    for (int id : {kFilePath, kName, kLevel, kExperience, kStrength, kDexterity, kVitality, kEnergy, kStamina,
-                   kMaxStamina, kLife, kMaxLife, kMana, kMaxMana, kGoldPerson, kGoldStash, kStatPointsEdit,
-                   kSkillPointsEdit})
-        screen.texts[id] = dlg.Text(id);
-    for (int id : {kTitleList, kClassList, kLocationList, kHardcoreList}) {
-        screen.entries[id] = Entries(dlg, id);
-        screen.selected[id] = dlg.SelectedIndex(id);
+    for (const FieldEntry& field : MainFields()) {
+        const int id = ControlOf(field.id);
+        if (field.kind == ExchangeKind::ListIndex) {
+            screen.entries[id] = Entries(dlg, id);
+            screen.selected[id] = dlg.SelectedIndex(id);
+        } else if (field.kind == ExchangeKind::CheckBox) {
+            screen.checks[id] = dlg.Check(id);
+        } else {
+            screen.texts[id] = dlg.Text(id);
+        }
+        if (!SwitchedWithLoad(field)) screen.enabled[id] = IsControlEnabled(dlg, id);  // the points
     }
-    for (int id : {kStatPointsBox, kSkillPointsBox}) screen.checks[id] = dlg.Check(id);
-    for (int id : {kStatPointsEdit, kSkillPointsEdit}) screen.enabled[id] = IsControlEnabled(dlg, id);
     return screen;
 }
 
