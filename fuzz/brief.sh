@@ -26,7 +26,7 @@ cmake --build "$build" -j "$(nproc)" --target kestrune-fuzz kestrune-fuzz-edits 
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-"$build/tools/kestrune-sample" --corpus "$work/seeds" >/dev/null
+LLVM_PROFILE_FILE="$work/sample.profraw" "$build/tools/kestrune-sample" --corpus "$work/seeds" >/dev/null
 for target in kestrune-fuzz kestrune-fuzz-edits; do
   mkdir "$work/$target"
   if ! LLVM_PROFILE_FILE="$build/$target.profraw" "$build/fuzz/$target" "$work/$target" "$work/seeds" \
