@@ -35,6 +35,7 @@
 #include "editing/FieldChecks.h"
 #include "editing/InventoryRules.h"
 #include "saving/ChangedOnDisk.h"
+#include "saving/RestoreBackup.h"
 #include "saving/SaveRoad.h"
 #include "tables/ExperienceTable.h"
 #include "tables/GoldLimits.h"
@@ -365,6 +366,35 @@ void SaveAfterQuestionsAndChanges(const CharacterState& edited, const std::strin
         Require(files.tree() == before, "a save declined or stopped changes nothing");
 }
 
+// Restoring the loaded file's bytes as a backup of the edited character's file, the questions
+// (the restore's own, and the one for a backup that holds another character) answered by the
+// input: a No leaves the folder as it was, a stop leaves the character file as it was, and a
+// restore puts the backup's bytes in place with the replaced file kept as a backup of its own.
+void RestoreAfterQuestions(const std::vector<std::uint8_t>& backupBytes, const std::vector<std::uint8_t>& current,
+                           const std::string& path, std::uint32_t answers) {
+    MemoryFileServices files;
+    files.AddFolder("/save");
+    files.AddFile(path, current);
+    const std::string backup = path + ".bak0000";
+    files.AddFile(backup, backupBytes);
+    const MemoryFileServices::Tree before = files.tree();
+    AnsweringDialogs dialogs(answers);
+    const RestoreResult result = RestoreBackup(backup, files, dialogs);
+    switch (result.outcome) {
+    case RestoreOutcome::Declined:
+        Require(dialogs.asked >= 1 && files.tree() == before, "a restore declined changes nothing");
+        break;
+    case RestoreOutcome::Stopped:
+        Require(files.tree().at(path) == before.at(path), "a restore stopped keeps the character file");
+        break;
+    case RestoreOutcome::Restored:
+        Require(files.tree().at(path).bytes == backupBytes, "the backup is restored");
+        Require(!result.replacedBackup.empty() && files.tree().at(result.replacedBackup).bytes == current,
+                "the replaced file is kept as a backup");
+        break;
+    }
+}
+
 // Every type the character holds converted, by the tool's own edits, to a type the input
 // picks: the items of the from list, the gems socketed at each position. Whatever the input's
 // edits were, every file of the corpus that holds items converts some.
@@ -520,6 +550,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SaveInMemory(state, path, folder);
     LeaveEveryField(state);
     SaveAfterQuestionsAndChanges(state, path, folder >> 12);
+    RestoreAfterQuestions(file, rebuilt, path, folder >> 4);
     if ((folder >> 28) == 0) PrintEverything(file, rebuilt);  // one input in sixteen: it reads and writes files
     return 0;
 }
