@@ -9,6 +9,10 @@
 // disk that fills), and carried out in memory: the folder must end exactly as the plan said,
 // or, when a step failed, exactly as it was; and a power cut after any of its steps must
 // leave the old character file or the new one, whole (tests/support/PowerCutChecks.h).
+// Besides: what the character holds is converted, every checked field is left as the window
+// leaves it, the window's save and a restore run with their questions answered by the input,
+// a file changed on disk since it was read is kept, and show, diff and backups print (their
+// JSON must parse).
 //   kestrune-sample --corpus CORPUS && kestrune-fuzz-edits CORPUS -max_total_time=60
 #include <fuzzer/FuzzedDataProvider.h>
 #include <unistd.h>
