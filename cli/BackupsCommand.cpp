@@ -66,7 +66,7 @@ void PrintTable(const BackupListing& listing) {
         } else {
             file += ": does not load: " + b.problem;
         }
-        if (b.changes) differ = Cell(b.changes->size());
+        if (b.changeCount) differ = Cell(*b.changeCount);
         PrintRow(LocalTimeText(b.facts.modifiedSeconds), Cell(b.facts.size), level, experience, differ, file);
     }
 }
@@ -85,7 +85,7 @@ void PrintJson(const BackupListing& listing) {
         if (b.holds) {
             out += ", \"name\": " + JsonText(Latin1ToUtf8(b.holds->name)) + ", \"classIndex\": " + Cell(b.holds->classIndex) +
                    ", \"level\": " + Cell(b.holds->level) + ", \"experience\": " + Cell(b.holds->experience) +
-                   ", \"differences\": " + (b.changes ? Cell(b.changes->size()) : "null");
+                   ", \"differences\": " + (b.changeCount ? Cell(*b.changeCount) : "null");
         } else {
             out += ", \"problem\": " + JsonText(b.problem);
         }
