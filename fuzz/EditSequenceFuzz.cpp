@@ -3,11 +3,12 @@
 // A file that loads gets the gold correction and the edits as set applies them (parsed by the
 // tool's own parser, applied by its own ApplyEdit), is rebuilt and loaded again: it must load
 // with the edited values, its item walk must stay inside the image, and a second rebuild must
-// give the same bytes. Then the save plan is made for the edited character over a save folder
-// the input invents (companion files, backups and names of the new name taken in any letter
-// case, --out to a new or existing file or through a link, files that may not be written, a
-// disk that fills), and carried out in memory: the folder must end exactly as the plan said,
-// or, when a step failed, exactly as it was.
+// give the same bytes; the change list from the loaded character names every byte that the
+// edits changed in the rebuilt file. Then the save plan is made for the edited character over
+// a save folder the input invents (companion files, backups and names of the new name taken
+// in any letter case, --out to a new or existing file or through a link, files that may not
+// be written, a disk that fills), and carried out in memory: the folder must end exactly as
+// the plan said, or, when a step failed, exactly as it was.
 //   kestrune-sample --corpus CORPUS && kestrune-fuzz-edits CORPUS -max_total_time=60
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -27,6 +28,7 @@
 #include "saving/CarryOutSave.h"
 #include "saving/SaveNames.h"
 #include "saving/SavePlan.h"
+#include "tests/support/ChangeCoverage.h"
 #include "tests/support/MemoryFileServices.h"
 
 namespace {
@@ -193,6 +195,15 @@ void SaveInMemory(const CharacterState& state, const std::string& path, std::uin
     Require(files.tree() == PlannedFolder(before, plan), "the folder ends as the plan said");
 }
 
+// The change list from the loaded character to the edited one names every byte in which
+// their rebuilt files differ (it is empty exactly when they are equal), and the count of the
+// backups listing finds as many.
+void CheckChangeList(const CharacterState& loaded, const CharacterState& edited) {
+    const std::string problem = coverage::ChangeListProblem(loaded, edited);
+    if (!problem.empty()) std::fprintf(stderr, "%s\n", problem.c_str());
+    Require(problem.empty(), "the change list names every change");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -221,6 +232,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CharacterState state = fresh;
     if (ReadCharacter(state, file)) return 0;
     WalkItems(state);
+    const CharacterState loaded = state;
 
     std::string error;
     const auto parsed = cli::ParseSetArguments(args, error);
@@ -240,6 +252,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::vector<std::uint8_t> rebuilt = WriteCharacter(state);
     if (rebuilt.size() > kMaxFileSize) return 0;  // saving refuses it and writes nothing
+    CheckChangeList(loaded, state);  // as the dry run and set's report list them
     CharacterState again = fresh;
     const auto refusal = ReadCharacter(again, rebuilt);
     if (refusal) std::fprintf(stderr, "refusal: %s\n", refusal->message.c_str());
