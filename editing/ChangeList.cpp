@@ -109,14 +109,21 @@ void FindSkillChanges(const CharacterState& before, const CharacterState& after,
 // The records of one state: where each item lies, and (only when a text is wanted) what it is.
 class ItemSide {
 public:
-    explicit ItemSide(const CharacterState& s) : m_records(ItemRecordBytes(s)), m_topLevel(s.topLevelCount()) {
-        m_places = ItemPlaces(m_records, m_topLevel);
-        // Records that no walk reaches still are the inventory's bytes.
-        if (m_places.empty() && !m_records.empty()) m_places.push_back({0, m_records.size()});
+    explicit ItemSide(const CharacterState& s) : m_records(ItemRecordBytes(s)), m_topLevel(s.topLevelCount()) {}
+
+    // The same records, walked the same way.
+    bool operator==(const ItemSide& other) const {
+        return m_topLevel == other.m_topLevel && std::ranges::equal(m_records, other.m_records);
     }
 
-    Bytes records() const { return m_records; }
-    const std::vector<ItemPlace>& places() const { return m_places; }
+    const std::vector<ItemPlace>& places() const {
+        if (!m_places) {
+            m_places = ItemPlaces(m_records, m_topLevel);
+            // Records that no walk reaches still are the inventory's bytes.
+            if (m_places->empty() && !m_records.empty()) m_places->push_back({0, m_records.size()});
+        }
+        return *m_places;
+    }
     Bytes BytesOf(const ItemPlace& place) const { return m_records.subspan(place.offset, place.size); }
 
     const std::vector<ItemView>& views() const {
@@ -127,7 +134,7 @@ public:
 private:
     Bytes m_records;
     unsigned m_topLevel;
-    std::vector<ItemPlace> m_places;
+    mutable std::optional<std::vector<ItemPlace>> m_places;
     mutable std::optional<std::vector<ItemView>> m_views;
 };
 
@@ -198,6 +205,7 @@ Change ItemChange(std::string key, std::string label, std::string was, std::stri
 
 template <class Found>
 void FindItemChanges(const ItemSide& old, const ItemSide& now, Found& found) {
+    if (old == now) return;
     bool listed = false;
     const auto compare = [&](std::string_view key, std::string_view label, const auto& belongs, const auto& text) {
         if (SameRecords(old, now, belongs)) return;
@@ -232,7 +240,7 @@ void FindItemChanges(const ItemSide& old, const ItemSide& now, Found& found) {
                 inGroup, [&](const std::vector<ItemView>& items) { return GroupText(items, inGroup); });
     }
     // Every group holds what it held, in another order among the records.
-    if (!listed && !std::ranges::equal(old.records(), now.records()))
+    if (!listed)
         found([] { return Change{std::string(kItemCounts.changeKey) + "." + std::string(kItemOrderKey), "Item records",
                                  "the same items", "in another order"}; });
 }
