@@ -14,6 +14,7 @@
 #include "exchange/Exchange.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CHyperLink.h"
+#include "platform/ui/FileDialogSidebar.h"
 #include "saving/FileIdentity.h"
 
 namespace kestrune {
@@ -138,6 +139,7 @@ private:
     std::string m_loadedPath;
     FileIdentity m_loadedIdentity;
     std::string m_saveFolder = ".";
+    QList<SidebarPlace> m_savePlaces;  // the save folders of every Wine prefix found, for the dialogs
     QString m_helpFilePath;
     QIcon m_minimizedIcon;
     QIcon m_windowIcon;

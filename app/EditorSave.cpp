@@ -61,6 +61,7 @@ void CEditorDlg::OnRestoreBackup() {
     OpenFileRequest request;
     request.filter = QString::fromLatin1(editor_texts::kBackupFilter);
     request.title = QString::fromLatin1(editor_texts::kRestoreTitle);
+    request.places = m_savePlaces;
     request.previewName = QString::fromLatin1(editor_texts::kBackupPreviewName);
     request.preview = [this](const QString& path) {
         return BackupPreviewText(DescribeBackup(m_files, path.toStdString()));

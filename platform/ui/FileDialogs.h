@@ -4,6 +4,8 @@
 #include <functional>
 #include <optional>
 
+#include "platform/ui/FileDialogSidebar.h"
+
 class QFileDialog;
 class QPlainTextEdit;
 class QWidget;
@@ -19,6 +21,7 @@ struct OpenFileRequest {
     // then the toolkit's own, not the desktop's); none = no preview.
     std::function<QString(const QString& path)> preview;
     QString previewName;       // the preview's accessible name
+    QList<SidebarPlace> places;  // named folders offered in the sidebar (FileDialogSidebar.h)
 };
 
 struct OpenFileResult {

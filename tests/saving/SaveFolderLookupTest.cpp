@@ -42,6 +42,7 @@ TEST_F(SaveFolderLookup, UnreadableKeyOrValueAsksAndGoesOnInTheCurrentFolder) {
         for (const auto& box : dialogs.boxes) {
             EXPECT_TRUE(box.question);
             EXPECT_EQ(box.caption, "REGISTRY ERROR");
+            EXPECT_NE(box.details.find("Registry file read:"), std::string::npos) << "the details say where it looked";
             asked.push_back(box.text);
         }
         EXPECT_EQ(asked, c.questions);
