@@ -50,7 +50,7 @@ int DryRun(const CharacterState& loaded, const CharacterState& edited, const std
         CliDialogs().Tell(plan.refusal->text, plan.refusal->caption, plan.refusal->icon);
         return 1;
     }
-    std::cout << ChangeLines(loaded, rebuilt);
+    std::cout << ChangeLinesOfSave(loaded, rebuilt);
     if (target)
         PrintPlan(plan);
     else

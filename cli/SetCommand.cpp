@@ -66,7 +66,7 @@ int RunSet(const Args& args) {
         return DryRun(loaded, state, parsed->file == kStandardStream && !parsed->out ? std::nullopt : std::optional(target));
     const int status = SaveFromCli(state, target);
     // What was saved, as the dry run lists it (saving has rebuilt `state` as the dry run does).
-    if (status == 0) std::cerr << ChangeLines(loaded, state);
+    if (status == 0) std::cerr << ChangeLinesOfSave(loaded, state);
     return status;
 }
 

@@ -369,9 +369,26 @@ std::size_t CountChanges(const CharacterState& before, const CharacterState& aft
     return count;
 }
 
-std::string ChangeLines(const CharacterState& before, const CharacterState& after) {
+std::optional<Change> LoadCorrections(const CharacterState& loaded) {
+    const Bytes file = Bytes(loaded.m_fileImage).first(std::min(loaded.m_fileLength, loaded.m_fileImage.size()));
+    const std::vector<std::uint8_t> saved = RebuildOver(loaded, loaded);
+    if (std::ranges::equal(file, saved)) return std::nullopt;
+    Change change{std::string(kCorrectedKey), "Bytes a save corrects", std::to_string(file.size()) + " bytes",
+                  std::to_string(saved.size()) + " bytes"};
+    if (file.size() == saved.size()) std::tie(change.before, change.after) = DifferingValues(file, Bytes(saved));
+    return change;
+}
+
+std::vector<Change> ListChangesOfSave(const CharacterState& onDisk, const CharacterState& edited) {
+    std::vector<Change> changes;
+    if (auto corrected = LoadCorrections(onDisk)) changes.push_back(*std::move(corrected));
+    FindChanges(onDisk, edited, [&](const auto& describe) { changes.push_back(describe()); });
+    return changes;
+}
+
+std::string ChangeLinesOfSave(const CharacterState& onDisk, const CharacterState& edited) {
     std::string lines;
-    for (const Change& change : ListChanges(before, after)) lines += ChangeLine(change) + "\n";
+    for (const Change& change : ListChangesOfSave(onDisk, edited)) lines += ChangeLine(change) + "\n";
     return lines;
 }
 

@@ -5,6 +5,7 @@
 // backups and the restore preview. It names everything in which the two rebuilt files
 // differ: it is empty exactly when they are equal.
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,7 @@ inline constexpr std::string_view kQuestsKey = "quests";
 inline constexpr std::string_view kWaypointsKey = "waypoints";
 inline constexpr std::string_view kCarriedKey = "carried";
 inline constexpr std::string_view kTailKey = "tail";
+inline constexpr std::string_view kCorrectedKey = "corrected";  // LoadCorrections
 
 // Every value that differs between two working states: the main values in the field table's
 // order (two that the window shows alike, such as status bytes of one entry, with their
@@ -51,7 +53,20 @@ std::vector<Change> ListChanges(const CharacterState& before, const CharacterSta
 // How many changes ListChanges lists, found the same way, without making their texts.
 std::size_t CountChanges(const CharacterState& before, const CharacterState& after);
 
-// The change lines of ListChanges, each ended by a newline.
-std::string ChangeLines(const CharacterState& before, const CharacterState& after);
+// What saving `loaded` without an edit would change in the file it was read from, though no
+// value differs: the bytes that loading read into range (a skill level above 20, a level
+// above 99, an attribute above 9000) and that the rebuild writes its own way (a mask byte,
+// the location word's other bits, an optional value stored as 0, which it drops), in hex
+// ("Bytes a save corrects: 19 -> 14"). Nothing for a file whose values are all in range.
+// `loaded` is a state as loaded: its image is the file.
+std::optional<Change> LoadCorrections(const CharacterState& loaded);
+
+// What a save of `edited` changes in the file that `onDisk` was loaded from: LoadCorrections,
+// then ListChanges. Empty exactly when the file written would be the file on disk. For the
+// save question's details and count, set's dry run and set's report.
+std::vector<Change> ListChangesOfSave(const CharacterState& onDisk, const CharacterState& edited);
+
+// The change lines of ListChangesOfSave, each ended by a newline.
+std::string ChangeLinesOfSave(const CharacterState& onDisk, const CharacterState& edited);
 
 }  // namespace kestrune

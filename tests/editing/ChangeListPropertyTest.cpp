@@ -1,6 +1,7 @@
 // The change list over generated pairs of characters: empty exactly when the two rebuilt
 // files are equal, every byte in which they differ under a listed value (the items and the
-// carried bytes too), and counted as it is listed. The pairs differ by a few random changes
+// carried bytes too), and counted as it is listed; a save's list also names what the rebuild
+// corrects in the file as loaded. The pairs differ by a few random changes
 // to the generated file, or to the loaded state as the window's rules make them.
 #include <gtest/gtest.h>
 
@@ -125,7 +126,7 @@ TEST(ChangeListProperty, NamesEveryByteInWhichTwoGeneratedCharactersDiffer) {
         if (round % 3 == 0)
             for (int k = Pick(rng, 1, 3); k > 0; --k) EditState(*after, rng);
         SCOPED_TRACE(::testing::Message() << "round " << round);
-        EXPECT_EQ(coverage::ChangeListProblem(*before, *after), "");
+        EXPECT_EQ(coverage::SaveListProblem(*before, *after), "");
         EXPECT_EQ(coverage::ChangeListProblem(*after, *before), "");
         ++pairs;
         equal += ListChanges(*before, *after).empty();

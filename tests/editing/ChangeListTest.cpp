@@ -2,6 +2,7 @@
 // the skills by name, the items by group, each as the window shows it.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,39 @@ TEST(ChangeList, NamesWhatTheWindowDoesNotShow) {
         ASSERT_EQ(lines.size(), k.lines.size()) << ::testing::PrintToString(lines);
         for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_TRUE(lines[i].starts_with(k.lines[i])) << lines[i];
         EXPECT_EQ(CountChanges(before, after), lines.size());
+    }
+}
+
+// A save of an unedited character names the bytes it writes otherwise than the file held them.
+TEST(ChangeList, ASaveNamesWhatItCorrectsInTheFileAsLoaded) {
+    struct Case {
+        const char* what;
+        void (*file)(sample::SampleCharacter&);
+        std::optional<std::string> line;
+    };
+    const Case cases[] = {
+        {"values in range", [](auto&) {}, std::nullopt},
+        {"a skill level above 20", [](auto& c) { c.skills[4] = 25; }, "Bytes a save corrects: 19 -> 14"},
+        {"a level above 99", [](auto& c) { c.level = 120; }, "Bytes a save corrects: 78 78 -> 63 63"},
+        {"other bits of the location word", [](auto& c) { c.locationWord = 0x0100; }, "Bytes a save corrects: 01 -> 00"},
+        {"gold in stash stored as 0", [](auto& c) { c.goldStash = 0; }, "Bytes a save corrects: 761 bytes -> 757 bytes"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        sample::SampleCharacter c = Sorceress();
+        c.goldStash = 7;
+        k.file(c);
+        const CharacterState loaded = Loaded(c);
+        const auto corrected = LoadCorrections(loaded);
+        EXPECT_EQ(corrected ? std::optional(ChangeLine(*corrected)) : std::nullopt, k.line);
+        // First in a save's list, and not in the list between two characters.
+        CharacterState edited = loaded;
+        edited.m_level = 30;
+        const std::vector<Change> save = ListChangesOfSave(loaded, edited);
+        ASSERT_EQ(save.size(), ListChanges(loaded, edited).size() + (k.line ? 1 : 0));
+        if (k.line) {
+            EXPECT_EQ(save.front().key, kCorrectedKey);
+        }
     }
 }
 

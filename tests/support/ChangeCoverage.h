@@ -199,4 +199,20 @@ inline std::string ChangeListProblem(const CharacterState& before, const Charact
     return {};
 }
 
+// What is wrong with the list of a save of `edited` over the file that `loaded` was read
+// from (its image is that file), or "" when nothing is: the list, and then LoadCorrections'
+// line first exactly when the unedited load would not be saved as the file holds it; the
+// whole list empty exactly when the file written would be the file on disk.
+inline std::string SaveListProblem(const CharacterState& loaded, const CharacterState& edited) {
+    if (std::string problem = ChangeListProblem(loaded, edited); !problem.empty()) return problem;
+    const std::vector<Change> changes = ListChangesOfSave(loaded, edited);
+    const bool corrected = !std::ranges::equal(loaded.m_fileImage, RebuildOver(loaded, loaded));
+    if (corrected != (!changes.empty() && changes.front().key == kCorrectedKey))
+        return corrected ? "the file is not saved as it was loaded, and no correction is listed"
+                         : "a correction is listed for a file that is saved as it was loaded";
+    if (changes.empty() != std::ranges::equal(loaded.m_fileImage, RebuildOver(edited, edited)))
+        return "the save's list is empty exactly when the file changes";
+    return {};
+}
+
 }  // namespace kestrune::coverage
