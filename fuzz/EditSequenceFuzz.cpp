@@ -213,9 +213,10 @@ void SaveInMemory(const CharacterState& state, const std::string& path, std::uin
 
 // The change list from the loaded character to the edited one names every byte in which
 // their rebuilt files differ (it is empty exactly when they are equal), and the count of the
-// backups listing finds as many.
+// backups listing finds as many; a save's list, with what the rebuild corrects in the file
+// as loaded, is empty exactly when the file written is the file read.
 void CheckChangeList(const CharacterState& loaded, const CharacterState& edited) {
-    const std::string problem = coverage::ChangeListProblem(loaded, edited);
+    const std::string problem = coverage::SaveListProblem(loaded, edited);
     if (!problem.empty()) std::fprintf(stderr, "%s\n", problem.c_str());
     Require(problem.empty(), "the change list names every change");
 }
