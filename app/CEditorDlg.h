@@ -3,8 +3,6 @@
 // character and moves values between that state and the controls; every rule it applies is
 // the core's (charfile/, tables/).
 #include <QIcon>
-#include <QPoint>
-#include <QSize>
 #include <QString>
 #include <memory>
 #include <set>
@@ -50,11 +48,6 @@ public:
     // Switches the controls for a character being loaded (false) or loaded (true).
     void EnableCharacterControls(bool enable);
 
-    // Where the minimized icon is drawn in a client area of `client` (OnPaint while minimized).
-    static QPoint MinimizedIconOrigin(QSize client, QSize icon);
-    // OnQueryDragIcon.
-    QIcon OnQueryDragIcon() const { return m_minimizedIcon; }
-
     // The handlers of the routing table, callable directly.
     void OnLoad();
     // The rest of loading once a file is chosen (its full path): reading, the checks, the
@@ -64,6 +57,10 @@ public:
     // The save command; true when the character was saved (or saved under its new name).
     bool SaveChanges();
     void OnRestoreBackup();
+    // File > Reload from disk: the loaded file read again, after the unsaved-edits question.
+    void OnReload();
+    // An entry of File > Recent characters: that file loaded, after the same question.
+    void OnOpenRecent(const QString& path);
     void OnExit();
     void OnMaximizeAllStats();
     void OnMaximizeAllSkills();
@@ -111,6 +108,13 @@ private:
     // The whole working state in the controls, as after a load (undo and redo).
     void ShowCharacter();
     void SetUpUndo();
+    // File > Recent characters as the settings hold them now.
+    void ShowRecentCharacters();
+    // The name of a step made through control or command `id`: its field's label, or the
+    // command's text ("Strength", "Alter Inventory").
+    static QString StepName(int id);
+    // The label of the first field that holds typing not taken yet (what a save takes).
+    QString TypedFieldName() const;
     void InstallUndoKeys();
     // True when the edit shows something else than the working state: typing not taken yet.
     bool HoldsUntakenTyping(int controlId) const;

@@ -1,7 +1,7 @@
 // Saving and restoring: the window takes its values and hands the questions and reports of
 // the saving roads to message boxes. Before either writes over the file the window loaded, it
 // asks when that file has changed on disk since.
-#include "app/BackupPreview.h"
+#include "app/FilePreviews.h"
 #include "app/CEditorDlg.h"
 #include "app/CoreText.h"
 #include "app/EditHistory.h"
@@ -9,7 +9,6 @@
 #include "app/WindowSaveDialogs.h"
 #include "editing/UnsavedEdits.h"
 #include "messages/Captions.h"
-#include "saving/BackupListing.h"
 #include "saving/ChangedOnDisk.h"
 #include "saving/RestoreBackup.h"
 #include "saving/SaveNames.h"
@@ -24,12 +23,16 @@ bool CEditorDlg::SaveChanges() {
     // A value the exchange has just refused (its message shown, the focus on it) is not
     // written: a number out of its range would reach the file cut to its field's width.
     {
-        EditStep step(*m_history);  // a value the save takes is a step like any other
+        EditStep step(*m_history, TypedFieldName());  // a value the save takes is a step like any other
         if (!TakeValues()) return false;
     }
     if (!MayWriteOverLoadedFile(WriteOverLoaded::Save, m_state.m_filePath)) return false;
+    // The file as the user has agreed to write over it: the save looks at it again, holding it,
+    // right before it replaces it (another save, or the game saving, is not written over).
+    FileIdentity agreed;
+    const bool known = m_state.m_filePath == m_loadedPath && m_files.IdentifyFile(m_loadedPath, agreed).ok();
     WindowSaveDialogs dialogs(*this);
-    const SaveOutcome outcome = SaveCharacter(m_state, m_files, dialogs);
+    const SaveOutcome outcome = SaveCharacter(m_state, m_files, dialogs, known ? std::optional(agreed) : std::nullopt);
     if (outcome != SaveOutcome::Saved && outcome != SaveOutcome::Renamed) return false;
     m_savedForm = SavedForm(m_state);
     // A rename leaves the loaded file as it was; a save put the saved form in its place.
@@ -42,7 +45,9 @@ bool CEditorDlg::HoldsFile(const std::string& path) {
 }
 
 bool CEditorDlg::MayWriteOverLoadedFile(WriteOverLoaded write, const std::string& path) {
-    if (!m_state.loaded() || !ChangedOnDisk(m_files, path, m_loadedIdentity)) return true;
+    // A file gone since is not asked about: the save says it no longer exists, a restore makes
+    // it again.
+    if (!m_state.loaded() || LookAgain(m_files, path, m_loadedIdentity) != DiskLook::Changed) return true;
     const ChangedFileQuestion question = ChangedOnDiskQuestion(path, write);
     Choice choice{QString::fromStdString(question.text), QtText(captions::kWarning), MessageIcon::Exclamation, {},
                   int(question.defaultAnswer), int(question.escapeAnswer)};
@@ -63,9 +68,8 @@ void CEditorDlg::OnRestoreBackup() {
     request.title = QString::fromLatin1(editor_texts::kRestoreTitle);
     request.places = m_savePlaces;
     request.previewName = QString::fromLatin1(editor_texts::kBackupPreviewName);
-    request.preview = [this](const QString& path) {
-        return BackupPreviewText(DescribeBackup(m_files, path.toStdString()));
-    };
+    request.acceptLabel = QString::fromLatin1(editor_texts::kRestoreAccept);
+    request.preview = [this](const QString& path) { return BackupPreviewText(m_files, path.toStdString()); };
     const auto chosen = CurrentServices().fileDialogs->OpenFile(request, Window());
     if (!chosen) return;
     const std::string backup = chosen->path.toStdString();

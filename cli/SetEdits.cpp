@@ -6,7 +6,6 @@
 #include "cli/SetEdits.h"
 
 #include <algorithm>
-#include <cctype>
 #include <span>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "editing/FieldChecks.h"
 #include "editing/MainFields.h"
 #include "editing/SkillLevelField.h"
+#include "tables/AsciiCase.h"
 #include "tables/CharacterNames.h"
 #include "tables/ExperienceTable.h"
 #include "tables/GoldLimits.h"
@@ -82,16 +82,10 @@ std::optional<int> SmallNumber(std::string_view text, int high) {
     return value <= high ? std::optional<int>(value) : std::nullopt;
 }
 
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char ch) { return char(std::tolower(ch)); });
-    return out;
-}
-
 std::optional<int> ClassEntry(const std::string& value) {
     if (const auto number = SmallNumber(value, kClassCount - 1)) return number;
     for (std::size_t i = 0; i < kClassNames.size(); ++i)
-        if (Lower(kClassNames[i]) == Lower(value)) return int(i);
+        if (SameIgnoringAsciiCase(kClassNames[i], value)) return int(i);
     return std::nullopt;
 }
 
@@ -119,7 +113,7 @@ bool JudgeValue(Edit& edit, std::string_view option, const std::string& value, s
             return entry(number ? HardcoreModeOf(*number) : std::nullopt, NumberChoices(StatusNumbers()));
         }
         case FieldInput::Points:
-            if (Lower(value) == "off")
+            if (SameIgnoringAsciiCase(value, "off"))
                 edit.off = true;
             else
                 edit.text = value;
@@ -286,7 +280,7 @@ std::string SetHelp() {
            "rebuilt file goes to OUT instead; a file that exists there is replaced only with --force,\n"
            "after a numbered backup of it. With no edits the file is saved as loaded. Gold above\n"
            "the level's limits is lowered to them, with a warning. FILE \"-\" reads the character\n"
-           "from standard input (then --out or --dry-run is needed). Nothing is written when the\n"
+           "from standard input (then --out is needed, --dry-run or not). Nothing is written when the\n"
            "save is refused (no map files for a rename, a new name taken in any letter case, ...),\n"
            "and a save that fails part way removes what it made, its backup included.\n"
            "\n"
@@ -324,8 +318,9 @@ std::string SetHelp() {
            "\n"
            "  --out OUT                write the rebuilt file to OUT, which must not exist yet (a\n"
            "                           symbolic link: the file it points to, made when missing; the\n"
-           "                           link stays; a folder, device or pipe is refused); --out -\n"
-           "                           writes it to standard output, and the reports go to stderr\n"
+           "                           link stays; a folder, device or pipe is refused, and so is\n"
+           "                           /dev/stdout); --out - writes it to standard output, and the\n"
+           "                           reports go to stderr\n"
            "  --force                  with --out: a file that exists at OUT (in any letter case,\n"
            "                           FILE itself included) is replaced, after a numbered backup\n"
            "                           OUT.bakNNNN of it, as a save does\n"
@@ -334,6 +329,8 @@ std::string SetHelp() {
            "                           written and the backup, or the refusal the save would meet,\n"
            "                           with its exit status; nothing is written\n"
            "  -h, --help               this text\n"
+           "\n" +
+           std::string(kFilesReadRule) +
            "\n"
            "Exit status: 0 saved, 1 the file cannot be read or is refused or nothing could be written,\n"
            "2 usage error or refused edit (nothing is written).\n";

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "tables/AsciiCase.h"
 #include "tables/CharacterNames.h"
 
 namespace kestrune {
@@ -13,17 +14,12 @@ namespace {
 constexpr std::string_view kTreeCaptionTail = " Skill Tree: Skill Name {Required Character Level}";
 constexpr std::string_view kNoPrerequisites = "None";
 constexpr std::string_view kPrerequisiteSeparator = "; ";
+constexpr std::string_view kRequiredLevel = "Required Character Level: ";
+constexpr std::string_view kPrerequisites = "Prerequisites: ";
 
 // The zero-terminated text of a 32-byte name field.
 std::string_view NameOf(const char (&field)[kSkillNameSize]) {
     return std::string_view(field, std::find(field, field + kSkillNameSize, '\0') - field);
-}
-
-char LowerAscii(char ch) { return ch >= 'A' && ch <= 'Z' ? char(ch - 'A' + 'a') : ch; }
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
 }
 
 }  // namespace
@@ -58,15 +54,13 @@ std::vector<std::string_view> PrerequisiteNames(const ClassSkills& skills, int k
     return names;
 }
 
-std::string SkillInfoText(const ClassSkills& skills, int k) {
-    const SkillSlot& slot = SlotAt(skills, k);
-    const std::string name(NameOf(slot.name));
-    char head[128];
-    std::snprintf(head, sizeof head, "Skill: %-30sRequired Character Level: %d\r\nPrerequisites: ", name.c_str(),
-                  int(slot.requiredLevel));
-    std::string text = head;
+namespace {
+
+// "None", or the prerequisites' names joined by "; ".
+std::string PrerequisitesText(const ClassSkills& skills, int k) {
     const std::vector<std::string_view> names = PrerequisiteNames(skills, k);
-    if (names.empty()) text += kNoPrerequisites;
+    if (names.empty()) return std::string(kNoPrerequisites);
+    std::string text;
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (i > 0) text += kPrerequisiteSeparator;
         text += names[i];
@@ -74,10 +68,28 @@ std::string SkillInfoText(const ClassSkills& skills, int k) {
     return text;
 }
 
+}  // namespace
+
+std::string SkillInfoText(const ClassSkills& skills, int k) {
+    const SkillSlot& slot = SlotAt(skills, k);
+    const std::string name(NameOf(slot.name));
+    char head[128];
+    std::snprintf(head, sizeof head, "Skill: %-30s%.*s%d\r\n", name.c_str(), int(kRequiredLevel.size()),
+                  kRequiredLevel.data(), int(slot.requiredLevel));
+    return head + std::string(kPrerequisites) + PrerequisitesText(skills, k);
+}
+
+std::string SkillName(const SkillSlot& slot) { return std::string(NameOf(slot.name)); }
+
+std::string SkillDescription(const ClassSkills& skills, int k) {
+    return std::string(kRequiredLevel) + std::to_string(SlotAt(skills, k).requiredLevel) + ". " +
+           std::string(kPrerequisites) + PrerequisitesText(skills, k);
+}
+
 std::optional<int> FindSkillByName(const ClassSkills& skills, std::string_view name) {
     for (int k = 0; k < kDisplaySkills; ++k) {
         const SkillSlot& slot = SlotAt(skills, k);
-        if (SameIgnoringCase(NameOf(slot.name), name)) return slot.fileIndex;
+        if (SameIgnoringAsciiCase(NameOf(slot.name), name)) return slot.fileIndex;
     }
     return std::nullopt;
 }

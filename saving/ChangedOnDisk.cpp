@@ -4,10 +4,15 @@
 
 namespace kestrune {
 
-bool ChangedOnDisk(FileServices& files, const std::string& path, const FileIdentity& read) {
+DiskLook LookAgain(FileServices& files, const std::string& path, const FileIdentity& read) {
     FileIdentity now;
-    if (!files.IdentifyFile(path, now).ok()) return true;
-    return FileChangedSince(read, now);
+    if (const FileResult looked = files.IdentifyFile(path, now); !looked.ok())
+        return looked.cause == FileCause::NotFound ? DiskLook::Gone : DiskLook::Changed;
+    return FileChangedSince(read, now) ? DiskLook::Changed : DiskLook::Unchanged;
+}
+
+bool ChangedOnDisk(FileServices& files, const std::string& path, const FileIdentity& read) {
+    return LookAgain(files, path, read) != DiskLook::Unchanged;
 }
 
 FileIdentity IdentityAfterWrite(FileServices& files, const std::string& path, std::span<const std::uint8_t> written) {

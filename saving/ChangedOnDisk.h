@@ -13,8 +13,14 @@
 
 namespace kestrune {
 
+// What the file at `path` is now, against the file read as `read`: the same, written or
+// replaced since (a file that cannot be looked at counts as changed), or gone (no file of
+// that name is there any more: deleted or moved).
+enum class DiskLook { Unchanged, Changed, Gone };
+DiskLook LookAgain(FileServices& files, const std::string& path, const FileIdentity& read);
+
 // True when the file at `path` is not the file read as `read`: written, replaced or removed
-// since. A file that cannot be looked at now counts as changed.
+// since.
 bool ChangedOnDisk(FileServices& files, const std::string& path, const FileIdentity& read);
 
 // What to remember after `written` was put in place at `path`: the file's status now with the

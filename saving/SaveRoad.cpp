@@ -11,12 +11,15 @@ void CountChangesInReport(SavePlan& plan, const SaveChanges& changes) {
         plan.report.text = messages::WithLine(plan.report.text, ChangeCountLine(changes));
 }
 
-SaveOutcome SaveCharacter(CharacterState& state, FileServices& files, SaveDialogs& dialogs) {
+SaveOutcome SaveCharacter(CharacterState& state, FileServices& files, SaveDialogs& dialogs,
+                          const std::optional<FileIdentity>& unchangedSince) {
     if (!state.loaded()) return SaveOutcome::Stopped;
     const SaveChanges changes = ChangesOfSave(files, state);
     if (!dialogs.Ask(std::string(messages::kSaveQuestion), std::string(captions::kWarning), changes.details))
         return SaveOutcome::Declined;
-    SavePlan plan = PlanSave(state, files);
+    SaveTarget target;
+    target.loadedIdentity = unchangedSince;
+    SavePlan plan = PlanSave(state, files, target);
     CountChangesInReport(plan, changes);
     return CarryOutSave(plan, files, dialogs);
 }

@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "tables/AsciiCase.h"
+
 namespace kestrune {
 
 namespace {
@@ -73,17 +75,6 @@ std::optional<std::string> ReadEscaped(std::string_view line, std::size_t& pos, 
         }
     }
     return std::nullopt;
-}
-
-bool EqualNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = char(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = char(y - 'A' + 'a');
-        if (x != y) return false;
-    }
-    return true;
 }
 
 // The text of a value line's data, when it is a string: "text" or str(N):"text". A string
@@ -169,7 +160,7 @@ RegistryValue FindRegistryText(std::string_view hive, std::string_view key, std:
             if (inKey) break;  // the key's section has ended
             std::size_t pos = 1;
             const auto name = ReadEscaped(line, pos, ']');
-            inKey = name && EqualNoCase(*name, key);
+            inKey = name && SameIgnoringAsciiCase(*name, key);
             result.keyFound = result.keyFound || inKey;
             continue;
         }
@@ -185,7 +176,7 @@ RegistryValue FindRegistryText(std::string_view hive, std::string_view key, std:
             name = ReadEscaped(line, pos, '"');
         }
         if (!name || pos >= line.size() || line[pos] != '=') continue;
-        if (EqualNoCase(*name, value)) {
+        if (SameIgnoringAsciiCase(*name, value)) {
             result.valueFound = true;
             result.text = StringData(line, pos + 1);
             return result;

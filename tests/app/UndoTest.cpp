@@ -53,6 +53,7 @@ protected:
     void Redo() { Dialog().MenuAction(kRedo)->trigger(); }
     bool CanUndo() { return IsMenuItemEnabled(Dialog(), kUndo); }
     bool CanRedo() { return IsMenuItemEnabled(Dialog(), kRedo); }
+    QString MenuText(int command) { return Dialog().MenuAction(command)->text(); }
 
     // Makes the step; then undo puts back the state and the screen from before it, and redo
     // those from after it, one step each way.
@@ -96,23 +97,24 @@ TEST_F(UndoTest, EveryEditCommandAndDialogOkIsOneStep) {
     CEditorDlg& dlg = Dialog();
     const struct {
         const char* what;
+        const char* name;  // as Undo and Redo name the step
         std::function<void()> step;
     } steps[] = {
-        {"a value taken, with what its check does",
+        {"a value taken, with what its check does", "Level",
          [&] {
              TypeInto(dlg, kLevel, "30");  // the experience follows the level
              PressTab();
          }},
-        {"class", [&] { PickEntry(dlg, kClassList, 0); }},  // the titles become female
-        {"title", [&] { PickEntry(dlg, kTitleList, 2); }},
-        {"hardcore", [&] { PickEntry(dlg, kHardcoreList, 1); }},
-        {"location", [&] { PickEntry(dlg, kLocationList, 2); }},
-        {"stat points box", [&] { Click(CheckBox(dlg, kStatPointsBox)); }},
-        {"skill points box", [&] { Click(CheckBox(dlg, kSkillPointsBox)); }},
-        {"maximize all stats", [&] { Click(Button(dlg, kMaximizeAllStats)); }},
-        {"maximize gold", [&] { dlg.MenuAction(kMaximizeGold)->trigger(); }},
-        {"maximize all skills", [&] { Click(Button(dlg, kMaximizeAllSkills)); }},
-        {"skills dialog OK",
+        {"class", "Class", [&] { PickEntry(dlg, kClassList, 0); }},  // the titles become female
+        {"title", "Title", [&] { PickEntry(dlg, kTitleList, 2); }},
+        {"hardcore", "Hardcore Mode", [&] { PickEntry(dlg, kHardcoreList, 1); }},
+        {"location", "Location", [&] { PickEntry(dlg, kLocationList, 2); }},
+        {"stat points box", "Stat points to allocate", [&] { Click(CheckBox(dlg, kStatPointsBox)); }},
+        {"skill points box", "Skill points to allocate", [&] { Click(CheckBox(dlg, kSkillPointsBox)); }},
+        {"maximize all stats", "Maximize all stats", [&] { Click(Button(dlg, kMaximizeAllStats)); }},
+        {"maximize gold", "Maximize gold", [&] { dlg.MenuAction(kMaximizeGold)->trigger(); }},
+        {"maximize all skills", "Maximize all skills", [&] { Click(Button(dlg, kMaximizeAllSkills)); }},
+        {"skills dialog OK", "Alter Skills",
          [&] {
              QTimer::singleShot(0, [] {
                  ASSERT_NE(ActiveModal(), nullptr);
@@ -122,7 +124,7 @@ TEST_F(UndoTest, EveryEditCommandAndDialogOkIsOneStep) {
              });
              Click(Button(dlg, kAlterSkills));
          }},
-        {"inventory dialog OK, its socketed gems removed",
+        {"inventory dialog OK, its socketed gems removed", "Alter Inventory",
          [&] {
              services.messages.QueueAnswer(MessageResult::Yes);
              QTimer::singleShot(0, [] {
@@ -136,7 +138,12 @@ TEST_F(UndoTest, EveryEditCommandAndDialogOkIsOneStep) {
     for (const auto& step : steps) {
         SCOPED_TRACE(step.what);
         ExpectOneStep(step.step);
+        EXPECT_EQ(MenuText(kUndo), QStringLiteral("&Undo %1").arg(QLatin1String(step.name)));
+        Undo();
+        EXPECT_EQ(MenuText(kRedo), QStringLiteral("&Redo %1").arg(QLatin1String(step.name)));
+        Redo();
     }
+    EXPECT_EQ(MenuText(kRedo), "&Redo");  // nothing to redo: the plain entry
     // All the way back: the character as loaded, on the screen too.
     for (std::size_t i = 0; i < std::size(steps); ++i) Undo();
     EXPECT_FALSE(CanUndo());
@@ -224,6 +231,7 @@ TEST_F(UndoTest, ALoadStartsANewHistory) {
     LoadFile(first);
     EXPECT_FALSE(CanUndo());
     EXPECT_FALSE(CanRedo());
+    EXPECT_EQ(MenuText(kUndo), "&Undo");
 }
 
 // The keys: in a field without typing of its own they reach the window's history; in a field
@@ -264,6 +272,7 @@ TEST_F(UndoTest, TheStandardKeysRunTheirCommands) {
     // The value the save took is a step, though the save was declined.
     EXPECT_EQ(State().m_strength, 44u);
     EXPECT_TRUE(CanUndo());
+    EXPECT_EQ(MenuText(kUndo), "&Undo Strength");  // named after the field the save took
     SendKey(field, Qt::Key_F1);
     EXPECT_EQ(services.shell.opened.size(), 1u);
     services.messages.QueueAnswer(MessageResult::Discard);  // close without saving the 44

@@ -33,7 +33,7 @@ TEST_F(SaveFolderLookup, UnreadableKeyOrValueAsksAndGoesOnInTheCurrentFolder) {
         {found, {}, {}, dir_.string()},
     };
     PosixFileServices files;
-    const std::string start = files.CurrentFolder();
+    const fs::path start = fs::current_path();
     for (const auto& c : cases) {
         RecordingDialogs dialogs;
         dialogs.answers = c.answers;
@@ -47,8 +47,8 @@ TEST_F(SaveFolderLookup, UnreadableKeyOrValueAsksAndGoesOnInTheCurrentFolder) {
         }
         EXPECT_EQ(asked, c.questions);
     }
-    EXPECT_EQ(fs::path(files.CurrentFolder()), fs::canonical(dir_)) << "the save folder became current";
-    ASSERT_TRUE(files.SetCurrentFolder(start).ok());
+    EXPECT_EQ(fs::current_path(), fs::canonical(dir_)) << "the save folder became current";
+    fs::current_path(start);
 }
 
 }  // namespace

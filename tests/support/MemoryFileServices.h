@@ -274,12 +274,19 @@ public:
         return FileResult::Success();
     }
 
-    std::string CurrentFolder() override { return m_current; }
     FileResult SetCurrentFolder(const std::string& path) override {
         if (!IsFolder(path)) return Fail(FileCause::NotFound, "No such file or directory");
         m_current = path;
         return FileResult::Success();
     }
+
+    // One process: the look comes just before the write, and no other save can hold a file.
+    FileResult WriteFileAtomicAfterLook(const std::string& path, std::span<const std::uint8_t> bytes,
+                                        const std::function<FileResult()>& lastLook) override {
+        if (FileResult looked = lastLook ? lastLook() : FileResult::Success(); !looked.ok()) return looked;
+        return WriteFileAtomic(path, bytes);
+    }
+    FileResult HoldForSave(const std::string&, std::unique_ptr<Hold>&) override { return FileResult::Success(); }
 
 private:
     static FileResult Fail(FileCause cause, const char* reason) { return {cause, reason}; }
