@@ -54,8 +54,8 @@ std::vector<Change> ListChanges(const CharacterState& before, const CharacterSta
 std::size_t CountChanges(const CharacterState& before, const CharacterState& after);
 
 // What saving `loaded` without an edit would change in the file it was read from, though no
-// value differs: the bytes that loading read into range (a skill level above 20, a level
-// above 99, an attribute above 9000) and that the rebuild writes its own way (a mask byte,
+// value differs: the bytes that loading read into range (a skill level, the level or an
+// attribute above its limit) and that the rebuild writes its own way (a mask byte,
 // the location word's other bits, an optional value stored as 0, which it drops), in hex
 // ("Bytes a save corrects: 19 -> 14"). Nothing for a file whose values are all in range.
 // `loaded` is a state as loaded: its image is the file.
