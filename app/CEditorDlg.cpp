@@ -75,6 +75,7 @@ void CEditorDlg::RouteHandlers() {
     const auto command = [this](int id, PlainHandler handler) { Route(Notification::Command, id, std::move(handler)); };
     command(kLoad, plain(&CEditorDlg::OnLoad));
     command(kSave, plain(&CEditorDlg::OnSave));
+    command(kSaveAs, plain(&CEditorDlg::OnSaveAs));
     command(kRestoreBackup, plain(&CEditorDlg::OnRestoreBackup));
     command(kExit, plain(&CEditorDlg::OnExit));
     command(kMaximizeAllStats, edit(&CEditorDlg::OnMaximizeAllStats));
@@ -123,6 +124,10 @@ bool CEditorDlg::OnInitDialog() {
     m_windowIcon = LoadIcon(kWindowIcon);
     SetIcon(m_windowIcon, true);
     SetIcon(m_windowIcon, false);
+
+    // A click on "Save changes" leaves the focus in the field being typed in: the save takes that
+    // field itself, as every other way of saving does, and its check runs once.
+    Control(kSave)->setFocusPolicy(Qt::TabFocus);
 
     ReduceSystemMenu();
     SetWindowTitle(QStringLiteral("Kestrune v") + QString::fromLatin1(kVersion));
@@ -202,6 +207,7 @@ void CEditorDlg::EnableCharacterControls(bool enable) {
         QuietFocus quiet(*this);
         for (int id : kSwitchedControls) EnableControl(id, enable);
         EnableMenuItem(kSave, enable);
+        EnableMenuItem(kSaveAs, enable);
         EnableMenuPopup(kEditMenuPosition, enable);
         DrawMenuBar();
 

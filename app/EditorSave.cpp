@@ -20,20 +20,52 @@ namespace kestrune {
 
 void CEditorDlg::OnSave() { SaveChanges(); }
 
+bool CEditorDlg::TakeValuesForSave() {
+    // The field being typed in is taken as leaving it takes it (its check may move other values
+    // or refuse it), then every field. A refused value (its message shown, its text selected)
+    // is not written: a number out of its range would reach the file cut to its field's width.
+    EditStep step(*m_history);  // a value the save takes is a step like any other
+    return LeaveFocusedField() && TakeValues();
+}
+
 bool CEditorDlg::SaveChanges() {
-    // A value the exchange has just refused (its message shown, the focus on it) is not
-    // written: a number out of its range would reach the file cut to its field's width.
-    {
-        EditStep step(*m_history);  // a value the save takes is a step like any other
-        if (!TakeValues()) return false;
-    }
-    if (!MayWriteOverLoadedFile(WriteOverLoaded::Save, m_state.m_filePath)) return false;
+    if (!TakeValuesForSave()) return false;
+    return SaveTo(SaveTarget{});
+}
+
+void CEditorDlg::OnSaveAs() {
+    if (!m_state.loaded() || !TakeValuesForSave()) return;
+    OpenFileRequest request;
+    request.forSaving = true;
+    request.filter = QString::fromLatin1(editor_texts::kSaveGameFilter);
+    request.defaultExtension = QString::fromLatin1(editor_texts::kSaveGameExtension);
+    request.title = QString::fromLatin1(editor_texts::kSaveAsTitle);
+    request.folder = QString::fromStdString(FolderOfPath(m_loadedPath));
+    const auto chosen = CurrentServices().fileDialogs->OpenFile(request, Window());
+    if (!chosen) return;
+    // A file there is replaced after the plan's own question, which stands in for --force.
+    SaveTarget target;
+    target.kind = SaveTarget::Kind::File;
+    target.path = chosen->path.toStdString();
+    target.force = true;
+    SaveTo(target);
+}
+
+bool CEditorDlg::SaveTo(SaveTarget target) {
+    target.loadedIdentity = m_loadedIdentity;
     WindowSaveDialogs dialogs(*this);
-    const SaveOutcome outcome = SaveCharacter(m_state, m_files, dialogs);
-    if (outcome != SaveOutcome::Saved && outcome != SaveOutcome::Renamed) return false;
+    const SaveResult saved = SaveCharacter(m_state, m_files, dialogs, target);
+    if (saved.reloadChosen) LoadChosenFile(QString::fromStdString(m_state.m_filePath));
+    if (saved.outcome != SaveOutcome::Saved && saved.outcome != SaveOutcome::Renamed) return false;
     m_savedForm = SavedForm(m_state);
-    // A rename leaves the loaded file as it was; a save put the saved form in its place.
-    if (outcome == SaveOutcome::Saved) m_loadedIdentity = IdentityAfterWrite(m_files, m_state.m_filePath, m_savedForm);
+    // A rename leaves the loaded file as it was. A save put the saved form in its place; one to
+    // another file makes that file the one the window holds.
+    if (saved.outcome != SaveOutcome::Saved) return true;
+    if (target.kind == SaveTarget::Kind::File) {
+        m_state.m_filePath = m_loadedPath = saved.written;
+        ShowValues();
+    }
+    m_loadedIdentity = IdentityAfterWrite(m_files, saved.written, m_savedForm);
     return true;
 }
 
@@ -43,11 +75,7 @@ bool CEditorDlg::HoldsFile(const std::string& path) {
 
 bool CEditorDlg::MayWriteOverLoadedFile(WriteOverLoaded write, const std::string& path) {
     if (!m_state.loaded() || !ChangedOnDisk(m_files, path, m_loadedIdentity)) return true;
-    const ChangedFileQuestion question = ChangedOnDiskQuestion(path, write);
-    Choice choice{QString::fromStdString(question.text), QtText(captions::kWarning), MessageIcon::Exclamation, {},
-                  int(question.defaultAnswer), int(question.escapeAnswer)};
-    for (const std::string_view answer : question.answers) choice.answers << QtText(answer);
-    switch (ChangedFileAnswer(ShowChoice(choice, Window()))) {
+    switch (AskChangedFile(*this, ChangedOnDiskQuestion(path, write))) {
     case ChangedFileAnswer::WriteOver: return true;
     case ChangedFileAnswer::Reload: LoadChosenFile(QString::fromStdString(path)); return false;
     case ChangedFileAnswer::Cancel: return false;

@@ -216,6 +216,7 @@ MenuTemplate Make105() {
         {.text = "&File",
          .items = {{.id = kLoad, .text = "&Open character", .shortcut = "Ctrl+O"},
                    {.id = kSave, .text = "&Save character", .greyed = true, .shortcut = "Ctrl+S"},
+                   {.id = kSaveAs, .text = "Save character &as...", .greyed = true, .shortcut = "Ctrl+Shift+S"},
                    {.id = kRestoreBackup, .text = "&Restore character"},
                    {.id = kExit, .text = "&Exit", .shortcut = "Ctrl+Q"}}},
         {.text = "&Edit",

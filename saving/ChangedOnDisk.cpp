@@ -4,10 +4,11 @@
 
 namespace kestrune {
 
-bool ChangedOnDisk(FileServices& files, const std::string& path, const FileIdentity& read) {
-    FileIdentity now;
-    if (!files.IdentifyFile(path, now).ok()) return true;
-    return FileChangedSince(read, now);
+bool ChangedOnDisk(FileServices& files, const std::string& path, const FileIdentity& read, FileIdentity* now) {
+    FileIdentity seen;
+    if (!files.IdentifyFile(path, seen).ok()) return true;
+    if (now) *now = seen;
+    return FileChangedSince(read, seen);
 }
 
 FileIdentity IdentityAfterWrite(FileServices& files, const std::string& path, std::span<const std::uint8_t> written) {

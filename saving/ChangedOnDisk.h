@@ -14,8 +14,10 @@
 namespace kestrune {
 
 // True when the file at `path` is not the file read as `read`: written, replaced or removed
-// since. A file that cannot be looked at now counts as changed.
-bool ChangedOnDisk(FileServices& files, const std::string& path, const FileIdentity& read);
+// since. A file that cannot be looked at now counts as changed. `now`, when given, receives
+// what the file is now (it is left as it was when the file cannot be looked at).
+bool ChangedOnDisk(FileServices& files, const std::string& path, const FileIdentity& read,
+                   FileIdentity* now = nullptr);
 
 // What to remember after `written` was put in place at `path`: the file's status now with the
 // hash of the bytes written, so that a write by another program right after still shows.

@@ -1,24 +1,97 @@
 #include "saving/SaveRoad.h"
 
 #include "messages/Captions.h"
+#include "saving/ChangedOnDisk.h"
 #include "saving/SaveMessages.h"
-#include "saving/SavePlan.h"
+#include "saving/SaveNames.h"
 
 namespace kestrune {
 
-void CountChangesInReport(SavePlan& plan, const SaveChanges& changes) {
-    if (plan.road == SaveRoadKind::InPlace && !plan.refused())
-        plan.report.text = messages::WithLine(plan.report.text, ChangeCountLine(changes));
+namespace {
+
+namespace m = messages;
+
+std::string CharacterNameOf(const std::string& path) { return CutAtLast(FileNameOfPath(path), '.'); }
+
+// The loaded file at `path` as the save last knew it (`known`: as read, or as the player agreed
+// to write over it). False when the save stops: the file has changed and the player did not
+// choose to write over it (or nobody could be asked).
+bool StillAsKnown(FileServices& files, SaveDialogs& dialogs, const SavePlan& plan, const std::string& path,
+                  FileIdentity& known, SaveResult& result) {
+    FileIdentity now;
+    if (!ChangedOnDisk(files, path, known, &now)) return true;
+    const Notice refusal{m::WithLine(m::Format(m::kChangedSinceRead, {path}), plan.consequence),
+                         std::string(captions::kFileError), MessageIcon::Error};
+    switch (dialogs.AskChangedOnDisk(ChangedOnDiskQuestion(path, WriteOverLoaded::Save), refusal)) {
+    case ChangedFileAnswer::WriteOver:
+        known = now;
+        return true;
+    case ChangedFileAnswer::Reload:
+        result.reloadChosen = true;
+        return false;
+    case ChangedFileAnswer::Cancel:
+        return false;
+    }
+    return false;
 }
 
-SaveOutcome SaveCharacter(CharacterState& state, FileServices& files, SaveDialogs& dialogs) {
-    if (!state.loaded()) return SaveOutcome::Stopped;
-    const SaveChanges changes = ChangesOfSave(files, state);
-    if (!dialogs.Ask(std::string(messages::kSaveQuestion), std::string(captions::kWarning), changes.details))
-        return SaveOutcome::Declined;
-    SavePlan plan = PlanSave(state, files);
-    CountChangesInReport(plan, changes);
-    return CarryOutSave(plan, files, dialogs);
+}  // namespace
+
+std::optional<std::string> SaveQuestion(const SavePlan& plan, const CharacterState& state) {
+    switch (plan.road) {
+    case SaveRoadKind::InPlace:
+        return std::string(m::kSaveQuestion);
+    case SaveRoadKind::Rename: {
+        const std::string newName = CharacterNameOf(plan.target);
+        return m::Format(m::kRenameQuestion, {newName, newName, CharacterNameOf(state.m_filePath)});
+    }
+    case SaveRoadKind::Out:
+        if (plan.backup.empty()) return std::nullopt;
+        return m::Format(m::kOutReplaceQuestion, {plan.target, plan.backup});
+    case SaveRoadKind::StandardOutput:
+        break;
+    }
+    return std::nullopt;
+}
+
+SaveResult SaveCharacter(CharacterState& state, FileServices& files, SaveDialogs& dialogs, const SaveTarget& target) {
+    SaveResult result;
+    if (!state.loaded()) return result;
+    SavePlan plan = PlanSave(state, files, target);
+    if (plan.refused() || plan.road == SaveRoadKind::StandardOutput) {
+        result.outcome = CarryOutSave(plan, files, dialogs);  // says the refusal
+        return result;
+    }
+
+    // The loaded file counts when the save replaces it or copies it under a new name.
+    const std::string& loaded = state.m_filePath;
+    const bool watched =
+        target.loadedIdentity && (target.kind == SaveTarget::Kind::CharacterFile || files.SameFile(plan.target, loaded));
+    FileIdentity known = target.loadedIdentity.value_or(FileIdentity{});
+    if (watched && !StillAsKnown(files, dialogs, plan, loaded, known, result)) return result;
+
+    // What the save changes in the character file, as the question lists it and the report counts it.
+    const bool counted = target.kind == SaveTarget::Kind::CharacterFile;
+    SaveChanges changes = counted ? ChangesOfSave(files, state) : SaveChanges{};
+    if (const auto question = SaveQuestion(plan, state)) {
+        if (!dialogs.AskBeforeReplacing(*question, std::string(captions::kWarning), changes.details)) {
+            result.outcome = SaveOutcome::Declined;
+            return result;
+        }
+        // The game may have saved while the question was on the screen.
+        const FileIdentity asked = known;
+        if (watched && !StillAsKnown(files, dialogs, plan, loaded, known, result)) return result;
+        if (counted && known != asked) changes = ChangesOfSave(files, state);
+    }
+    // What was counted is what is replaced: a file that changes after this last look is not
+    // written over (CarryOutSave looks once more right before it puts the new file in place).
+    if (watched && plan.road != SaveRoadKind::Rename) plan.unchangedSince = known;
+    if (plan.road == SaveRoadKind::InPlace)
+        plan.report.text = m::WithLine(plan.report.text, ChangeCountLine(changes));
+
+    result.outcome = CarryOutSave(plan, files, dialogs);
+    if (result.outcome == SaveOutcome::Saved || result.outcome == SaveOutcome::Renamed) result.written = plan.target;
+    return result;
 }
 
 }  // namespace kestrune

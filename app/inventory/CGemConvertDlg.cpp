@@ -54,7 +54,7 @@ void CGemConvertDlg::OnOK() {
         ShowBox(*this, refusal->notice);
         return;
     }
-    if (ShowBox(*this, GemQuestion(m_state, from, to), MessageButtons::YesNo) != MessageResult::Yes) return;
+    if (ShowBox(*this, GemQuestion(m_state, from, to), MessageButtons::YesNoDefaultNo) != MessageResult::Yes) return;
     m_chosen = ChosenGems(m_state, from, to);
     CDialog::OnOK();
 }

@@ -82,7 +82,7 @@ TEST_F(ChangedOnDisk, ASaveAsksFirstAndEachAnswerLosesNothing) {
         case kWriteOver:
             // The usual save: its question, then the backup (which keeps the game's file), named.
             ASSERT_EQ(services.messages.shown.size(), 3u) << LastText();
-            EXPECT_EQ(services.messages.shown[1].buttons, MessageButtons::YesNo);
+            EXPECT_EQ(services.messages.shown[1].buttons, MessageButtons::YesNoDefaultNo);
             EXPECT_TRUE(services.messages.shown[2].text.startsWith("Created backup of save game to " + Q(backup) + "."))
                 << LastText();
             EXPECT_EQ(testfiles::ReadBytes(backup), newer);
@@ -207,7 +207,7 @@ TEST_F(EditorTest, RestoreAsksBeforeItDropsEditsOfTheCharacterItReplaces) {
     TypeInto(Dialog(), kStrength, "124");
     Click(Button(Dialog(), kRestoreBackup));
     ASSERT_EQ(services.messages.shown.size(), 2u) << LastText();
-    EXPECT_EQ(services.messages.shown[0].buttons, MessageButtons::YesNo);  // the restore's own question
+    EXPECT_EQ(services.messages.shown[0].buttons, MessageButtons::YesNoDefaultNo);  // the restore's own question
     EXPECT_EQ(Dialog().Text(kStrength), "124");
 }
 

@@ -260,7 +260,7 @@ TEST_F(UndoTest, TheStandardKeysRunTheirCommands) {
     services.messages.QueueAnswer(MessageResult::No);
     SendKey(field, Qt::Key_S, Qt::ControlModifier);
     ASSERT_EQ(services.messages.shown.size(), 1u);  // the save question
-    EXPECT_EQ(services.messages.shown[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(services.messages.shown[0].buttons, MessageButtons::YesNoDefaultNo);
     // The value the save took is a step, though the save was declined.
     EXPECT_EQ(State().m_strength, 44u);
     EXPECT_TRUE(CanUndo());

@@ -203,7 +203,7 @@ TEST(SavePlan, AFileChangedSinceItWasReadIsNotWrittenOver) {
     EXPECT_TRUE(files.tree() == before) << "the newer file stays and no backup is left";
     ASSERT_EQ(dialogs.Reports().size(), 1u);
     EXPECT_EQ(dialogs.Reports()[0].text,
-              "/save/Bob.d2s has changed on disk since kestrune-cli read it (the game may have saved it).\n"
+              "/save/Bob.d2s has changed on disk since it was read (the game may have saved it).\n"
               "Nothing was written: the character file was not changed.");
 
     // Unchanged, the same plan goes through.
