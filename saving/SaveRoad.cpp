@@ -67,7 +67,8 @@ SaveResult SaveCharacter(CharacterState& state, FileServices& files, SaveDialogs
     const std::string& loaded = state.m_filePath;
     const bool watched =
         target.loadedIdentity && (target.kind == SaveTarget::Kind::CharacterFile || files.SameFile(plan.target, loaded));
-    FileIdentity known = target.loadedIdentity.value_or(FileIdentity{});
+    const FileIdentity read = target.loadedIdentity.value_or(FileIdentity{});
+    FileIdentity known = read;
     if (watched && !StillAsKnown(files, dialogs, plan, loaded, known, result)) return result;
 
     // What the save changes in the character file, as the question lists it and the report counts it.
@@ -79,9 +80,18 @@ SaveResult SaveCharacter(CharacterState& state, FileServices& files, SaveDialogs
             return result;
         }
         // The game may have saved while the question was on the screen.
-        const FileIdentity asked = known;
         if (watched && !StillAsKnown(files, dialogs, plan, loaded, known, result)) return result;
-        if (counted && known != asked) changes = ChangesOfSave(files, state);
+    }
+    if (known != read) {
+        // The player chose to write over a file that changed since it was read: whatever made
+        // it may have made other files too (the tool's own backup, say), so the plan is made
+        // again for the folder as it is now, and the changes are counted against that file.
+        plan = PlanSave(state, files, target);
+        if (plan.refused()) {
+            result.outcome = CarryOutSave(plan, files, dialogs);
+            return result;
+        }
+        if (counted) changes = ChangesOfSave(files, state);
     }
     // What was counted is what is replaced: a file that changes after this last look is not
     // written over (CarryOutSave looks once more right before it puts the new file in place).

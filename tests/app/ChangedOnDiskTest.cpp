@@ -110,6 +110,55 @@ TEST_F(ChangedOnDisk, ASaveAsksFirstAndEachAnswerLosesNothing) {
     }
 }
 
+// The game saves while the save question is on the screen: after Yes the window looks again and
+// asks; a save over it backs up the game's file and counts the changes against it.
+TEST_F(ChangedOnDisk, AGameSaveDuringTheSaveQuestionIsAskedAboutAfterYes) {
+    for (const Answer answer : {kReload, kWriteOver, kCancel}) {
+        ResetDialog();
+        for (const auto& entry : fs::directory_iterator(m_saves)) fs::remove(entry.path());
+        const fs::path path = LoadAndEdit();
+        const fs::path backup = path.string() + ".bak0001";  // .bak0000 is the game's (the tool's)
+
+        services.messages.shown.clear();
+        services.messages.onShow = [&](const ShownMessage& box) {
+            if (box.buttons == MessageButtons::YesNoDefaultNo) GameSaves(path);
+        };
+        services.messages.QueueAnswer(MessageResult::Yes);
+        QueueAnswerTo(answer);
+        Click(Button(Dialog(), kSave));
+        services.messages.onShow = nullptr;
+
+        const auto& shown = services.messages.shown;
+        ASSERT_GE(shown.size(), 2u) << answer;
+        EXPECT_EQ(shown[0].text.left(22), "About to save changes.");
+        EXPECT_EQ(shown[0].details, "Strength: 20 -> 123") << "against the file as loaded";
+        ExpectTheQuestion(shown[1], path, kSaveChoice, "&Save over it");
+        switch (answer) {
+        case kReload:
+            EXPECT_EQ(shown.size(), 2u) << LastText();
+            EXPECT_EQ(testfiles::ReadBytes(path), newer);
+            EXPECT_EQ(Dialog().Text(kLevel), "50");
+            EXPECT_FALSE(fs::exists(backup));
+            break;
+        case kWriteOver: {
+            ASSERT_EQ(shown.size(), 3u) << LastText();
+            EXPECT_EQ(testfiles::ReadBytes(backup), newer);
+            // Level, experience, gold and strength differ from the game's file, which was replaced.
+            EXPECT_EQ(shown[2].text, "Created backup of save game to " + Q(backup) + ".\n4 values changed.");
+            EXPECT_EQ(ReadCharacterFile(path).m_strength, 123u);
+            EXPECT_EQ(ReadCharacterFile(path).m_level, 10);
+            break;
+        }
+        default:
+            EXPECT_EQ(shown.size(), 2u) << LastText();
+            EXPECT_EQ(testfiles::ReadBytes(path), newer);
+            EXPECT_FALSE(fs::exists(backup));
+            EXPECT_EQ(Dialog().Text(kStrength), "123");
+            break;
+        }
+    }
+}
+
 TEST_F(ChangedOnDisk, ARestoreOfTheLoadedCharacterAsksFirst) {
     const QString kRestoreChoice =
         "Reload it (nothing is restored), or restore the backup over it (the file on disk is kept in the backup "

@@ -220,6 +220,7 @@ TEST_F(EditorTest, RestoreOfAnotherCharactersBackupAsksFirst) {
               "Backup file Amazonia.d2s.bak0005 holds the character Merlina, not Amazonia.\n"
               "Restore it in place of the character file of Amazonia anyway?");
     EXPECT_EQ(services.messages.shown[0].caption, "*** WARNING ***");
+    EXPECT_EQ(services.messages.shown[0].buttons, MessageButtons::YesNoDefaultNo);  // Enter does not restore it
     EXPECT_EQ(Bytes(amazonia), before);
 
     services.messages.shown.clear();

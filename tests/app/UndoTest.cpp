@@ -158,6 +158,18 @@ TEST_F(UndoTest, WhatChangesNothingIsNoStep) {
     TypeInto(dlg, kLevel, "1");
     PressTab();  // as loaded again
     EXPECT_FALSE(CanUndo());
+    // A refused experience: its message, and the level stays as it was (nothing to undo).
+    services.messages.shown.clear();
+    TypeInto(dlg, kExperience, "3600000000");
+    PressTab();
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_EQ(services.messages.shown[0].text, "Please enter an integer between 0 and 3520485254.");
+    EXPECT_EQ(Shown(kLevel), "1");
+    EXPECT_EQ(State().m_level, 1);
+    EXPECT_FALSE(CanUndo());
+    TypeInto(dlg, kExperience, "0");
+    PressTab();
+    EXPECT_FALSE(CanUndo());
     // Fields left as they were, the class already chosen, a dialog cancelled.
     PressTab();
     PressTab();
