@@ -7,7 +7,8 @@
 // the input invents (companion files, backups and names of the new name taken in any letter
 // case, --out to a new or existing file or through a link, files that may not be written, a
 // disk that fills), and carried out in memory: the folder must end exactly as the plan said,
-// or, when a step failed, exactly as it was.
+// or, when a step failed, exactly as it was; and a power cut after any of its steps must
+// leave the old character file or the new one, whole (tests/support/PowerCutChecks.h).
 //   kestrune-sample --corpus CORPUS && kestrune-fuzz-edits CORPUS -max_total_time=60
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -28,6 +29,7 @@
 #include "saving/SaveNames.h"
 #include "saving/SavePlan.h"
 #include "tests/support/MemoryFileServices.h"
+#include "tests/support/PowerCutChecks.h"
 
 namespace {
 
@@ -168,6 +170,19 @@ SaveTarget InventFolder(std::uint32_t choice, const std::string& path, const std
     return target;
 }
 
+// The plan carried out over a copy of the folder with the power cut after each step, in each
+// outcome of what was not yet flushed: the old character file or the new one, whole, backups
+// and copies whole or absent, every companion file, and the next save there succeeds.
+void CutThePower(MemoryFileServices files, const SavePlan& plan, const std::string& path) {
+    const powercut::Road road = powercut::RoadOf(files.tree(), plan, path);
+    const std::vector<std::string> problems = powercut::ProblemsOfEveryCut(files, road, [&] {
+        SilentDialogs dialogs;
+        return CarryOutSave(plan, files, dialogs) != SaveOutcome::Stopped;
+    });
+    if (!problems.empty()) std::fprintf(stderr, "%s\n", problems.front().c_str());
+    Require(problems.empty(), "a power cut leaves the old file or the new one, whole");
+}
+
 // The plan for `state` over the invented folder, carried out in memory.
 void SaveInMemory(const CharacterState& state, const std::string& path, std::uint32_t choice) {
     MemoryFileServices files;
@@ -181,6 +196,7 @@ void SaveInMemory(const CharacterState& state, const std::string& path, std::uin
     const SavePlan plan = PlanSave(saved, files, target);
     Require(plan.refused() || plan.image == image, "the plan holds the rebuilt character");
     if (plan.road == SaveRoadKind::StandardOutput) return;
+    if (!plan.refused()) CutThePower(files, plan, path);
     const MemoryFileServices::Tree before = files.tree();
     SilentDialogs dialogs;
     const SaveOutcome outcome = CarryOutSave(plan, files, dialogs);
