@@ -1,4 +1,5 @@
-// Leaving a field of the main window: the whole exchange, then the check of that field.
+// Leaving a field of the main window: the whole exchange, then the check of that field. Every
+// save takes the field that has the focus the same way first.
 #include "app/CEditorDlg.h"
 #include "app/EditHistory.h"
 #include "editing/FieldChecks.h"

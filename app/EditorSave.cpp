@@ -1,6 +1,7 @@
-// Saving and restoring: the window takes its values and hands the questions and reports of
-// the saving roads to message boxes. Before either writes over the file the window loaded, it
-// asks when that file has changed on disk since.
+// Saving and restoring: the window takes its values (the focused field first, as leaving it
+// would) and hands the questions and reports of the saving roads to message boxes. The save's
+// sequence is the core's (SaveRoad.h), which asks when the loaded file has changed on disk;
+// before a restore writes over that file, the window asks the same question itself.
 #include "app/BackupPreview.h"
 #include "app/CEditorDlg.h"
 #include "app/CoreText.h"
