@@ -30,13 +30,10 @@ namespace {
 using namespace ids106;
 
 
-// The controls that loading switches, in the order they are switched.
-constexpr int kSwitchedControls[] = {
-    kHardcoreList,
+// The buttons that loading switches; the value controls it switches are the field table's
+// (SwitchedWithLoad).
+constexpr int kSwitchedButtons[] = {
     kSave, kMaximizeAllStats, kMaximizeAllSkills, kMaximizeGold, kWaypointsQuests, kAlterSkills,
-    kFilePath, kName, kTitleList, kClassList, kLevel, kExperience, kStrength, kDexterity,
-    kVitality, kEnergy, kStamina, kMaxStamina, kLife, kMaxLife, kMana, kMaxMana, kGoldPerson,
-    kGoldStash, kLocationList,
     kAlterInventory, kMiscellaneous,
 };
 
@@ -167,10 +164,6 @@ void CEditorDlg::OnSystemCommand(SystemCommand command) {
     }
 }
 
-QPoint CEditorDlg::MinimizedIconOrigin(QSize client, QSize icon) {
-    return QPoint((client.width() - icon.width() + 1) / 2, (client.height() - icon.height() + 1) / 2);
-}
-
 // ---- The value exchange -------------------------------------------------------------------
 
 void CEditorDlg::DoDataExchange(DataExchange& dx) {
@@ -205,7 +198,9 @@ void CEditorDlg::EnableCharacterControls(bool enable) {
     {
         // A disabled control gives its focus away; that is no user leaving a field.
         QuietFocus quiet(*this);
-        for (int id : kSwitchedControls) EnableControl(id, enable);
+        for (int id : kSwitchedButtons) EnableControl(id, enable);
+        for (const FieldEntry& field : MainFields())
+            if (SwitchedWithLoad(field)) EnableControl(ControlOf(field.id), enable);
         EnableMenuItem(kSave, enable);
         EnableMenuItem(kSaveAs, enable);
         EnableMenuPopup(kEditMenuPosition, enable);

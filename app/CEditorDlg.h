@@ -3,8 +3,6 @@
 // character and moves values between that state and the controls; every rule it applies is
 // the core's (charfile/, tables/).
 #include <QIcon>
-#include <QPoint>
-#include <QSize>
 #include <QString>
 #include <memory>
 #include <set>
@@ -14,6 +12,7 @@
 #include "exchange/Exchange.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CHyperLink.h"
+#include "platform/ui/FileDialogSidebar.h"
 #include "saving/FileIdentity.h"
 
 namespace kestrune {
@@ -49,11 +48,6 @@ public:
 
     // Switches the controls for a character being loaded (false) or loaded (true).
     void EnableCharacterControls(bool enable);
-
-    // Where the minimized icon is drawn in a client area of `client` (OnPaint while minimized).
-    static QPoint MinimizedIconOrigin(QSize client, QSize icon);
-    // OnQueryDragIcon.
-    QIcon OnQueryDragIcon() const { return m_minimizedIcon; }
 
     // The handlers of the routing table, callable directly.
     void OnLoad();
@@ -151,6 +145,7 @@ private:
     std::string m_loadedPath;
     FileIdentity m_loadedIdentity;
     std::string m_saveFolder = ".";
+    QList<SidebarPlace> m_savePlaces;  // the save folders of every Wine prefix found, for the dialogs
     QString m_helpFilePath;
     QIcon m_minimizedIcon;
     QIcon m_windowIcon;

@@ -4,6 +4,7 @@
 #include "app/CoreText.h"
 #include "app/EditHistory.h"
 #include "app/EditorTexts.h"
+#include "app/SaveFolderPlaces.h"
 #include "app/WindowSaveDialogs.h"
 #include "messages/Captions.h"
 #include "editing/MainCommands.h"
@@ -11,6 +12,7 @@
 #include "editing/UnsavedEdits.h"
 #include "saving/SaveFolder.h"
 #include "saving/SaveMessages.h"
+#include "platform/files/PrefixSearch.h"
 #include "platform/files/WineRegistry.h"
 #include "platform/ui/Services.h"
 #include "resources/Template106.h"
@@ -21,7 +23,9 @@ using namespace ids106;
 
 bool CEditorDlg::LookUpSaveFolder() {
     WindowSaveDialogs dialogs(*this);
-    const auto folder = kestrune::LookUpSaveFolder(LookUpSavePath(), m_files, dialogs);
+    const std::vector<FoundPrefix> found = FindWinePrefixes();
+    m_savePlaces = SaveFolderPlaces(found);
+    const auto folder = kestrune::LookUpSaveFolder(LookUpSavePath(), m_files, dialogs, found);
     m_saveFolder = folder.value_or(std::string(1, '.'));  // "." when the user declined
     return folder.has_value();
 }
@@ -32,6 +36,7 @@ void CEditorDlg::OnLoad() {
     OpenFileRequest request;
     request.filter = QString::fromLatin1(editor_texts::kSaveGameFilter);
     request.defaultExtension = QString::fromLatin1(editor_texts::kSaveGameExtension);
+    request.places = m_savePlaces;
     const auto chosen = CurrentServices().fileDialogs->OpenFile(request, Window());
     if (!chosen) return;
     if (!MayDropEdits(DropsEdits::Load, chosen->fileName.toStdString())) return;

@@ -42,6 +42,7 @@ void CEditorDlg::OnSaveAs() {
     request.defaultExtension = QString::fromLatin1(editor_texts::kSaveGameExtension);
     request.title = QString::fromLatin1(editor_texts::kSaveAsTitle);
     request.folder = QString::fromStdString(FolderOfPath(m_loadedPath));
+    request.places = m_savePlaces;
     const auto chosen = CurrentServices().fileDialogs->OpenFile(request, Window());
     if (!chosen) return;
     // A file there is replaced after the plan's own question, which stands in for --force.
@@ -90,6 +91,7 @@ void CEditorDlg::OnRestoreBackup() {
     OpenFileRequest request;
     request.filter = QString::fromLatin1(editor_texts::kBackupFilter);
     request.title = QString::fromLatin1(editor_texts::kRestoreTitle);
+    request.places = m_savePlaces;
     request.previewName = QString::fromLatin1(editor_texts::kBackupPreviewName);
     request.preview = [this](const QString& path) {
         return BackupPreviewText(DescribeBackup(m_files, path.toStdString()));

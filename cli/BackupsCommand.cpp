@@ -41,12 +41,8 @@ constexpr std::string_view kBackupsHelp =
 // One row of the table, in columns under the heads.
 void PrintRow(std::string_view time, std::string_view size, std::string_view level, std::string_view experience,
               std::string_view differ, std::string_view file) {
-    const auto cell = [](std::string_view text, std::size_t width, bool left) {
-        const std::string pad(text.size() < width ? width - text.size() : 0, ' ');
-        return left ? std::string(text) + pad : pad + std::string(text);
-    };
-    std::cout << cell(time, 19, true) << "  " << cell(size, 8, false) << "  " << cell(level, 5, false) << "  "
-              << cell(experience, 10, false) << "  " << cell(differ, 6, false) << "  " << file << '\n';
+    std::cout << Column(time, 19) << "  " << Column(size, 8, false) << "  " << Column(level, 5, false) << "  "
+              << Column(experience, 10, false) << "  " << Column(differ, 6, false) << "  " << file << '\n';
 }
 
 std::string Cell(std::uint64_t value) { return std::to_string(value); }

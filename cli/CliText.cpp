@@ -10,6 +10,11 @@ void PrintError(std::string_view line) { std::cerr << kProgramName << ": " << li
 
 void PrintWarning(std::string_view line) { std::cerr << kProgramName << ": warning: " << line << '\n'; }
 
+std::string Column(std::string_view text, std::size_t width, bool left) {
+    const std::string pad(text.size() < width ? width - text.size() : 0, ' ');
+    return left ? std::string(text) + pad : pad + std::string(text);
+}
+
 std::string Wrapped(const std::string& text, std::size_t indent, std::size_t width) {
     std::string out, line;
     for (std::size_t at = 0; at <= text.size();) {

@@ -21,6 +21,9 @@ void PrintWarning(std::string_view line);
 // by `indent`; ends with a newline.
 std::string Wrapped(const std::string& text, std::size_t indent, std::size_t width);
 
+// `text` padded with spaces to `width` for a table's column: on the right (`left`), or on the left.
+std::string Column(std::string_view text, std::size_t width, bool left = true);
+
 // A message of the window's several lines on one: each break becomes a space, after a full stop
 // where its line ends without a mark ("... (No such file or directory). Nothing was written.").
 std::string OneLine(std::string_view text);

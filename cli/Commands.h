@@ -14,5 +14,6 @@ int RunSet(const Args& args);
 int RunRestore(const Args& args);
 int RunDiff(const Args& args);
 int RunBackups(const Args& args);
+int RunFolders(const Args& args);
 
 }  // namespace kestrune::cli

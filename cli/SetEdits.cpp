@@ -6,7 +6,6 @@
 #include "cli/SetEdits.h"
 
 #include <algorithm>
-#include <cctype>
 #include <span>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "editing/FieldChecks.h"
 #include "editing/MainFields.h"
 #include "editing/SkillLevelField.h"
+#include "tables/AsciiCase.h"
 #include "tables/CharacterNames.h"
 #include "tables/ExperienceTable.h"
 #include "tables/GoldLimits.h"
@@ -82,16 +82,10 @@ std::optional<int> SmallNumber(std::string_view text, int high) {
     return value <= high ? std::optional<int>(value) : std::nullopt;
 }
 
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char ch) { return char(std::tolower(ch)); });
-    return out;
-}
-
 std::optional<int> ClassEntry(const std::string& value) {
     if (const auto number = SmallNumber(value, kClassCount - 1)) return number;
     for (std::size_t i = 0; i < kClassNames.size(); ++i)
-        if (Lower(kClassNames[i]) == Lower(value)) return int(i);
+        if (SameIgnoringAsciiCase(kClassNames[i], value)) return int(i);
     return std::nullopt;
 }
 
@@ -119,7 +113,7 @@ bool JudgeValue(Edit& edit, std::string_view option, const std::string& value, s
             return entry(number ? HardcoreModeOf(*number) : std::nullopt, NumberChoices(StatusNumbers()));
         }
         case FieldInput::Points:
-            if (Lower(value) == "off")
+            if (SameIgnoringAsciiCase(value, "off"))
                 edit.off = true;
             else
                 edit.text = value;

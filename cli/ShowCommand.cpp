@@ -2,7 +2,6 @@
 // correction after loading is not applied: these are the values the file holds.
 #include <array>
 #include <functional>
-#include <initializer_list>
 #include <iomanip>
 #include <iostream>
 #include <optional>
@@ -60,8 +59,8 @@ std::string FieldJson(const FieldEntry& field, const CharacterState& s) {
     return std::to_string(FieldNumber(field, s));
 }
 
-// One key of show --json, in the object's order: a value of the field table under its own
-// key, or another value of the file.
+// One key of show --json, in the object's order (ShowOrder): a value of the field table under
+// its own key, or another value of the file.
 struct JsonKey {
     std::string_view name;
     std::optional<MainField> field;
@@ -70,68 +69,77 @@ struct JsonKey {
     std::string note;  // what the help says of it after its name
 };
 
+// How show writes one of the file's other values, and what its help says of it.
+JsonKey FileValueKey(FileValue value) {
+    using W = std::function<void(std::ostream&, const CharacterState&)>;
+    const auto key = [&](W write, std::string note = {}) {
+        return JsonKey{KeyName(value), std::nullopt, std::move(write), false, std::move(note)};
+    };
+    const auto number = [&](auto member, std::string note = {}) {
+        return key([member](std::ostream& out, const CharacterState& s) { out << +member(s); }, std::move(note));
+    };
+    const auto n = [](int count) { return std::to_string(count); };
+    switch (value) {
+    case FileValue::TitleItemData:
+        return key([](std::ostream& out, const CharacterState& s) {
+            out << '[' << +s.m_titleItemData[0] << ", " << +s.m_titleItemData[1] << ", " << +s.m_titleItemData[2]
+                << ", " << +s.m_titleItemData[3] << ']';
+        });
+    case FileValue::StatMask: return number([](const CharacterState& s) { return s.statMask(); });
+    case FileValue::GoldOverLimit: {
+        JsonKey flag = key([](std::ostream& out, const CharacterState& s) {
+            out << (s.m_goldOverLimit ? "true" : "false");
+        });
+        flag.boolean = true;
+        return flag;
+    }
+    case FileValue::SkillLevels:
+        return key([](std::ostream& out, const CharacterState& s) {
+            out << '[';
+            const auto& row = s.m_skillLevels[std::min<std::size_t>(s.m_classIndex, kClassCount - 1)];
+            for (std::size_t i = 0; i < row.size(); ++i) out << (i ? ", " : "") << +row[i];
+            out << ']';
+        });
+    case FileValue::ItemList: return number([](const CharacterState& s) { return s.m_itemList; });
+    case FileValue::ItemCount: return number([](const CharacterState& s) { return s.m_itemCount; });
+    case FileValue::SocketedCount: return number([](const CharacterState& s) { return s.m_socketedCount; });
+    case FileValue::ItemListEnd: return number([](const CharacterState& s) { return s.m_itemListEnd; });
+    case FileValue::VitalsPos: return number([](const CharacterState& s) { return s.m_vitalsPos; });
+    case FileValue::FileLength: return number([](const CharacterState& s) { return s.m_fileLength; });
+    case FileValue::FormatVersion:
+        return number([](const CharacterState&) { return layout::kSupportedVersion; }, " (the file version)");
+    case FileValue::Groups:
+        return key([](std::ostream& out, const CharacterState& s) {
+            const GroupCounts groups = Groups(s);
+            out << "{\"equipped\": " << groups.equipped << ", \"backpack\": " << groups.backpack
+                << ", \"belt\": " << groups.belt << ", \"stash\": " << groups.stash << ", \"cube\": " << groups.cube
+                << ", \"total\": " << groups.total << '}';
+        });
+    case FileValue::Items:
+        return key([](std::ostream& out, const CharacterState& s) {
+            PrintItemsJson(out, ItemRecordBytes(s), s.m_itemList, s.m_itemCount);
+        }, ": one object per top-level record with offset, named, group, slot, typeNumber, typeName, socketed, "
+           "socketedCount, durability [current, maximum] and gems");
+    case FileValue::Skills:
+        return key(PrintSkillsJson,
+                   ": the class's " + n(kSkillsPerClass) + " skills in the order of the skills dialog (each tree's "
+                   "positions 1-" + n(kSkillsPerTree) + ", tree by tree), each with tree, position, name, "
+                   "requiredLevel, prerequisites (names), fileIndex (0-" + n(kSkillsPerClass - 1) +
+                   ", file order) and level");
+    }
+    return key([](std::ostream&, const CharacterState&) {});
+}
+
 std::vector<JsonKey> JsonKeys() {
-    using F = MainField;
     std::vector<JsonKey> keys;
-    std::array<bool, kMainFieldCount> listed = {};
-    listed[std::size_t(F::FilePath)] = true;  // where the character was read from, no value of it
-    const auto fields = [&](std::initializer_list<F> ids) {
-        for (const F id : ids) {
-            const FieldEntry& declared = FieldOf(id);
-            keys.push_back({declared.name, id, {}, declared.kind == ExchangeKind::CheckBox, {}});
-            listed[std::size_t(id)] = true;
+    for (const ShowKey& key : ShowOrder()) {
+        if (const auto* id = std::get_if<MainField>(&key)) {
+            const FieldEntry& declared = FieldOf(*id);
+            keys.push_back({declared.name, *id, {}, declared.kind == ExchangeKind::CheckBox, {}});
+        } else {
+            keys.push_back(FileValueKey(std::get<FileValue>(key)));
         }
-    };
-    const auto other = [&](std::string_view name, auto write, std::string note = {}) {
-        keys.push_back({name, std::nullopt, write, false, note});
-    };
-    const auto number = [&](std::string_view name, auto member, std::string note = {}) {
-        other(name, [member](std::ostream& out, const CharacterState& s) { out << +member(s); }, note);
-    };
-    // The order show has always written them in, with the file's other values between them.
-    fields({F::Name, F::Hardcore, F::Class, F::Title});
-    other("titleItemData", [](std::ostream& out, const CharacterState& s) {
-        out << '[' << +s.m_titleItemData[0] << ", " << +s.m_titleItemData[1] << ", " << +s.m_titleItemData[2]
-            << ", " << +s.m_titleItemData[3] << ']';
-    });
-    fields({F::Level, F::Location, F::Strength, F::Energy, F::Dexterity, F::Vitality});
-    number("statMask", [](const CharacterState& s) { return s.statMask(); });
-    fields({F::HasStatPoints, F::StatPoints, F::HasSkillPoints, F::SkillPoints, F::Life, F::MaxLife, F::Mana,
-            F::MaxMana, F::Stamina, F::MaxStamina, F::Experience, F::GoldPerson, F::GoldStash});
-    for (const FieldEntry& declared : MainFields())  // a field added to the table since: its key follows
-        if (!listed[std::size_t(declared.id)]) fields({declared.id});
-    other("goldOverLimit", [](std::ostream& out, const CharacterState& s) {
-        out << (s.m_goldOverLimit ? "true" : "false");
-    });
-    keys.back().boolean = true;
-    other(kSkillLevels.name, [](std::ostream& out, const CharacterState& s) {
-        out << '[';
-        const auto& row = s.m_skillLevels[std::min<std::size_t>(s.m_classIndex, kClassCount - 1)];
-        for (std::size_t i = 0; i < row.size(); ++i) out << (i ? ", " : "") << +row[i];
-        out << ']';
-    });
-    number("itemList", [](const CharacterState& s) { return s.m_itemList; });
-    number("itemCount", [](const CharacterState& s) { return s.m_itemCount; });
-    number("socketedCount", [](const CharacterState& s) { return s.m_socketedCount; });
-    number("itemListEnd", [](const CharacterState& s) { return s.m_itemListEnd; });
-    number("vitalsPos", [](const CharacterState& s) { return s.m_vitalsPos; });
-    number("fileLength", [](const CharacterState& s) { return s.m_fileLength; });
-    number("formatVersion", [](const CharacterState&) { return layout::kSupportedVersion; }, " (the file version)");
-    other(kItemCounts.name, [](std::ostream& out, const CharacterState& s) {
-        const GroupCounts groups = Groups(s);
-        out << "{\"equipped\": " << groups.equipped << ", \"backpack\": " << groups.backpack
-            << ", \"belt\": " << groups.belt << ", \"stash\": " << groups.stash << ", \"cube\": " << groups.cube
-            << ", \"total\": " << groups.total << '}';
-    });
-    other("items", [](std::ostream& out, const CharacterState& s) {
-        PrintItemsJson(out, ItemRecordBytes(s), s.m_itemList, s.m_itemCount);
-    }, ": one object per top-level record with offset, named, group, slot, typeNumber, typeName, socketed, "
-       "socketedCount, durability [current, maximum] and gems");
-    const auto n = [](int value) { return std::to_string(value); };
-    other("skills", PrintSkillsJson,
-          ": the class's " + n(kSkillsPerClass) + " skills in the order of the skills dialog (each tree's positions 1-" +
-              n(kSkillsPerTree) + ", tree by tree), each with tree, position, name, requiredLevel, prerequisites "
-              "(names), fileIndex (0-" + n(kSkillsPerClass - 1) + ", file order) and level");
+    }
     return keys;
 }
 

@@ -23,6 +23,7 @@ const std::string kHelp =
     "  restore [--force] BACKUP   put a backup back in place of its character file\n"
     "  diff [--json] A B          the values that differ between two character files\n"
     "  backups [--json] FILE      list the backups of a character, newest first\n"
+    "  folders [--json]           the Wine prefixes found, their save folders and characters\n"
     "\n"
     "  kestrune-cli COMMAND --help  the options of a command\n"
     "  kestrune-cli --version       the version\n"
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
     if (command == "restore") return RunRestore(args);
     if (command == "diff") return RunDiff(args);
     if (command == "backups") return RunBackups(args);
+    if (command == "folders") return RunFolders(args);
     PrintError("unknown command \"" + command + "\" (try kestrune-cli --help)");
     return 2;
 }

@@ -99,17 +99,64 @@ constexpr MainField kExchangeOrder[] = {
 // Kept up to date by their lists' handlers, not exchanged.
 constexpr MainField kKeptByHandlers[] = {F::Class, F::Title, F::Hardcore};
 
-// Every field of the table once, either in the exchange or kept by its handler.
+// show --json's order, as show has always written its keys: the fields with the file's other
+// values between them; the file path is where the character was read from, no value of it.
+using V = FileValue;
+constexpr ShowKey kShowOrder[] = {
+    F::Name, F::Hardcore, F::Class, F::Title, V::TitleItemData, F::Level, F::Location, F::Strength, F::Energy,
+    F::Dexterity, F::Vitality, V::StatMask, F::HasStatPoints, F::StatPoints, F::HasSkillPoints, F::SkillPoints,
+    F::Life, F::MaxLife, F::Mana, F::MaxMana, F::Stamina, F::MaxStamina, F::Experience, F::GoldPerson,
+    F::GoldStash, V::GoldOverLimit, V::SkillLevels, V::ItemList, V::ItemCount, V::SocketedCount, V::ItemListEnd,
+    V::VitalsPos, V::FileLength, V::FormatVersion, V::Groups, V::Items, V::Skills,
+};
+constexpr MainField kNotShown[] = {F::FilePath};
+
+// The names of the file's other values, in FileValue order.
+constexpr std::string_view kFileValueNames[] = {
+    "titleItemData", "statMask", "goldOverLimit", kSkillLevels.name, "itemList", "itemCount", "socketedCount",
+    "itemListEnd", "vitalsPos", "fileLength", "formatVersion", kItemCounts.name, "items", "skills",
+};
+static_assert(std::size(kFileValueNames) == std::size_t(V::Skills) + 1, "every FileValue has its name");
+
+template <typename Key, std::size_t N>
+constexpr int Places(const Key (&order)[N], MainField field) {
+    int places = 0;
+    for (const Key& key : order) places += key == Key(field);
+    return places;
+}
+
+// Every field of the table once in each order: in the exchange or kept by its handler; shown
+// or, the file path, not.
 constexpr bool EachFieldPlacedOnce() {
     for (const FieldEntry& field : kFields) {
-        int places = 0;
-        for (const F id : kExchangeOrder) places += id == field.id;
-        for (const F id : kKeptByHandlers) places += id == field.id;
-        if (places != 1) return false;
+        if (Places(kExchangeOrder, field.id) + Places(kKeptByHandlers, field.id) != 1) return false;
+        if (Places(kShowOrder, field.id) + Places(kNotShown, field.id) != 1) return false;
     }
     return true;
 }
-static_assert(EachFieldPlacedOnce(), "every field has its place in kExchangeOrder (or kKeptByHandlers)");
+static_assert(EachFieldPlacedOnce(),
+              "every field has its place in kExchangeOrder (or kKeptByHandlers) and in kShowOrder (or kNotShown)");
+
+// The exchange holds each member as the field's kind says (the class, title and hardcore
+// lists, kept by their handlers over a byte, are not exchanged).
+constexpr bool FitsItsKind(const FieldEntry& field) {
+    const std::size_t held = field.member.index();  // FieldMember's order
+    switch (field.kind) {
+    case K::Text: return held == 0;
+    case K::Unsigned32:
+    case K::CheckBox: return held == 1;
+    case K::Byte: return held == 2 || held == 4;
+    case K::Signed:
+    case K::ListIndex: return held == 3;
+    }
+    return false;
+}
+constexpr bool EachExchangedFieldFits() {
+    for (const MainField id : kExchangeOrder)
+        if (!FitsItsKind(kFields[std::size_t(id)])) return false;
+    return true;
+}
+static_assert(EachExchangedFieldFits(), "every exchanged field's member fits the kind it is declared with");
 
 constexpr bool InIdOrder() {
     for (std::size_t i = 0; i < kFields.size(); ++i)
@@ -138,10 +185,40 @@ const FieldEntry* PairOwner(MainField field) {
     return it == kFields.end() ? nullptr : &*it;
 }
 
+bool SwitchedWithLoad(const FieldEntry& field) {
+    const FieldEntry* owner = PairOwner(field.id);
+    return field.input != I::Points && !(owner && owner->input == I::Points);
+}
+
+std::span<const ShowKey> ShowOrder() { return kShowOrder; }
+
+std::string_view KeyName(const ShowKey& key) {
+    if (const auto* field = std::get_if<MainField>(&key)) return FieldOf(*field).name;
+    return kFileValueNames[std::size_t(std::get<FileValue>(key))];
+}
+
+namespace {
+
+template <typename T>
+T& MemberOf(const FieldEntry& field, S& s) {
+    return s.*std::get<T S::*>(field.member);
+}
+
+std::uint8_t& ByteOf(const FieldEntry& field, S& s) {
+    if (const auto* part = std::get_if<BytePart>(&field.member)) return (*part)(s);
+    return MemberOf<std::uint8_t>(field, s);
+}
+
+}  // namespace
+
 std::int64_t FieldNumber(const FieldEntry& field, const CharacterState& state) {
+    // Reading only: a part is found through the same function that writes it.
+    S& s = const_cast<S&>(state);
     return std::visit([&](auto member) -> std::int64_t {
-        if constexpr (std::is_same_v<decltype(member), std::string S::*>) return 0;
-        else return std::int64_t(state.*member);
+        using M = decltype(member);
+        if constexpr (std::is_same_v<M, std::string S::*>) return 0;
+        else if constexpr (std::is_same_v<M, BytePart>) return member(s);
+        else return std::int64_t(s.*member);
     }, field.member);
 }
 
@@ -174,21 +251,16 @@ std::string RangeText(const ExchangeRange& range) {
 }
 
 ExchangeField ExchangeFieldOf(const FieldEntry& field, CharacterState& s, int controlId) {
-    return std::visit([&](auto member) -> ExchangeField {
-        auto& value = s.*member;
-        using T = std::remove_reference_t<decltype(value)>;
-        if constexpr (std::is_same_v<T, std::string>) {
-            return TextField(controlId, value, field.maxChars, field.coding);
-        } else if constexpr (std::is_same_v<T, std::uint8_t>) {
-            return ByteField(controlId, value, field.range);
-        } else if constexpr (std::is_same_v<T, std::int32_t>) {
-            return ListField(controlId, value, int(field.range->high + 1));
-        } else if (field.kind == K::CheckBox) {
-            return CheckField(controlId, value);
-        } else {
-            return Unsigned32Field(controlId, value, field.range);
-        }
-    }, field.member);
+    // The kind decides; FitsItsKind has checked each exchanged member against it.
+    switch (field.kind) {
+    case K::Text: return TextField(controlId, MemberOf<std::string>(field, s), field.maxChars, field.coding);
+    case K::Unsigned32: return Unsigned32Field(controlId, MemberOf<std::uint32_t>(field, s), field.range);
+    case K::CheckBox: return CheckField(controlId, MemberOf<std::uint32_t>(field, s));
+    case K::Byte: return ByteField(controlId, ByteOf(field, s), field.range);
+    case K::Signed: return SignedField(controlId, MemberOf<std::int32_t>(field, s), field.range);
+    case K::ListIndex: return ListField(controlId, MemberOf<std::int32_t>(field, s), int(field.range->high + 1));
+    }
+    return {};
 }
 
 }  // namespace kestrune

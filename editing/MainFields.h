@@ -6,9 +6,11 @@
 // the fuzzer's edits are all made from this table. Which control shows a field is the
 // template's business (resources/Template106Ids.h).
 //
-// A new value: its name in MainField, its line in the table and its place in the exchange
-// order (MainFields.cpp), its control and the control's field in Template106Ids.h and
-// Template106.cpp, its line on the help page.
+// A new value: its name in MainField, its line in the table and its places in the exchange
+// order and show's order (MainFields.cpp), its control and the control's field in
+// Template106Ids.h and Template106.cpp, its line on the help page. Everything else (the
+// window's exchange and the switching of its controls at a load, show, set, the change list)
+// walks the table.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -45,8 +47,12 @@ enum class FieldInput : std::uint8_t {
     Points,    // a points count or "off": the points box, then its edit
 };
 
+// A part of a member that is a value of its own (a byte of a block): the byte, in the state.
+using BytePart = std::uint8_t& (*)(CharacterState&);
+
+// Where a field's value lives: a member of the working state, or a part of one.
 using FieldMember = std::variant<std::string CharacterState::*, std::uint32_t CharacterState::*,
-                                 std::uint8_t CharacterState::*, std::int32_t CharacterState::*>;
+                                 std::uint8_t CharacterState::*, std::int32_t CharacterState::*, BytePart>;
 
 struct FieldEntry {
     MainField id;
@@ -55,7 +61,7 @@ struct FieldEntry {
     std::string_view option;  // kestrune-cli set's option, empty when FieldInput::None
     std::string_view valueName;  // the option's value in the help ("N", "NAME")
     FieldInput input;
-    ExchangeKind kind;        // how its control holds it
+    ExchangeKind kind;        // how its control holds it (the member's type has to fit it)
     std::optional<ExchangeRange> range;  // what the exchange accepts (numbers); lists: the entries
     std::size_t maxChars;     // Text: the longest accepted text
     TextCoding coding;        // Text
@@ -101,6 +107,25 @@ std::string ShownValue(const FieldEntry& field, const CharacterState& state);
 
 // The field that `field` is the paired value of, if any (a points box: its count).
 const FieldEntry* PairOwner(MainField field);
+
+// Whether loading enables the field's control, and disables it before it reads the file: every
+// field but the points. A points edit follows the loaded stats mask instead
+// (PointsEditsForMask), and a points box can be used with or without a character.
+bool SwitchedWithLoad(const FieldEntry& field);
+
+// The values of show --json that are no field of the table: the file's other values.
+enum class FileValue : std::uint8_t {
+    TitleItemData, StatMask, GoldOverLimit, SkillLevels, ItemList, ItemCount, SocketedCount, ItemListEnd,
+    VitalsPos, FileLength, FormatVersion, Groups, Items, Skills,
+};
+// A key of show --json: a field (under its name) or another value of the file.
+using ShowKey = std::variant<MainField, FileValue>;
+
+// The keys of show --json in the object's order: every field but the file path, with the
+// file's other values between them.
+std::span<const ShowKey> ShowOrder();
+// A key's name in the JSON object.
+std::string_view KeyName(const ShowKey& key);
 
 // The label of the window's row that the field's control stands in: its label up to the
 // column it is in ("Life" for "Life (current)").

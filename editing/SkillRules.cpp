@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "tables/AsciiCase.h"
 #include "tables/CharacterNames.h"
 
 namespace kestrune {
@@ -17,13 +18,6 @@ constexpr std::string_view kPrerequisiteSeparator = "; ";
 // The zero-terminated text of a 32-byte name field.
 std::string_view NameOf(const char (&field)[kSkillNameSize]) {
     return std::string_view(field, std::find(field, field + kSkillNameSize, '\0') - field);
-}
-
-char LowerAscii(char ch) { return ch >= 'A' && ch <= 'Z' ? char(ch - 'A' + 'a') : ch; }
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
 }
 
 }  // namespace
@@ -77,7 +71,7 @@ std::string SkillInfoText(const ClassSkills& skills, int k) {
 std::optional<int> FindSkillByName(const ClassSkills& skills, std::string_view name) {
     for (int k = 0; k < kDisplaySkills; ++k) {
         const SkillSlot& slot = SlotAt(skills, k);
-        if (SameIgnoringCase(NameOf(slot.name), name)) return slot.fileIndex;
+        if (SameIgnoringAsciiCase(NameOf(slot.name), name)) return slot.fileIndex;
     }
     return std::nullopt;
 }

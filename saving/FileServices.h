@@ -99,7 +99,6 @@ public:
     // The size and modification time of `path` (a symbolic link is followed).
     virtual FileResult ReadFileFacts(const std::string& path, FileFacts& facts) = 0;
 
-    virtual std::string CurrentFolder() = 0;
     virtual FileResult SetCurrentFolder(const std::string& path) = 0;
 };
 

@@ -2,13 +2,14 @@
 #include "tables/ExperienceTable.h"
 
 #include <algorithm>
+#include <array>
 
 namespace kestrune {
 
 namespace {
 
-// Entry k is the least experience of level k; entry 0 is unused.
-constexpr ExperienceTable kThresholds = {
+// Entry k (1..99) is the least experience of level k; entry 0 is unused.
+constexpr std::array<std::uint32_t, 100> kThresholds = {
     0,          0,          500,        1500,       3750,       7875,       14175,      22680,      32886,      44396,
     57715,      72144,      90180,      112725,     140906,     176132,     220165,     275207,     344008,     430010,
     537513,     671891,     839864,     1049830,    1312287,    1640359,    2050499,    2563061,    3203826,    3902260,
@@ -32,8 +33,6 @@ constexpr bool RisesStrictly() {
 static_assert(RisesStrictly());
 
 }  // namespace
-
-ExperienceTable BuildExperienceTable() { return kThresholds; }
 
 std::uint32_t ExperienceThreshold(unsigned level) {
     // Level 0 (a fresh state) or a damaged byte above 99 must not read outside the table.

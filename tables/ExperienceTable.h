@@ -1,6 +1,5 @@
 #pragma once
 // Experience per character level, and the levels' gold limits.
-#include <array>
 #include <cstdint>
 
 namespace kestrune {
@@ -9,12 +8,7 @@ inline constexpr std::uint8_t kMinLevel = 1;
 inline constexpr std::uint8_t kMaxLevel = 99;
 inline constexpr std::uint32_t kMaxExperience = 3520485254u;
 
-// Entry k (1..99) is the least experience of level k; entry 0 is unused.
-using ExperienceTable = std::array<std::uint32_t, 100>;
-
-ExperienceTable BuildExperienceTable();
-
-// Entry `level`; callers pass 1..99. A level outside is clamped into 1..99 (0 gives entry 1,
+// The least experience of `level`; callers pass 1..99. A level outside is clamped into 1..99 (0 gives entry 1,
 // above 99 entry 99), so nothing is ever read outside the table.
 std::uint32_t ExperienceThreshold(unsigned level);
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <string>
 
+#include "tables/AsciiCase.h"
+
 namespace kestrune {
 
 namespace {
@@ -95,15 +97,12 @@ static_assert(TableIsSound());
 const ItemTypeTable& RawItemTypeTable() { return kRawTable; }
 
 std::optional<std::size_t> FindItemType(std::string_view text) {
-    const auto lower = [](char ch) { return ch >= 'A' && ch <= 'Z' ? char(ch - 'A' + 'a') : ch; };
     const bool digits = !text.empty() && text.size() <= 5 &&
                         std::all_of(text.begin(), text.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
     const unsigned number = digits ? unsigned(std::stoul(std::string(text))) : 0;
     for (std::size_t row = 0; row < kItemTypeCount; ++row) {
         const std::string_view name = kRawTable[row].name;
-        if (digits ? kRawTable[row].code == number
-                   : std::equal(name.begin(), name.end(), text.begin(), text.end(),
-                                [&](char a, char b) { return lower(a) == lower(b); }))
+        if (digits ? kRawTable[row].code == number : SameIgnoringAsciiCase(name, text))
             return row;
     }
     return std::nullopt;

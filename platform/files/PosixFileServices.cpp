@@ -448,12 +448,6 @@ FileResult PosixFileServices::FindFiles(const std::string& folder, const std::st
     return FileResult::Success();
 }
 
-std::string PosixFileServices::CurrentFolder() {
-    std::error_code ec;
-    const auto folder = std::filesystem::current_path(ec);
-    return ec ? std::string(".") : folder.string();
-}
-
 FileResult PosixFileServices::SetCurrentFolder(const std::string& path) {
     if (const int error = BeforeStep(FileStep::ChangeFolder, path)) return Failure(error);
     if (::chdir(path.c_str()) != 0) return Failure(errno);

@@ -40,7 +40,6 @@ public:
     FileResult FindFiles(const std::string& folder, const std::string& pattern,
                          std::vector<std::string>& names) override;
     FileResult ReadFileFacts(const std::string& path, FileFacts& facts) override;
-    std::string CurrentFolder() override;
     FileResult SetCurrentFolder(const std::string& path) override;
 
 protected:

@@ -2,14 +2,17 @@
 // and values "name"="text" (or str(N):"text"), with C-style escapes and \x hex characters.
 #include "platform/files/WineRegistry.h"
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <cstring>
+
+#include "tables/AsciiCase.h"
 
 namespace kestrune {
 
@@ -74,17 +77,6 @@ std::optional<std::string> ReadEscaped(std::string_view line, std::size_t& pos, 
     return std::nullopt;
 }
 
-bool EqualNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = char(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = char(y - 'A' + 'a');
-        if (x != y) return false;
-    }
-    return true;
-}
-
 // The text of a value line's data, when it is a string: "text" or str(N):"text". A string
 // is read as the C string it is on Windows: up to its first zero character.
 std::optional<std::string> StringData(std::string_view line, std::size_t pos) {
@@ -114,6 +106,42 @@ bool PathExists(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0;
 }
 
+// The first line of every hive Wine writes.
+constexpr std::string_view kHiveHeader = "WINE REGISTRY Version ";
+
+// A hive larger than this is no registry we can use (Wine's are a few MiB).
+constexpr std::size_t kHiveLimit = std::size_t(256) << 20;
+
+// Reads the whole file at `path` into `text`; "", or why it cannot be read.
+std::string ReadHive(const std::string& path, std::string& text) {
+    // O_NONBLOCK: a pipe in the hive's place must not wait for a writer before it is refused.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return std::strerror(errno);
+    struct stat info;
+    std::string reason;
+    if (::fstat(fd, &info) != 0) reason = std::strerror(errno);
+    else if (S_ISDIR(info.st_mode)) reason = std::strerror(EISDIR);
+    else if (!S_ISREG(info.st_mode)) reason = "not a regular file";
+    else if (std::size_t(info.st_size) > kHiveLimit) reason = std::strerror(EFBIG);
+    if (reason.empty()) {
+        text.resize(std::size_t(info.st_size));
+        std::size_t done = 0;
+        while (done < text.size()) {
+            const ssize_t got = ::read(fd, text.data() + done, text.size() - done);
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0) {
+                reason = std::strerror(errno);
+                break;
+            }
+            if (got == 0) break;
+            done += std::size_t(got);
+        }
+        text.resize(done);
+    }
+    ::close(fd);
+    return reason;
+}
+
 }  // namespace
 
 RegistryValue FindRegistryText(std::string_view hive, std::string_view key, std::string_view value) {
@@ -132,7 +160,7 @@ RegistryValue FindRegistryText(std::string_view hive, std::string_view key, std:
             if (inKey) break;  // the key's section has ended
             std::size_t pos = 1;
             const auto name = ReadEscaped(line, pos, ']');
-            inKey = name && EqualNoCase(*name, key);
+            inKey = name && SameIgnoringAsciiCase(*name, key);
             result.keyFound = result.keyFound || inKey;
             continue;
         }
@@ -148,7 +176,8 @@ RegistryValue FindRegistryText(std::string_view hive, std::string_view key, std:
             name = ReadEscaped(line, pos, '"');
         }
         if (!name || pos >= line.size() || line[pos] != '=') continue;
-        if (EqualNoCase(*name, value)) {
+        if (SameIgnoringAsciiCase(*name, value)) {
+            result.valueFound = true;
             result.text = StringData(line, pos + 1);
             return result;
         }
@@ -156,15 +185,20 @@ RegistryValue FindRegistryText(std::string_view hive, std::string_view key, std:
     return result;
 }
 
+std::string HomeFolder() {
+    if (const char* env = std::getenv("HOME"); env && *env) return env;
+    if (const passwd* user = ::getpwuid(::getuid()); user && user->pw_dir) return user->pw_dir;
+    return {};
+}
+
+std::string WinePrefixVariable() {
+    const char* prefix = std::getenv("WINEPREFIX");
+    return prefix ? prefix : "";
+}
+
 std::string WinePrefix() {
-    if (const char* prefix = std::getenv("WINEPREFIX"); prefix && *prefix) return prefix;
-    std::string home;
-    if (const char* env = std::getenv("HOME"); env && *env) {
-        home = env;
-    } else if (const passwd* user = ::getpwuid(::getuid()); user && user->pw_dir) {
-        home = user->pw_dir;
-    }
-    return home + "/.wine";
+    if (std::string prefix = WinePrefixVariable(); !prefix.empty()) return prefix;
+    return HomeFolder() + "/.wine";
 }
 
 std::string MapWindowsPath(const std::string& prefix, std::string_view windowsPath) {
@@ -188,21 +222,34 @@ std::string MapWindowsPath(const std::string& prefix, std::string_view windowsPa
 
 SavePathLookup LookUpSavePath(const std::string& prefix) {
     SavePathLookup result;
-    std::ifstream file(prefix + "/system.reg", std::ios::binary);
-    if (!file) return result;
-    std::ostringstream text;
-    text << file.rdbuf();
-    const std::string hive = text.str();
+    result.prefix = prefix;
+    result.hive = prefix + "/" + std::string(kMachineHiveName);
+    std::string hive;
+    if (std::string reason = ReadHive(result.hive, hive); !reason.empty()) {
+        result.miss = RegistryMiss::NoHive;
+        result.hiveReason = std::move(reason);
+        return result;
+    }
+    result.miss = hive.starts_with(kHiveHeader) ? RegistryMiss::NoKey : RegistryMiss::NotAHive;
 
     for (const std::string_view key : {kGameRegistryKey32, kGameRegistryKey}) {
         const RegistryValue found = FindRegistryText(hive, key, kSavePathValue);
-        result.keyReadable = result.keyReadable || found.keyFound;
-        if (found.text && CountCharacters(*found.text) <= kRegistryValueLimit) {
-            result.valueReadable = true;
-            result.value = *found.text;
-            result.folder = MapWindowsPath(prefix, *found.text);
-            return result;
+        if (!found.keyFound) continue;
+        if (!result.keyReadable) result.miss = RegistryMiss::NoValue;
+        result.keyReadable = true;
+        if (!found.text) {
+            if (found.valueFound) result.miss = RegistryMiss::NotText;
+            continue;
         }
+        if (CountCharacters(*found.text) > kRegistryValueLimit) {
+            result.miss = RegistryMiss::TooLong;
+            continue;
+        }
+        result.miss = RegistryMiss::None;
+        result.valueReadable = true;
+        result.value = *found.text;
+        result.folder = MapWindowsPath(prefix, *found.text);
+        return result;
     }
     return result;
 }

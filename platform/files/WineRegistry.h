@@ -9,16 +9,12 @@
 
 namespace kestrune {
 
-// The key and value the save folder is read from. The key's Wow6432Node twin is where a
-// 64-bit prefix keeps what a 32-bit installer wrote; it is looked at first.
-inline constexpr std::string_view kGameRegistryKey = "Software\\Blizzard Entertainment\\Diablo II";
-inline constexpr std::string_view kGameRegistryKey32 = "Software\\Wow6432Node\\Blizzard Entertainment\\Diablo II";
-inline constexpr std::string_view kSavePathValue = "Save Path";
+// The key and value names (kGameRegistryKey, kSavePathValue, ...) are in SavePathLookup.h.
 
-// A text value is read into a buffer of 256 bytes with its terminating zero: a longer one
-// cannot be read.
-inline constexpr std::size_t kRegistryValueLimit = 255;
-
+// $HOME, else the user's home folder from the password database.
+std::string HomeFolder();
+// $WINEPREFIX as set ("" when not).
+std::string WinePrefixVariable();
 // The prefix: $WINEPREFIX when set and not empty, else $HOME/.wine.
 std::string WinePrefix();
 
@@ -29,6 +25,7 @@ inline SavePathLookup LookUpSavePath() { return LookUpSavePath(WinePrefix()); }
 // The pieces, for tests and other keys.
 struct RegistryValue {
     bool keyFound = false;
+    bool valueFound = false;          // the key has the value, of whatever type
     std::optional<std::string> text;  // the value's text when the key has it as a string
 };
 // Finds `value` under `key` (names without regard to case) in the text of a .reg hive.

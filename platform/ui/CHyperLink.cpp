@@ -67,12 +67,6 @@ void CHyperLink::SetFont(const QFont& font) {
 
 QFont CHyperLink::Font() const { return m_label ? m_label->font() : m_font; }
 
-void CHyperLink::SetColours(const QColor& link, const QColor& visited) {
-    m_linkColour = link;
-    m_visitedColour = visited;
-    Apply();
-}
-
 QColor CHyperLink::TextColour() const {
     // The palette the label stands on, not its own (which holds the colour it was given).
     const QWidget* parent = m_label ? m_label->parentWidget() : nullptr;

@@ -50,7 +50,6 @@ public:
 
     // The colours under a light palette; under a dark one the palette's link colours, kept
     // readable on the window colour (LinkColours.h), follow the palette when it changes.
-    void SetColours(const QColor& link, const QColor& visited);
     QColor LinkColour() const { return m_linkColour; }
     QColor VisitedColour() const { return m_visitedColour; }
     QColor TextColour() const;  // the colour the label draws with now

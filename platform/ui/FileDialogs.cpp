@@ -116,6 +116,7 @@ std::optional<OpenFileResult> QtFileDialogs::OpenFile(const OpenFileRequest& req
         dialog.setWindowTitle(request.title);
     if (request.preview)
         AddPreview(dialog, request);
+    AddSidebarPlaces(dialog, request.places);
     const QString filter = ConvertFilter(request.filter);
     if (!filter.isEmpty())
         dialog.setNameFilters(filter.split(QStringLiteral(";;")));

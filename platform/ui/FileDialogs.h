@@ -4,6 +4,8 @@
 #include <functional>
 #include <optional>
 
+#include "platform/ui/FileDialogSidebar.h"
+
 class QFileDialog;
 class QPlainTextEdit;
 class QWidget;
@@ -19,6 +21,7 @@ struct OpenFileRequest {
     // then the toolkit's own, not the desktop's); none = no preview.
     std::function<QString(const QString& path)> preview;
     QString previewName;       // the preview's accessible name
+    QList<SidebarPlace> places;  // named folders offered in the sidebar (FileDialogSidebar.h)
     // A name to save to, which need not exist; the dialog does not ask about a file that
     // exists (its caller does, having looked at what replacing it means).
     bool forSaving = false;

@@ -107,6 +107,11 @@ protected:
 
         if (const char* old = getenv("WINEPREFIX")) m_oldPrefix = old;
         setenv("WINEPREFIX", m_prefix.c_str(), 1);
+        // The search for other Wine prefixes looks in a home of the test's own.
+        m_home = m_root / "home";
+        fs::create_directories(m_home);
+        if (const char* old = getenv("HOME")) m_oldHome = old;
+        setenv("HOME", m_home.c_str(), 1);
         m_oldFolder = fs::current_path();
         fs::current_path(m_start);  // the folder that is current when the window opens
     }
@@ -116,6 +121,8 @@ protected:
         fs::current_path(m_oldFolder);
         if (m_oldPrefix.empty()) unsetenv("WINEPREFIX");
         else setenv("WINEPREFIX", m_oldPrefix.c_str(), 1);
+        if (m_oldHome.empty()) unsetenv("HOME");
+        else setenv("HOME", m_oldHome.c_str(), 1);
         std::error_code ignored;
         fs::remove_all(m_root, ignored);
     }
@@ -180,12 +187,12 @@ public:
     ScopedTestServices services;
 
 protected:
-    fs::path m_root, m_saves, m_prefix, m_start;
+    fs::path m_root, m_saves, m_prefix, m_start, m_home;
 
 private:
     std::unique_ptr<CEditorDlg> m_dialog;
     fs::path m_oldFolder;
-    std::string m_oldPrefix;
+    std::string m_oldPrefix, m_oldHome;
 };
 
 // The character in the file at `path` now, as loading reads it.

@@ -41,12 +41,12 @@ TEST_F(EditorTest, LoadStartsInTheRegistrySaveFolderAndShowsTheCharacter) {
     EXPECT_EQ(dlg.Text(kStatPointsEdit), "5");
     EXPECT_EQ(dlg.Check(kSkillPointsBox), 1);
 
-    // Everything is usable now, the Edit menu and "Save character" included.
+    // Everything is usable now, every value of the field table, the Edit menu and "Save
+    // character" included (both points are stored, so both points edits too).
     for (int id : {kSave, kMaximizeAllStats, kMaximizeAllSkills, kMaximizeGold, kWaypointsQuests, kAlterSkills,
-                   kAlterInventory, kMiscellaneous, kFilePath, kName, kTitleList, kClassList, kLocationList,
-                   kHardcoreList, kLevel, kExperience, kGoldPerson, kGoldStash, kMaxStamina, kStatPointsBox,
-                   kStatPointsEdit, kSkillPointsBox, kSkillPointsEdit})
+                   kAlterInventory, kMiscellaneous})
         EXPECT_TRUE(IsControlEnabled(dlg, id)) << id;
+    for (const FieldEntry& field : MainFields()) EXPECT_TRUE(IsControlEnabled(dlg, ControlOf(field.id))) << field.name;
     EXPECT_TRUE(IsMenuItemEnabled(dlg, kSave));
     EXPECT_TRUE(IsMenuPopupEnabled(dlg, 1));
 }

@@ -38,7 +38,6 @@ TEST_F(EditorTest, OpensTitledWithItsIconsAndReducedSystemMenu) {
     EXPECT_FALSE(dlg.Icon(true).isNull());
     EXPECT_FALSE(dlg.Icon(false).isNull());
     EXPECT_FALSE(dlg.MinimizedIcon().isNull());
-    EXPECT_EQ(dlg.OnQueryDragIcon().cacheKey(), dlg.MinimizedIcon().cacheKey());
 
     // Restore (greyed), Move, Minimize, Close.
     const SystemMenu& menu = dlg.SystemMenuModel();
@@ -76,20 +75,13 @@ TEST_F(EditorTest, SystemMenuFollowsMinimizeAndRestore) {
     EXPECT_TRUE(menu.IsAvailable(SystemCommand::Minimize));
 }
 
-TEST_F(EditorTest, MinimizedIconIsCentredByWholeDivision) {
-    EXPECT_EQ(CEditorDlg::MinimizedIconOrigin(QSize(100, 50), QSize(32, 32)), QPoint(34, 9));
-    EXPECT_EQ(CEditorDlg::MinimizedIconOrigin(QSize(33, 32), QSize(32, 32)), QPoint(1, 0));
-}
-
 TEST_F(EditorTest, BeforeLoadingOnlyLoadRestoreExitLinksAndFileAndHelpMenusWork) {
     CEditorDlg& dlg = Open();
     for (int id : {kLoad, kRestoreBackup, kExit}) EXPECT_TRUE(IsControlEnabled(dlg, id)) << id;
     for (int id : {kSave, kMaximizeAllStats, kMaximizeAllSkills, kMaximizeGold, kWaypointsQuests, kAlterSkills,
-                   kAlterInventory, kMiscellaneous, kFilePath, kName, kTitleList, kClassList, kLocationList,
-                   kHardcoreList, kLevel, kExperience, kStrength, kDexterity, kVitality, kEnergy, kGoldPerson,
-                   kGoldStash, kLife, kMaxLife, kMana, kMaxMana, kStamina, kMaxStamina, kStatPointsBox,
-                   kStatPointsEdit, kSkillPointsBox, kSkillPointsEdit})
+                   kAlterInventory, kMiscellaneous})
         EXPECT_FALSE(IsControlEnabled(dlg, id)) << id;
+    for (const FieldEntry& field : MainFields()) EXPECT_FALSE(IsControlEnabled(dlg, ControlOf(field.id))) << field.name;
     EXPECT_FALSE(IsMenuItemEnabled(dlg, kSave));
     EXPECT_TRUE(IsMenuItemEnabled(dlg, kLoad));
     EXPECT_TRUE(IsMenuItemEnabled(dlg, kRestoreBackup));

@@ -25,26 +25,44 @@ CharacterState Loaded() {
     return state;
 }
 
-TEST(MainValueExchange, TableHoldsTheOrderControlsAndRanges) {
-    const int order[] = {c::kFilePath, c::kName, c::kExperience, c::kStrength, c::kDexterity,
-                         c::kVitality, c::kEnergy, c::kStamina, c::kMaxStamina, c::kLife,
-                         c::kMaxLife, c::kMana, c::kMaxMana, c::kGoldPerson, c::kGoldStash,
-                         c::kSkillPointsEdit, c::kStatPointsEdit, c::kSkillPointsBox,
-                         c::kStatPointsBox, c::kLocationList, c::kLevel};
+// Every field of the table is taken on its own control as the kind it is declared with, but
+// the lists that their handlers keep up to date; the level last, so that a refused value
+// before it leaves the level as it was.
+TEST(MainValueExchange, TakesEveryFieldButTheHandlersListsAndTheLevelLast) {
     CharacterState state;
     const ExchangeTable table = MainExchange(state, c::ControlOf);
-    ASSERT_EQ(std::size(order), table.size());
-    for (std::size_t i = 0; i < table.size(); ++i) EXPECT_EQ(table[i].controlId, order[i]) << i;
-    const ExchangeField* experience = FieldOf(table, c::kExperience);
-    ASSERT_NE(experience, nullptr);
-    EXPECT_EQ(std::get<std::uint32_t*>(experience->member), &state.m_experience);
-    EXPECT_EQ(experience->range->high, 3520485254);
-    EXPECT_FALSE(FieldOf(table, c::kGoldPerson)->range.has_value());
-    EXPECT_EQ(FieldOf(table, c::kStamina)->range->low, 0);
-    EXPECT_EQ(FieldOf(table, c::kMaxStamina)->range->low, 10);
-    EXPECT_EQ(FieldOf(table, c::kStatPointsEdit)->range->high, 255);
-    EXPECT_EQ(FieldOf(table, c::kName)->maxChars, 15u);
-    EXPECT_EQ(FieldOf(table, 1019), nullptr);  // the class list is not in the exchange
+    ASSERT_FALSE(table.empty());
+    EXPECT_EQ(table.back().controlId, c::kLevel);
+    std::size_t kept = 0;
+    for (const FieldEntry& field : MainFields()) {
+        SCOPED_TRACE(std::string(field.name));
+        const ExchangeField* exchanged = FieldOf(table, c::ControlOf(field.id));
+        const bool byHandler = field.input == FieldInput::Class || field.input == FieldInput::Title ||
+                               field.input == FieldInput::Hardcore;
+        kept += byHandler;
+        ASSERT_EQ(exchanged == nullptr, byHandler);
+        if (exchanged) EXPECT_EQ(exchanged->kind, field.kind);
+    }
+    EXPECT_EQ(table.size() + kept, kMainFieldCount);  // each field once
+    EXPECT_EQ(std::get<std::uint32_t*>(FieldOf(table, c::kExperience)->member), &state.m_experience);
+}
+
+// A field may hold a part of a member (a byte of a block): the exchange, FieldNumber and the
+// shown value all reach that byte and no other.
+TEST(MainValueExchange, AFieldBindsAByteOfABlock) {
+    FieldEntry field = FieldOf(MainField::Level);
+    field.member = BytePart([](CharacterState& s) -> std::uint8_t& { return s.m_waypointData.groups[1][2]; });
+    field.range = ExchangeRange{0, 200};
+    CharacterState state = Loaded();
+    const CharacterState before = state;
+    const ExchangeTable table = {ExchangeFieldOf(field, state, 7)};
+    EXPECT_FALSE(TakeTyped(table, {{7, "77"}}).has_value());
+    EXPECT_EQ(state.m_waypointData.groups[1][2], 77);
+    EXPECT_EQ(FieldNumber(field, state), 77);
+    EXPECT_EQ(ShownValue(field, state), "77");
+    state.m_waypointData = before.m_waypointData;
+    EXPECT_EQ(state, before);
+    EXPECT_EQ(TakeTyped(table, {{7, "201"}})->message, "Please enter an integer between 0 and 200.");
 }
 
 // The core's exchange addresses each field by its key, the window's by its control: the same

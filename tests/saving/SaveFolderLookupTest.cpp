@@ -33,7 +33,7 @@ TEST_F(SaveFolderLookup, UnreadableKeyOrValueAsksAndGoesOnInTheCurrentFolder) {
         {found, {}, {}, dir_.string()},
     };
     PosixFileServices files;
-    const std::string start = files.CurrentFolder();
+    const fs::path start = fs::current_path();
     for (const auto& c : cases) {
         RecordingDialogs dialogs;
         dialogs.answers = c.answers;
@@ -42,12 +42,13 @@ TEST_F(SaveFolderLookup, UnreadableKeyOrValueAsksAndGoesOnInTheCurrentFolder) {
         for (const auto& box : dialogs.boxes) {
             EXPECT_TRUE(box.question);
             EXPECT_EQ(box.caption, "REGISTRY ERROR");
+            EXPECT_NE(box.details.find("Registry file read:"), std::string::npos) << "the details say where it looked";
             asked.push_back(box.text);
         }
         EXPECT_EQ(asked, c.questions);
     }
-    EXPECT_EQ(fs::path(files.CurrentFolder()), fs::canonical(dir_)) << "the save folder became current";
-    ASSERT_TRUE(files.SetCurrentFolder(start).ok());
+    EXPECT_EQ(fs::current_path(), fs::canonical(dir_)) << "the save folder became current";
+    fs::current_path(start);
 }
 
 }  // namespace

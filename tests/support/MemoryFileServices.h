@@ -274,7 +274,6 @@ public:
         return FileResult::Success();
     }
 
-    std::string CurrentFolder() override { return m_current; }
     FileResult SetCurrentFolder(const std::string& path) override {
         if (!IsFolder(path)) return Fail(FileCause::NotFound, "No such file or directory");
         m_current = path;

@@ -20,9 +20,7 @@ TEST(ExperienceTable, LevelForExperienceAtTheEdges) {
 TEST(ExperienceTable, EveryThresholdStartsItsLevel) {
     EXPECT_EQ(ExperienceThreshold(1), 0u);
     EXPECT_EQ(ExperienceThreshold(99), kMaxExperience);
-    const ExperienceTable table = BuildExperienceTable();
     for (unsigned k = 2; k <= 99; ++k) {
-        EXPECT_EQ(table[k], ExperienceThreshold(k));
         EXPECT_GT(ExperienceThreshold(k), ExperienceThreshold(k - 1)) << k;
         EXPECT_EQ(LevelForExperience(ExperienceThreshold(k)), k);
         EXPECT_EQ(LevelForExperience(ExperienceThreshold(k) - 1), k - 1);

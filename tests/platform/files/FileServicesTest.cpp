@@ -292,11 +292,11 @@ TEST_F(Files, DeleteAndTheCurrentFolder) {
     EXPECT_FALSE(fs::exists(dir_ / "gone"));
     EXPECT_EQ(files.DeleteFile(Path("gone")).cause, FileCause::NotFound);
 
-    const std::string before = files.CurrentFolder();
+    const fs::path before = fs::current_path();
     ASSERT_TRUE(files.SetCurrentFolder(dir_.string()).ok());
-    EXPECT_EQ(fs::path(files.CurrentFolder()), fs::canonical(dir_));
+    EXPECT_EQ(fs::current_path(), fs::canonical(dir_));
     EXPECT_EQ(files.SetCurrentFolder(Path("missing")).cause, FileCause::NotFound);
-    ASSERT_TRUE(files.SetCurrentFolder(before).ok());
+    fs::current_path(before);
 }
 
 TEST_F(Files, AReadOnlyFolderRefusesWritesAndKeepsItsFiles) {

@@ -126,6 +126,36 @@ TEST_F(Prefix, AKeyWithoutAReadableValueIsTheSecondQuestion) {
     }
 }
 
+TEST_F(Prefix, TheLookupSaysWhatWasMissing) {
+    const std::string key = "[Software\\\\Blizzard Entertainment\\\\Diablo II] 1\n";
+    const std::string header = "WINE REGISTRY Version 2\n";
+    const struct {
+        std::optional<std::string> hive;  // none: no system.reg at all
+        RegistryMiss miss;
+    } cases[] = {
+        {std::nullopt, RegistryMiss::NoHive},
+        {header + "[Software\\\\Other] 1\n", RegistryMiss::NoKey},
+        {"\x7f" "ELF garbage\n", RegistryMiss::NotAHive},
+        {header + key + "\"Other\"=\"x\"\n", RegistryMiss::NoValue},
+        {header + key + "\"Save Path\"=hex:41,00\n", RegistryMiss::NotText},
+        {header + key + "\"Save Path\"=\"" + std::string(300, 'a') + "\"\n", RegistryMiss::TooLong},
+        {header + key + "\"Save Path\"=\"C:\\\\saves\"\n", RegistryMiss::None},
+    };
+    const fs::path hive = dir_ / "system.reg";
+    for (const auto& c : cases) {
+        fs::remove(hive);
+        if (c.hive) WriteBytes(hive, Bytes(c.hive->begin(), c.hive->end()));
+        const SavePathLookup lookup = LookUpSavePath(dir_.string());
+        EXPECT_EQ(lookup.miss, c.miss) << c.hive.value_or("(none)");
+        EXPECT_EQ(lookup.prefix, dir_.string());
+        EXPECT_EQ(lookup.hive, hive.string());
+    }
+    fs::remove(hive);
+    EXPECT_EQ(LookUpSavePath(dir_.string()).hiveReason, "No such file or directory");
+    fs::create_directory(hive);
+    EXPECT_EQ(LookUpSavePath(dir_.string()).hiveReason, "Is a directory");
+}
+
 TEST(WineRegistry, ThePrefixIsWineprefixOrDotWineInHome) {
     const char* oldPrefix = std::getenv("WINEPREFIX");
     const std::string saved = oldPrefix ? oldPrefix : "";
