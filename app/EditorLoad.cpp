@@ -52,7 +52,7 @@ void CEditorDlg::LoadChosenFile(const QString& path) {
     if (const auto* read = std::get_if<FileResult>(&loaded)) {
         // The character loaded before stays; only the chosen path has been taken (control 1002
         // still shows the loaded file, and the next exchange takes that back).
-        MessageBox(QString::fromStdString(messages::OpenForReadingFailed(m_state.m_filePath, read->cause)),
+        MessageBox(QString::fromStdString(messages::OpenForReadingFailed(m_state.m_filePath, *read)),
                    QtText(captions::kFileError), MessageIcon::Error);
         return;
     }

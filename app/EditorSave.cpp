@@ -54,7 +54,9 @@ void CEditorDlg::OnSaveAs() {
 }
 
 bool CEditorDlg::SaveTo(SaveTarget target) {
-    target.loadedIdentity = m_loadedIdentity;
+    // The file as loaded (or last saved), which the save looks at again before and after its
+    // question; none when the window's path is not the loaded file's.
+    if (m_state.m_filePath == m_loadedPath) target.loadedIdentity = m_loadedIdentity;
     WindowSaveDialogs dialogs(*this);
     const SaveResult saved = SaveCharacter(m_state, m_files, dialogs, target);
     if (saved.reloadChosen) LoadChosenFile(QString::fromStdString(m_state.m_filePath));
@@ -76,7 +78,8 @@ bool CEditorDlg::HoldsFile(const std::string& path) {
 }
 
 bool CEditorDlg::MayWriteOverLoadedFile(WriteOverLoaded write, const std::string& path) {
-    if (!m_state.loaded() || !ChangedOnDisk(m_files, path, m_loadedIdentity)) return true;
+    // A file gone since is not asked about: a restore makes it again.
+    if (!m_state.loaded() || LookAgain(m_files, path, m_loadedIdentity) != DiskLook::Changed) return true;
     switch (AskChangedFile(*this, ChangedOnDiskQuestion(path, write))) {
     case ChangedFileAnswer::WriteOver: return true;
     case ChangedFileAnswer::Reload: LoadChosenFile(QString::fromStdString(path)); return false;

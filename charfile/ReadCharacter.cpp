@@ -153,6 +153,11 @@ void ReadCharacter(CharacterState& state, CheckedImage image) { ReadCheckedBytes
 
 std::string StoredName(const CheckedImage& image) { return NameAt(image.bytes().data()); }
 
+std::string LoadedName(const CharacterState& state) {
+    if (state.m_fileImage.size() < kNameOffset + kNameSize) return {};
+    return NameAt(state.m_fileImage.data());
+}
+
 // The image is checked where it lies and handed on by reference: no move through a checked
 // image on the way.
 std::optional<Refusal> ReadCharacter(CharacterState& state, std::vector<std::uint8_t> image) {

@@ -37,6 +37,9 @@ std::variant<CheckedImage, Refusal> CheckCharacterImage(std::vector<std::uint8_t
 // The character's name as the image stores it (8-bit text up to the first zero byte, all 16
 // bytes when there is none).
 std::string StoredName(const CheckedImage& image);
+// The name as the loaded image of `state` stores it: the name inside the file when it was
+// read, whatever m_name has become since ("" when nothing is loaded).
+std::string LoadedName(const CharacterState& state);
 
 // Interprets a checked image into `state`, which then owns the image.
 void ReadCharacter(CharacterState& state, CheckedImage image);

@@ -11,6 +11,13 @@ namespace kestrune::cli {
 
 inline constexpr std::string_view kProgramName = "kestrune-cli";
 
+// Which files the commands read, for the help.
+inline constexpr std::string_view kFilesReadRule =
+    "A file read (FILE, A, B, BACKUP) must be a regular file: a folder, a device or a named\n"
+    "pipe (FIFO) is refused at once, never waited on. \"-\" reads standard input, whatever it\n"
+    "is, and so are /dev/stdin and /dev/fd/N (what a shell's <(...) gives) read: those are\n"
+    "files the shell has opened for the command.\n";
+
 // "kestrune-cli: LINE" on stderr.
 void PrintError(std::string_view line);
 

@@ -39,23 +39,16 @@ void PrintPlan(const SavePlan& plan) {
 
 }  // namespace
 
-int DryRun(const CharacterState& loaded, const CharacterState& edited, const std::optional<SaveTarget>& target) {
+int DryRun(const CharacterState& loaded, const CharacterState& edited, const SaveTarget& target) {
     CharacterState rebuilt = edited;  // the rebuild sets the title, the mask and the shift
-    // A character read from standard input has no file of its own: only the changes are shown.
-    SaveTarget nowhere;
-    nowhere.kind = SaveTarget::Kind::StandardOutput;  // the rebuild and its checks only
-    const SavePlan plan = PlanSave(rebuilt, SystemFileServices(), target.value_or(nowhere));
+    const SavePlan plan = PlanSave(rebuilt, SystemFileServices(), target);
     if (plan.refusal) {
         // Said as the save says it, and nothing else: the save would stop there too.
         CliDialogs().Tell(plan.refusal->text, plan.refusal->caption, plan.refusal->icon);
         return 1;
     }
     std::cout << ChangeLines(loaded, rebuilt);
-    if (target)
-        PrintPlan(plan);
-    else
-        std::cout << "Would write nothing: a character read from standard input has no file to save to "
-                     "(give --out).\n";
+    PrintPlan(plan);
     std::cout << "Nothing was written (--dry-run).\n";
     return 0;
 }

@@ -43,8 +43,9 @@ int RunSet(const Args& args) {
         std::cout << SetHelp();
         return 0;
     }
-    if (parsed->file == kStandardStream && !parsed->out && !parsed->dryRun) {
-        PrintError("set: a character read from standard input has no file to save to: give --out (or --dry-run)");
+    // Refused with or without --dry-run: a dry run ends as the save would.
+    if (parsed->file == kStandardStream && !parsed->out) {
+        PrintError("set: a character read from standard input has no file to save to: give --out OUT (or --out -)");
         return 2;
     }
     if (parsed->force && (!parsed->out || *parsed->out == kStandardStream)) {
@@ -62,8 +63,7 @@ int RunSet(const Args& args) {
             if (IsInventoryEdit(edit.kind) == inventory && !ApplyEdit(state, edit)) return 2;
     SaveTarget target = SetTarget(parsed->out, parsed->force);
     target.loadedIdentity = read;
-    if (parsed->dryRun)
-        return DryRun(loaded, state, parsed->file == kStandardStream && !parsed->out ? std::nullopt : std::optional(target));
+    if (parsed->dryRun) return DryRun(loaded, state, target);
     const int status = SaveFromCli(state, target);
     // What was saved, as the dry run lists it (saving has rebuilt `state` as the dry run does).
     if (status == 0) std::cerr << ChangeLines(loaded, state);

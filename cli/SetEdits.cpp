@@ -280,7 +280,7 @@ std::string SetHelp() {
            "rebuilt file goes to OUT instead; a file that exists there is replaced only with --force,\n"
            "after a numbered backup of it. With no edits the file is saved as loaded. Gold above\n"
            "the level's limits is lowered to them, with a warning. FILE \"-\" reads the character\n"
-           "from standard input (then --out or --dry-run is needed). Nothing is written when the\n"
+           "from standard input (then --out is needed, --dry-run or not). Nothing is written when the\n"
            "save is refused (no map files for a rename, a new name taken in any letter case, ...),\n"
            "and a save that fails part way removes what it made, its backup included.\n"
            "\n"
@@ -318,8 +318,9 @@ std::string SetHelp() {
            "\n"
            "  --out OUT                write the rebuilt file to OUT, which must not exist yet (a\n"
            "                           symbolic link: the file it points to, made when missing; the\n"
-           "                           link stays; a folder, device or pipe is refused); --out -\n"
-           "                           writes it to standard output, and the reports go to stderr\n"
+           "                           link stays; a folder, device or pipe is refused, and so is\n"
+           "                           /dev/stdout); --out - writes it to standard output, and the\n"
+           "                           reports go to stderr\n"
            "  --force                  with --out: a file that exists at OUT (in any letter case,\n"
            "                           FILE itself included) is replaced, after a numbered backup\n"
            "                           OUT.bakNNNN of it, as a save does\n"
@@ -328,6 +329,8 @@ std::string SetHelp() {
            "                           written and the backup, or the refusal the save would meet,\n"
            "                           with its exit status; nothing is written\n"
            "  -h, --help               this text\n"
+           "\n" +
+           std::string(kFilesReadRule) +
            "\n"
            "Exit status: 0 saved, 1 the file cannot be read or is refused or nothing could be written,\n"
            "2 usage error or refused edit (nothing is written).\n";

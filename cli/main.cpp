@@ -27,6 +27,8 @@ const std::string kHelp =
     "\n"
     "  kestrune-cli COMMAND --help  the options of a command\n"
     "  kestrune-cli --version       the version\n"
+    "\n" +
+    std::string(kestrune::cli::kFilesReadRule) +
     "\n"
     "Exit status: 0 success, 1 a file cannot be read or is refused, 2 usage error or refused\n"
     "edit. Every failure prints one line on stderr and writes nothing. diff exits 0 when the\n"

@@ -13,8 +13,10 @@ enum class SaveOutcome {
     Stopped,   // a refusal or failure was reported; nothing that was there has changed
 };
 
-// Does what `plan` says, in its order: the copies of a rename, or the backup, then the
-// rebuilt file put in place; then says the plan's report. A refused plan is said and nothing
+// Does what `plan` says, in its order, holding the character file (FileServices::HoldForSave)
+// throughout: a look at the file to be replaced (when the plan knows what it must still be),
+// the copies of a rename, or the backup, then the rebuilt file put in place after a last look;
+// then says the plan's report. A refused plan is said and nothing
 // is done. When a step fails, the files this attempt made (the rename's copies, the backup)
 // are removed again and the failure is said with the plan's consequence as its last line. A
 // plan for standard output has nothing to do here: its caller writes the image.

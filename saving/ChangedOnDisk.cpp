@@ -4,11 +4,16 @@
 
 namespace kestrune {
 
-bool ChangedOnDisk(FileServices& files, const std::string& path, const FileIdentity& read, FileIdentity* now) {
+DiskLook LookAgain(FileServices& files, const std::string& path, const FileIdentity& read, FileIdentity* now) {
     FileIdentity seen;
-    if (!files.IdentifyFile(path, seen).ok()) return true;
+    if (const FileResult looked = files.IdentifyFile(path, seen); !looked.ok())
+        return looked.cause == FileCause::NotFound ? DiskLook::Gone : DiskLook::Changed;
     if (now) *now = seen;
-    return FileChangedSince(read, seen);
+    return FileChangedSince(read, seen) ? DiskLook::Changed : DiskLook::Unchanged;
+}
+
+bool ChangedOnDisk(FileServices& files, const std::string& path, const FileIdentity& read) {
+    return LookAgain(files, path, read) != DiskLook::Unchanged;
 }
 
 FileIdentity IdentityAfterWrite(FileServices& files, const std::string& path, std::span<const std::uint8_t> written) {

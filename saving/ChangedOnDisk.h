@@ -13,11 +13,17 @@
 
 namespace kestrune {
 
-// True when the file at `path` is not the file read as `read`: written, replaced or removed
-// since. A file that cannot be looked at now counts as changed. `now`, when given, receives
-// what the file is now (it is left as it was when the file cannot be looked at).
-bool ChangedOnDisk(FileServices& files, const std::string& path, const FileIdentity& read,
+// What the file at `path` is now, against the file read as `read`: the same, written or
+// replaced since (a file that cannot be looked at counts as changed), or gone (no file of
+// that name is there any more: deleted or moved). `now`, when given, receives what the file
+// is now, when it can be looked at.
+enum class DiskLook { Unchanged, Changed, Gone };
+DiskLook LookAgain(FileServices& files, const std::string& path, const FileIdentity& read,
                    FileIdentity* now = nullptr);
+
+// True when the file at `path` is not the file read as `read`: written, replaced or removed
+// since.
+bool ChangedOnDisk(FileServices& files, const std::string& path, const FileIdentity& read);
 
 // What to remember after `written` was put in place at `path`: the file's status now with the
 // hash of the bytes written, so that a write by another program right after still shows.

@@ -4,6 +4,8 @@
 // at a chosen step (tests/support/FailingFileServices.h).
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -72,6 +74,13 @@ public:
     // temporary file is gone.
     virtual FileResult WriteFileAtomic(const std::string& path, std::span<const std::uint8_t> bytes) = 0;
 
+    // WriteFileAtomic with a last look: `lastLook` runs once the new file is written and
+    // flushed, right before it takes the name, so that as little time as the file system
+    // allows lies between the look and the replacement. A failure it returns stops the write
+    // (`path` as it was, the temporary file gone) and is returned.
+    virtual FileResult WriteFileAtomicAfterLook(const std::string& path, std::span<const std::uint8_t> bytes,
+                                                const std::function<FileResult()>& lastLook) = 0;
+
     // Copies `source` to `destination`, which must not exist (it is never overwritten: a name
     // taken, even meanwhile, fails the copy), in
     // chunks of 4096 bytes: the copy is made under a temporary name in the destination's
@@ -89,6 +98,17 @@ public:
     virtual void RemoveLeftoverTempFiles(const std::string& folder, const std::string& baseName) = 0;
 
     virtual FileResult DeleteFile(const std::string& path) = 0;
+
+    // A hold on a file for the time a save is carried out: two saves of one file by this
+    // program, in one process or two, never run at once (an advisory lock on the file that
+    // `path` resolves to; the game does not see it). The second waits a few seconds for the
+    // first to end, then fails. A file that does not exist gives no hold and no failure.
+    // The hold ends when `hold` is destroyed.
+    class Hold {
+    public:
+        virtual ~Hold() = default;
+    };
+    virtual FileResult HoldForSave(const std::string& path, std::unique_ptr<Hold>& hold) = 0;
 
     // The names (without folder) of the entries of `folder` that are not folders and match
     // `pattern` ('*' any run of characters, '?' one character, case-sensitive), sorted by

@@ -3,6 +3,7 @@
 // never deleted first, and every restore can be undone.
 #include "saving/RestoreBackup.h"
 
+#include <memory>
 #include <vector>
 
 #include "messages/Captions.h"
@@ -99,6 +100,13 @@ RestoreResult RestoreBackup(const std::string& backupPath, FileServices& files, 
         Refuse(dialogs, m::WriteFailed(target, writable));
         return result;
     }
+    // Held from its backup to its replacement, as a save holds it: a save meanwhile waits,
+    // and its file then goes to this restore's backup rather than being lost.
+    std::unique_ptr<FileServices::Hold> hold;
+    if (const FileResult held = files.HoldForSave(target, hold); !held.ok()) {
+        Refuse(dialogs, m::WriteFailed(target, held));
+        return result;
+    }
     // The file being replaced becomes the next backup, so that the restore can be undone.
     std::string report = m::Format(m::kRestored, {name, backupName});
     if (holder) {
@@ -120,6 +128,7 @@ RestoreResult RestoreBackup(const std::string& backupPath, FileServices& files, 
         Refuse(dialogs, m::WriteFailed(target, written));
         return result;
     }
+    hold.reset();  // the report may stay on the screen: another save need not wait for it
     dialogs.Tell(report, std::string(captions::kFileRestore), MessageIcon::None);
     result.outcome = RestoreOutcome::Restored;
     return result;

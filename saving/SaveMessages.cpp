@@ -10,8 +10,9 @@ std::string Hex(FileCause cause) {
     return digits;
 }
 
-std::string OpenForReadingFailed(std::string_view path, FileCause cause) {
-    return Format(kOpenForReadingFailed, {path, Hex(cause)});
+std::string OpenForReadingFailed(std::string_view path, const FileResult& result) {
+    const std::string text = Format(kOpenForReadingFailed, {path, Hex(result.cause)});
+    return result.reason.empty() ? text : Format(kFailureReason, {text, result.reason});
 }
 
 std::string CopyFailed(std::string_view source, std::string_view destination, const FileResult& result) {

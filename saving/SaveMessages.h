@@ -16,6 +16,8 @@ inline constexpr std::string_view kRegistryValueQuestion =
 
 // Loading (also a backup that cannot be read).
 inline constexpr std::string_view kOpenForReadingFailed = "Can't open file %s for reading!\nException error = 0x%0X";
+// The system's reason after the code: "(it is a pipe, not a regular file)".
+inline constexpr std::string_view kFailureReason = "%s (%s)";
 
 // Saving.
 inline constexpr std::string_view kSaveQuestion =
@@ -35,7 +37,8 @@ inline constexpr std::string_view kBackupCreated = "Created backup of save game 
 // A save that nobody can ask about a changed file (kestrune-cli), and every save's last look
 // right before it replaces the file.
 inline constexpr std::string_view kChangedSinceRead =
-    "%s has changed on disk since it was read (the game may have saved it).";
+    "%s has changed on disk since it was read (the game may have saved it, or another save of it ran at the "
+    "same time).";
 // The save question's details (one change a line) and the report's last line.
 inline constexpr std::string_view kNothingChanged = "Nothing differs from the character file on disk.";
 inline constexpr std::string_view kChangesUnknown =
@@ -58,6 +61,16 @@ inline constexpr std::string_view kReloadAnswer = "&Reload";
 inline constexpr std::string_view kSaveOverAnswer = "&Save over it";
 inline constexpr std::string_view kRestoreOverAnswer = "Restore &over it";
 inline constexpr std::string_view kCancelAnswer = "Cancel";
+
+// The character file as the save finds it: gone since it was read, or a copy under another
+// file name than the name inside (the name was not changed, so the rename road is not meant).
+inline constexpr std::string_view kNoLongerExists =
+    "Character file %s no longer exists (it was deleted or moved since it was read).  To write the character "
+    "anew, use \"Save character as\" in the window or kestrune-cli set --out FILE.";
+inline constexpr std::string_view kCopyUnderAnotherName =
+    "%s holds the character %s under another file name.  A save writes a character's files under the name "
+    "inside (%s.d2s), so this copy is not saved in place.  Save it with \"Save character as\" in the window or "
+    "kestrune-cli set --out FILE, or change the character's name.";
 
 // Renaming.
 inline constexpr std::string_view kNoMapFiles = "Error copying all save files!";
@@ -92,6 +105,10 @@ inline constexpr std::string_view kOutIsCharacterFile =
     "--out %s is the character file itself.  Leave out --out to save the character in place after a "
     "numbered backup (or give --force).";
 
+inline constexpr std::string_view kOutIsStream =
+    "--out %s is a file that a process has open (standard output or another stream), not a file in a folder.  "
+    "Give --out - to write the character to standard output.";
+
 // Failures that the file services report, and a name that cannot be a file name.
 inline constexpr std::string_view kCopyFailed = "Can't copy file %s to %s!\nException error = 0x%X (%s)";
 inline constexpr std::string_view kWriteFailed = "Can't write file %s!\nException error = 0x%X (%s)";
@@ -115,7 +132,7 @@ inline constexpr std::string_view kNotRemoved = "These files could not be remove
 std::string Hex(FileCause cause);
 
 // The texts above for a failed file operation.
-std::string OpenForReadingFailed(std::string_view path, FileCause cause);
+std::string OpenForReadingFailed(std::string_view path, const FileResult& result);
 std::string CopyFailed(std::string_view source, std::string_view destination, const FileResult& result);
 std::string WriteFailed(std::string_view path, const FileResult& result);
 std::string ReadFailed(std::string_view path, const FileResult& result);

@@ -101,4 +101,9 @@ bool SameCharacterName(std::string_view latin1Name, std::string_view baseName) {
     return name == FoldedFileName(baseName);
 }
 
+bool NamesOpenStream(std::string_view path) {
+    return path.starts_with("/proc/") || path.starts_with("/dev/fd/") || path == "/dev/stdin" ||
+           path == "/dev/stdout" || path == "/dev/stderr";
+}
+
 }  // namespace kestrune

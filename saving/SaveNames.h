@@ -30,6 +30,10 @@ std::string SaveBaseName(std::string_view path);
 // The stored name (8-bit Latin-1 characters) as it appears in file names here (UTF-8).
 std::string NameAsFileText(std::string_view latin1Name);
 
+// True when `path` names a file that a process has open rather than a name in a folder:
+// /dev/stdin, /dev/stdout, /dev/stderr, /dev/fd/N and what they lead to under /proc.
+bool NamesOpenStream(std::string_view path);
+
 // The longest file name (without folder) the file systems here take, in bytes.
 inline constexpr std::size_t kLongestFileName = 255;
 

@@ -139,6 +139,12 @@ void PlanOut(SavePlan& plan, CharacterState& state, FileServices& files, const S
     const std::string resolved = files.ResolveLinks(target.path);
     if (resolved != target.path) plan.through = target.path;
     plan.target = resolved;
+    // /dev/stdout names whatever standard output is (a pipe, a terminal, the very file it was
+    // sent to): never a file to put in place.
+    if (NamesOpenStream(target.path) || NamesOpenStream(resolved)) {
+        Refuse(plan, m::WithLine(m::Format(m::kOutIsStream, {target.path}), plan.consequence));
+        return;
+    }
     if (!Writable(plan, files, resolved, target.path)) return;
     const FolderNames names(files, FolderOfPath(resolved));
     if (!Listed(plan, names)) return;
@@ -163,16 +169,47 @@ void PlanOut(SavePlan& plan, CharacterState& state, FileServices& files, const S
     if (PlanBackup(plan, names, *holder)) plan.report.text = m::WithLine(plan.report.text, written.text);
 }
 
+// Every road of the character file starts from it: one deleted or moved since it was read is
+// said to be gone (not to have changed), with the ways that still save the character.
+bool CharacterFileThere(SavePlan& plan, const CharacterState& state, FileServices& files) {
+    FileFacts facts;
+    if (files.ReadFileFacts(state.m_filePath, facts).cause != FileCause::NotFound) return true;
+    Refuse(plan, m::WithLine(m::Format(m::kNoLongerExists, {state.m_filePath}), m::kNothingWritten));
+    return false;
+}
+
+// A copy under another file name (Merlina copy.d2s holding Merlina) whose name was not
+// changed: the rename road would write the character's files under the name inside, which
+// the player never asked for (and which mostly belong to the original).
+void RefuseCopyUnderAnotherName(SavePlan& plan, const CharacterState& state) {
+    const std::string inside = NameAsFileText(state.m_name);
+    Refuse(plan,
+           m::WithLine(m::Format(m::kCopyUnderAnotherName, {FileNameOfPath(state.m_filePath), inside, inside}),
+                       m::kNothingWritten),
+           captions::kWarning, MessageIcon::Exclamation);
+}
+
+void PlanCharacterFile(SavePlan& plan, CharacterState& state, FileServices& files, const SaveTarget& target) {
+    if (SameCharacterName(state.m_name, SaveBaseName(state.m_filePath))) {
+        plan.road = SaveRoadKind::InPlace;
+        if (CharacterFileThere(plan, state, files)) PlanInPlace(plan, state, files, target);
+        return;
+    }
+    plan.road = SaveRoadKind::Rename;
+    if (!CharacterFileThere(plan, state, files)) return;
+    if (state.m_name == LoadedName(state))
+        RefuseCopyUnderAnotherName(plan, state);
+    else
+        PlanRename(plan, state, files);
+}
+
 }  // namespace
 
 SavePlan PlanSave(CharacterState& state, FileServices& files, const SaveTarget& target) {
     SavePlan plan;
     switch (target.kind) {
     case SaveTarget::Kind::CharacterFile:
-        if (SameCharacterName(state.m_name, SaveBaseName(state.m_filePath)))
-            PlanInPlace(plan, state, files, target);
-        else
-            PlanRename(plan, state, files);
+        PlanCharacterFile(plan, state, files, target);
         break;
     case SaveTarget::Kind::File:
         PlanOut(plan, state, files, target);

@@ -15,11 +15,16 @@ std::string CharacterNameOf(const std::string& path) { return CutAtLast(FileName
 
 // The loaded file at `path` as the save last knew it (`known`: as read, or as the player agreed
 // to write over it). False when the save stops: the file has changed and the player did not
-// choose to write over it (or nobody could be asked).
+// choose to write over it (or nobody could be asked). A file gone since is not asked about:
+// `known` becomes nothing a file can be, and the plan made again says it is gone.
 bool StillAsKnown(FileServices& files, SaveDialogs& dialogs, const SavePlan& plan, const std::string& path,
                   FileIdentity& known, SaveResult& result) {
     FileIdentity now;
-    if (!ChangedOnDisk(files, path, known, &now)) return true;
+    switch (LookAgain(files, path, known, &now)) {
+    case DiskLook::Unchanged: return true;
+    case DiskLook::Gone: known = FileIdentity{}; return true;
+    case DiskLook::Changed: break;
+    }
     const Notice refusal{m::WithLine(m::Format(m::kChangedSinceRead, {path}), plan.consequence),
                          std::string(captions::kFileError), MessageIcon::Error};
     switch (dialogs.AskChangedOnDisk(ChangedOnDiskQuestion(path, WriteOverLoaded::Save), refusal)) {
@@ -67,31 +72,36 @@ SaveResult SaveCharacter(CharacterState& state, FileServices& files, SaveDialogs
     const std::string& loaded = state.m_filePath;
     const bool watched =
         target.loadedIdentity && (target.kind == SaveTarget::Kind::CharacterFile || files.SameFile(plan.target, loaded));
-    const FileIdentity read = target.loadedIdentity.value_or(FileIdentity{});
-    FileIdentity known = read;
-    if (watched && !StillAsKnown(files, dialogs, plan, loaded, known, result)) return result;
+    const bool counted = target.kind == SaveTarget::Kind::CharacterFile;
+    SaveChanges changes;
+    FileIdentity known = target.loadedIdentity.value_or(FileIdentity{});
+    // A look at the loaded file. When the player agreed to write over what it has become (or it
+    // is gone), whatever changed it may have made other files too (the tool's own backup, say):
+    // the plan is made again for the folder as it is now, and the changes are counted against
+    // that file.
+    const auto lookAgain = [&]() {
+        const FileIdentity before = known;
+        if (!StillAsKnown(files, dialogs, plan, loaded, known, result)) return false;
+        if (known == before) return true;
+        plan = PlanSave(state, files, target);
+        if (plan.refused()) {
+            result.outcome = CarryOutSave(plan, files, dialogs);
+            return false;
+        }
+        if (counted) changes = ChangesOfSave(files, state);
+        return true;
+    };
+    if (watched && !lookAgain()) return result;
 
     // What the save changes in the character file, as the question lists it and the report counts it.
-    const bool counted = target.kind == SaveTarget::Kind::CharacterFile;
-    SaveChanges changes = counted ? ChangesOfSave(files, state) : SaveChanges{};
+    if (counted) changes = ChangesOfSave(files, state);
     if (const auto question = SaveQuestion(plan, state)) {
         if (!dialogs.AskBeforeReplacing(*question, std::string(captions::kWarning), changes.details)) {
             result.outcome = SaveOutcome::Declined;
             return result;
         }
         // The game may have saved while the question was on the screen.
-        if (watched && !StillAsKnown(files, dialogs, plan, loaded, known, result)) return result;
-    }
-    if (known != read) {
-        // The player chose to write over a file that changed since it was read: whatever made
-        // it may have made other files too (the tool's own backup, say), so the plan is made
-        // again for the folder as it is now, and the changes are counted against that file.
-        plan = PlanSave(state, files, target);
-        if (plan.refused()) {
-            result.outcome = CarryOutSave(plan, files, dialogs);
-            return result;
-        }
-        if (counted) changes = ChangesOfSave(files, state);
+        if (watched && !lookAgain()) return result;
     }
     // What was counted is what is replaced: a file that changes after this last look is not
     // written over (CarryOutSave looks once more right before it puts the new file in place).

@@ -4,6 +4,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,11 +14,15 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <chrono>
 #include <ctime>
 #include <filesystem>
+#include <optional>
+#include <string_view>
+#include <thread>
 #include <utility>
 
-#include "platform/files/FileCause.h"
+#include "platform/files/ErrnoCause.h"
 #include "saving/TempFileNames.h"
 #include "platform/files/Wildcard.h"
 #include "saving/CopyChunks.h"
@@ -125,17 +130,17 @@ FileResult PosixFileServices::ReadIdentifiedFile(const std::string& path, std::v
 
 FileResult PosixFileServices::ReadOpenFile(const std::string& path, std::vector<std::uint8_t>& bytes,
                                            std::size_t maxBytes, FileIdentity* identity) {
-    int error = BeforeStep(FileStep::OpenRead, path);
-    Descriptor file(error ? -1 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (error || file.get() < 0) return Failure(error ? error : errno);
+    struct stat info;
+    int fd = -1;
+    if (FileResult opened = OpenForLoading(path, fd, info); !opened.ok()) return opened;
+    const Descriptor file(fd);
+    int error = 0;
 
     // A file that states its length is read with one read into a buffer one byte longer
     // (at most maxBytes): a read that returns less has met the end, and one that fills the
     // buffer shows a file grown since. A length of 0 (a pipe, a file of /proc) says nothing:
     // such a file is read until its end, the buffer growing.
-    struct stat info;
-    const bool statted = ::fstat(file.get(), &info) == 0;
-    const bool known = statted && S_ISREG(info.st_mode) && info.st_size > 0;
+    const bool known = S_ISREG(info.st_mode) && info.st_size > 0;
     constexpr std::size_t kGrowth = 64 * 1024;
     std::size_t capacity = std::min(known ? std::size_t(info.st_size) + 1 : kGrowth, maxBytes);
     std::vector<std::uint8_t> read = ReadBuffer(capacity);
@@ -159,7 +164,7 @@ FileResult PosixFileServices::ReadOpenFile(const std::string& path, std::vector<
     read.resize(filled);
     if (identity) {
         // The status before the read: a write during it shows as a change in the hash.
-        FileIdentity seen = statted ? StatusIdentity(info) : FileIdentity{};
+        FileIdentity seen = StatusIdentity(info);
         seen.contentHash = HashOfBytes(read);
         *identity = seen;
     }
@@ -186,6 +191,10 @@ int WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
 
 namespace {
 
+// The links of /proc (where /dev/stdout and /dev/fd/N lead) stand for files a process has
+// open, not for names in a folder: a write does not follow them.
+bool InProcessFolder(const std::string& path) { return path.starts_with("/proc/"); }
+
 // What a write goes to: a symbolic link followed, link after link, to the file it finally
 // names, which need not exist (a dangling link's target is made, the link kept). A link that
 // cannot be read, or a chain longer than the system follows, is left as it is: the write then
@@ -193,6 +202,7 @@ namespace {
 std::string ResolvedTarget(const std::string& path) {
     std::string current = path;
     for (int hops = 0; hops < 40; ++hops) {
+        if (InProcessFolder(current)) return current;
         struct stat info;
         if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return current;
         std::vector<char> text(std::size_t(info.st_size > 0 ? info.st_size : PATH_MAX) + 1);
@@ -270,6 +280,38 @@ FileResult PosixFileServices::OpenRegularForReading(const std::string& path, int
     return FileResult::Success();
 }
 
+namespace {
+
+// The descriptor that `path` names when it is one this program was handed rather than a file
+// in a folder: /dev/stdin (0), /dev/fd/N and /proc/self/fd/N, as a shell's `<(...)` gives
+// them. Those are read whatever they are (a pipe too): the shell opened them for us.
+std::optional<int> HandedDescriptor(std::string_view path) {
+    if (path == "/dev/stdin") return 0;
+    for (const std::string_view folder : {"/dev/fd/", "/proc/self/fd/"}) {
+        if (!path.starts_with(folder)) continue;
+        const std::string_view digits = path.substr(folder.size());
+        if (digits.empty() || digits.size() > 9 ||
+            !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return std::nullopt;
+        return std::stoi(std::string(digits));
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+FileResult PosixFileServices::OpenForLoading(const std::string& path, int& fd, struct stat& info) {
+    const auto handed = HandedDescriptor(path);
+    if (!handed) return OpenRegularForReading(path, fd, info);
+    const int error = BeforeStep(FileStep::OpenRead, path);
+    Descriptor file(error ? -1 : ::fcntl(*handed, F_DUPFD_CLOEXEC, 0));
+    if (error || file.get() < 0) return Failure(error ? error : errno);
+    if (::fstat(file.get(), &info) != 0) return Failure(errno);
+    if (S_ISDIR(info.st_mode)) return NotARegularFile(info.st_mode);
+    fd = file.Release();
+    return FileResult::Success();
+}
+
 FileResult PosixFileServices::IdentifyFile(const std::string& path, FileIdentity& identity) {
     struct stat info;
     int fd = -1;
@@ -291,6 +333,7 @@ FileResult PosixFileServices::IdentifyFile(const std::string& path, FileIdentity
 
 FileResult PosixFileServices::CheckWritable(const std::string& path) {
     const std::string target = ResolvedTarget(path);
+    if (InProcessFolder(target)) return {FileCause::AccessDenied, "it is a file that a process has open, not a file in a folder"};
     struct stat info;
     if (::stat(target.c_str(), &info) == 0) {
         if (!S_ISREG(info.st_mode)) return NotARegularFile(info.st_mode);
@@ -308,44 +351,59 @@ FileResult PosixFileServices::CheckWritable(const std::string& path) {
     return FileResult::Success();
 }
 
+// Every save's safety rests here: nothing ever lies under the target's name half-made.
+FileResult PosixFileServices::WriteThroughTemporaryFile(const std::string& target, const std::string& stepPath,
+                                                        const struct stat* like, Naming naming,
+                                                        const std::function<int(int)>& fill,
+                                                        const std::function<FileResult()>& lastLook) {
+    std::string temp = FolderOf(target) + "/" + TempFileTemplate(FileNameOf(target));
+    int error = BeforeStep(FileStep::OpenWrite, stepPath);
+    Descriptor file(error ? -1 : ::mkostemp(temp.data(), O_CLOEXEC));
+    if (error || file.get() < 0) return Failure(error ? error : errno);
+
+    // Every way out after this removes the temporary file.
+    const auto fail = [&](FileResult why) {
+        if (file.get() >= 0) ::close(file.Release());
+        ::unlink(temp.c_str());
+        return why;
+    };
+    if (like) {
+        if ((error = TakeOwnerAndMode(file.get(), *like))) return fail(Failure(error));
+    } else if (::fchmod(file.get(), NewFileMode()) != 0) {
+        return fail(Failure(errno));
+    }
+    if ((error = fill(file.get()))) return fail(Failure(error));
+    if ((error = BeforeStep(FileStep::Flush, stepPath))) return fail(Failure(error));
+    if (::fsync(file.get()) != 0) return fail(Failure(errno));
+    if ((error = BeforeStep(FileStep::Close, stepPath))) return fail(Failure(error));
+    if (::close(file.Release()) != 0) return fail(Failure(errno));
+    if (lastLook) {
+        if (FileResult looked = lastLook(); !looked.ok()) return fail(looked);
+    }
+    const bool replace = naming == Naming::Replace;
+    if ((error = BeforeStep(replace ? FileStep::Rename : FileStep::NameCopy, stepPath)))
+        return fail(Failure(error));
+    if (replace ? std::rename(temp.c_str(), target.c_str()) != 0 : (error = RenameNoReplace(temp, target)) != 0)
+        return fail(Failure(replace ? errno : error));
+    FlushFolder(FolderOf(target));
+    return FileResult::Success();
+}
+
 FileResult PosixFileServices::WriteFileAtomic(const std::string& path, std::span<const std::uint8_t> bytes) {
+    return WriteFileAtomicAfterLook(path, bytes, {});
+}
+
+FileResult PosixFileServices::WriteFileAtomicAfterLook(const std::string& path, std::span<const std::uint8_t> bytes,
+                                                       const std::function<FileResult()>& lastLook) {
     if (FileResult allowed = CheckWritable(path); !allowed.ok()) return allowed;
     const std::string target = ResolvedTarget(path);
     struct stat info;
     const bool replacing = ::stat(target.c_str(), &info) == 0;
-
-    std::string temp = FolderOf(target) + "/" + TempFileTemplate(FileNameOf(target));
-    int error = BeforeStep(FileStep::OpenWrite, path);
-    Descriptor file(error ? -1 : ::mkostemp(temp.data(), O_CLOEXEC));
-    if (error || file.get() < 0) return Failure(error ? error : errno);
-
-    const auto fail = [&](int why) {
-        ::close(file.Release());
-        ::unlink(temp.c_str());
-        return Failure(why);
+    const auto fill = [&](int fd) {
+        if (const int refused = BeforeStep(FileStep::Write, path)) return refused;
+        return WriteAll(fd, bytes.data(), bytes.size());
     };
-    if (replacing) {
-        if ((error = TakeOwnerAndMode(file.get(), info))) return fail(error);
-    } else if (::fchmod(file.get(), NewFileMode()) != 0) {
-        return fail(errno);
-    }
-    if ((error = BeforeStep(FileStep::Write, path))) return fail(error);
-    if ((error = WriteAll(file.get(), bytes.data(), bytes.size()))) return fail(error);
-    if ((error = BeforeStep(FileStep::Flush, path))) return fail(error);
-    if (::fsync(file.get()) != 0) return fail(errno);
-    if ((error = BeforeStep(FileStep::Close, path))) return fail(error);
-    if (::close(file.Release()) != 0) {
-        error = errno;
-        ::unlink(temp.c_str());
-        return Failure(error);
-    }
-    if ((error = BeforeStep(FileStep::Rename, path)) || std::rename(temp.c_str(), target.c_str()) != 0) {
-        if (!error) error = errno;
-        ::unlink(temp.c_str());
-        return Failure(error);
-    }
-    FlushFolder(FolderOf(target));
-    return FileResult::Success();
+    return WriteThroughTemporaryFile(target, path, replacing ? &info : nullptr, Naming::Replace, fill, lastLook);
 }
 
 FileResult PosixFileServices::CopyToNewFile(const std::string& source, const std::string& destination) {
@@ -353,39 +411,15 @@ FileResult PosixFileServices::CopyToNewFile(const std::string& source, const std
     int fd = -1;
     if (const FileResult opened = OpenRegularForReading(source, fd, info); !opened.ok()) return opened;
     const Descriptor in(fd);
-
-    std::string temp = FolderOf(destination) + "/" + TempFileTemplate(FileNameOf(destination));
-    int error = BeforeStep(FileStep::OpenWrite, destination);
-    Descriptor out(error ? -1 : ::mkostemp(temp.data(), O_CLOEXEC));
-    if (error || out.get() < 0) return Failure(error ? error : errno);
-
-    const auto fail = [&](int why) {
-        ::close(out.Release());
-        ::unlink(temp.c_str());
-        return Failure(why);
+    const auto fill = [&](int out) {
+        return CopyChunks(
+            [&](std::uint8_t* buffer, std::size_t size) { return ReadChunk(in.get(), source, buffer, size); },
+            [&](const std::uint8_t* buffer, std::size_t size) -> int {
+                if (const int refused = BeforeStep(FileStep::Write, destination)) return refused;
+                return WriteAll(out, buffer, size);
+            });
     };
-    if ((error = TakeOwnerAndMode(out.get(), info))) return fail(error);
-    error = CopyChunks(
-        [&](std::uint8_t* buffer, std::size_t size) { return ReadChunk(in.get(), source, buffer, size); },
-        [&](const std::uint8_t* buffer, std::size_t size) -> int {
-            if (const int refused = BeforeStep(FileStep::Write, destination)) return refused;
-            return WriteAll(out.get(), buffer, size);
-        });
-    if (error) return fail(error);
-    if ((error = BeforeStep(FileStep::Flush, destination))) return fail(error);
-    if (::fsync(out.get()) != 0) return fail(errno);
-    if ((error = BeforeStep(FileStep::Close, destination))) return fail(error);
-    if (::close(out.Release()) != 0) {
-        error = errno;
-        ::unlink(temp.c_str());
-        return Failure(error);
-    }
-    if ((error = BeforeStep(FileStep::NameCopy, destination)) || (error = RenameNoReplace(temp, destination))) {
-        ::unlink(temp.c_str());
-        return Failure(error);
-    }
-    FlushFolder(FolderOf(destination));
-    return FileResult::Success();
+    return WriteThroughTemporaryFile(destination, destination, &info, Naming::NeverReplace, fill, {});
 }
 
 bool PosixFileServices::SameFile(const std::string& a, const std::string& b) {
@@ -428,6 +462,47 @@ FileResult PosixFileServices::DeleteFile(const std::string& path) {
     if (const int error = BeforeStep(FileStep::Delete, path)) return Failure(error);
     if (::unlink(path.c_str()) != 0) return Failure(errno);
     return FileResult::Success();
+}
+
+namespace {
+
+// The advisory lock of a save, held while its descriptor is open.
+class LockedFile : public FileServices::Hold {
+public:
+    explicit LockedFile(int fd) : m_file(fd) {}
+
+private:
+    Descriptor m_file;
+};
+
+constexpr auto kHoldWait = std::chrono::seconds(5);
+constexpr auto kHoldRetry = std::chrono::milliseconds(10);
+
+}  // namespace
+
+FileResult PosixFileServices::HoldForSave(const std::string& path, std::unique_ptr<Hold>& hold) {
+    const std::string target = ResolvedTarget(path);
+    const auto giveUp = std::chrono::steady_clock::now() + kHoldWait;
+    for (;;) {
+        // O_NONBLOCK: what is no regular file is not waited on (the plan has refused it).
+        Descriptor file(::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+        if (file.get() < 0) return errno == ENOENT ? FileResult::Success() : Failure(errno);
+        while (::flock(file.get(), LOCK_EX | LOCK_NB) != 0) {
+            if (errno == EINTR) continue;
+            // A file system without locks: the looks before the write still guard it.
+            if (errno != EWOULDBLOCK) return FileResult::Success();
+            if (std::chrono::steady_clock::now() >= giveUp)
+                return {FileCause::SharingViolation, "another save of it is under way"};
+            std::this_thread::sleep_for(kHoldRetry);
+        }
+        // The save we waited for may have put a new file in place: hold that one instead.
+        struct stat held, now;
+        if (::fstat(file.get(), &held) == 0 && ::stat(target.c_str(), &now) == 0 &&
+            (held.st_dev != now.st_dev || held.st_ino != now.st_ino) && std::chrono::steady_clock::now() < giveUp)
+            continue;
+        hold = std::make_unique<LockedFile>(file.Release());
+        return FileResult::Success();
+    }
 }
 
 FileResult PosixFileServices::FindFiles(const std::string& folder, const std::string& pattern,

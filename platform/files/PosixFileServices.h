@@ -33,10 +33,13 @@ public:
     FileResult IdentifyFile(const std::string& path, FileIdentity& identity) override;
     FileResult CheckWritable(const std::string& path) override;
     FileResult WriteFileAtomic(const std::string& path, std::span<const std::uint8_t> bytes) override;
+    FileResult WriteFileAtomicAfterLook(const std::string& path, std::span<const std::uint8_t> bytes,
+                                        const std::function<FileResult()>& lastLook) override;
     FileResult CopyToNewFile(const std::string& source, const std::string& destination) override;
     bool SameFile(const std::string& a, const std::string& b) override;
     void RemoveLeftoverTempFiles(const std::string& folder, const std::string& baseName) override;
     FileResult DeleteFile(const std::string& path) override;
+    FileResult HoldForSave(const std::string& path, std::unique_ptr<Hold>& hold) override;
     FileResult FindFiles(const std::string& folder, const std::string& pattern,
                          std::vector<std::string>& names) override;
     FileResult ReadFileFacts(const std::string& path, FileFacts& facts) override;
@@ -56,6 +59,16 @@ private:
     // Opens a regular file for reading (a pipe or a folder is refused without waiting); on
     // success `fd` is the caller's to close and `info` its status.
     FileResult OpenRegularForReading(const std::string& path, int& fd, struct stat& info);
+    // Opens what a load reads: a regular file, or a descriptor this program was handed by
+    // name (HandedDescriptor, PosixFileServices.cpp), whatever it is but a folder.
+    FileResult OpenForLoading(const std::string& path, int& fd, struct stat& info);
+    // The one write through a temporary file (PosixFileServices.cpp): made beside `target`,
+    // filled by `fill` (0 or an errno value), flushed and closed, looked at by `lastLook`,
+    // then given the name of `target`: over a file of that name, or never over one.
+    enum class Naming { Replace, NeverReplace };
+    FileResult WriteThroughTemporaryFile(const std::string& target, const std::string& stepPath,
+                                         const struct stat* like, Naming naming, const std::function<int(int)>& fill,
+                                         const std::function<FileResult()>& lastLook);
     // One read of a chunked loop (CopyChunks.h): the count read or -errno.
     long ReadChunk(int fd, const std::string& path, std::uint8_t* buffer, std::size_t size);
 };

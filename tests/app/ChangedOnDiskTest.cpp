@@ -260,5 +260,31 @@ TEST_F(EditorTest, RestoreAsksBeforeItDropsEditsOfTheCharacterItReplaces) {
     EXPECT_EQ(Dialog().Text(kStrength), "124");
 }
 
+// A file deleted since it was loaded is said to be gone, with the ways out, and is not asked
+// about as changed; a restore of it puts it back.
+TEST_F(ChangedOnDisk, AFileDeletedSinceIsSaidToBeGone) {
+    const fs::path path = LoadAndEdit();
+    fs::copy_file(path, path.string() + ".bak0000");
+    fs::remove(path);
+    const std::vector<std::string> left = testfiles::Listing(m_saves);
+    services.messages.shown.clear();
+    services.messages.QueueAnswer(MessageResult::Yes);  // the save question, if it comes
+    Click(Button(Dialog(), kSave));
+    ASSERT_GE(services.messages.shown.size(), 1u);
+    for (const ShownMessage& box : services.messages.shown) EXPECT_TRUE(box.answers.isEmpty()) << box.text.toStdString();
+    EXPECT_EQ(services.messages.shown.back().text,
+              "Character file " + Q(path) + " no longer exists (it was deleted or moved since it was read).  To "
+              "write the character anew, use \"Save character as\" in the window or kestrune-cli set --out FILE.\n"
+              "Nothing was written.");
+    EXPECT_EQ(testfiles::Listing(m_saves), left);
+
+    services.messages.shown.clear();
+    services.files.QueueChoice(Q(path.string() + ".bak0000"));
+    services.messages.QueueAnswer(MessageResult::Discard);  // the edits
+    services.messages.QueueAnswer(MessageResult::Yes);      // restore
+    Click(Button(Dialog(), kRestoreBackup));
+    EXPECT_TRUE(fs::exists(path)) << LastText();
+}
+
 }  // namespace
 }  // namespace kestrune::test

@@ -1,5 +1,7 @@
 // Loading a character through the window: the registry's save folder, the file dialog, files
 // that cannot be opened or are refused, and what the window shows and enables afterwards.
+#include <sys/stat.h>
+
 #include "EditorTestSupport.h"
 #include "tests/support/Fixtures.h"
 #include "tables/ExperienceTable.h"
@@ -132,27 +134,41 @@ TEST_F(EditorTest, CancelledDialogChangesNothing) {
 }
 
 TEST_F(EditorTest, FileThatCannotBeOpenedIsReportedWithItsCauseAndTheCharacterStays) {
-    const fs::path path = Load(Plain("Stayer", 20));
-    const fs::path missing = m_saves / "Vanished.d2s";
-    LoadFile(missing);
+    // A named pipe is refused at once, not waited on (the window would freeze).
+    ASSERT_EQ(::mkfifo((m_saves / "Pipe.d2s").c_str(), 0600), 0);
+    const struct {
+        const char* name;
+        const char* says;
+    } cases[] = {
+        {"Vanished.d2s", "0x2 (No such file or directory)"},
+        {"Pipe.d2s", "0x5 (it is a pipe, not a regular file)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetDialog();
+        const fs::path path = Load(Plain("Stayer", 20));
+        const fs::path chosen = m_saves / c.name;
+        services.messages.shown.clear();
+        LoadFile(chosen);
 
-    ASSERT_EQ(services.messages.shown.size(), 1u);
-    const ShownMessage& box = services.messages.shown[0];
-    EXPECT_EQ(box.text, "Can't open file " + Q(missing) + " for reading!\nException error = 0x2");
-    EXPECT_EQ(box.caption, "ERROR");
-    EXPECT_EQ(box.icon, MessageIcon::Error);
-    EXPECT_EQ(box.buttons, MessageButtons::Ok);
+        ASSERT_EQ(services.messages.shown.size(), 1u);
+        const ShownMessage& box = services.messages.shown[0];
+        EXPECT_EQ(box.text, "Can't open file " + Q(chosen) + " for reading!\nException error = " + c.says);
+        EXPECT_EQ(box.caption, "ERROR");
+        EXPECT_EQ(box.icon, MessageIcon::Error);
+        EXPECT_EQ(box.buttons, MessageButtons::Ok);
 
-    EXPECT_EQ(State().m_name, "Stayer");
-    EXPECT_FALSE(State().m_fileImage.empty());
-    EXPECT_EQ(Dialog().Text(kName), "Stayer");
-    EXPECT_EQ(Dialog().Text(kFilePath), Q(path));  // the control still shows the loaded file
-    EXPECT_TRUE(IsControlEnabled(Dialog(), kSave));
+        EXPECT_EQ(State().m_name, "Stayer");
+        EXPECT_FALSE(State().m_fileImage.empty());
+        EXPECT_EQ(Dialog().Text(kName), "Stayer");
+        EXPECT_EQ(Dialog().Text(kFilePath), Q(path));  // the control still shows the loaded file
+        EXPECT_TRUE(IsControlEnabled(Dialog(), kSave));
 
-    // The next exchange takes the shown path back, so a save goes to the loaded file.
-    Click(Edit(Dialog(), kName));
-    PressTab();
-    EXPECT_EQ(State().m_filePath, path.string());
+        // The next exchange takes the shown path back, so a save goes to the loaded file.
+        Click(Edit(Dialog(), kName));
+        PressTab();
+        EXPECT_EQ(State().m_filePath, path.string());
+    }
 }
 
 TEST_F(EditorTest, RefusedFileIsReportedAndChangesNothing) {

@@ -54,11 +54,10 @@ TEST_F(CliStreams, StandardInputAndOutputCarryTheFile) {
     const RunResult noTarget = RunWithInput({"set", "-", "--level", "20"}, file);
     EXPECT_EQ(noTarget.status, 2);
     EXPECT_NE(noTarget.err.find("--out"), std::string::npos) << noTarget.err;
-    // Its dry run shows the changes and that there is nothing to write to.
+    // Its dry run ends as the save does.
     const RunResult dry = RunWithInput({"set", "-", "--level", "20", "--dry-run"}, file);
-    EXPECT_EQ(dry.status, 0) << dry.err;
-    EXPECT_NE(dry.out.find("Level: 10 -> 20\n"), std::string::npos) << dry.out;
-    EXPECT_NE(dry.out.find("\nWould write nothing"), std::string::npos) << dry.out;
+    EXPECT_EQ(dry.status, 2) << dry.err;
+    EXPECT_EQ(dry.err, noTarget.err);
     // Something that is no character file on stdin is refused as a file is.
     EXPECT_EQ(RunWithInput({"show", "-"}, Path(".")).status, 1);
 }

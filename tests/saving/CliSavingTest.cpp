@@ -1,6 +1,8 @@
 // kestrune-cli's set and restore on real files: backups, renaming and refused names.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "tests/saving/SavingTestSupport.h"
 #include "tests/support/RunCli.h"
 
@@ -26,6 +28,51 @@ TEST_F(CliSaving, SetMakesNumberedBackupsAndRebuildsTheFile) {
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(ReadBytes(bob.string() + ".bak0001"), rebuilt);
     EXPECT_EQ(ReadBytes(bob.string() + ".bak0000"), original);
+}
+
+// Eight saves of one character started together, a few rounds: each that says it saved left
+// its file in place or in the backup that the next save made of it, so none is lost; the
+// others say that the file changed meanwhile and write nothing.
+TEST_F(CliSaving, SavesStartedTogetherNeverLoseOne) {
+    const auto levelOf = [](const fs::path& file) { return int(ReadBytes(file).at(36)); };
+    const std::vector<int> levels = {11, 12, 13, 14, 15, 16, 17, 18};
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        for (const auto& entry : fs::directory_iterator(dir_)) fs::remove_all(entry.path());
+        const fs::path bob = WriteCharacter("Bob");
+        const int original = levelOf(bob);
+        std::string command = "cd " + testfiles::ShellQuote(dir_.string()) + " && for i in";
+        for (const int level : levels) command += " " + std::to_string(level);
+        const std::string status = testfiles::ShellQuote((root_ / "status").string());
+        command += "; do { " + testfiles::ShellQuote(KESTRUNE_CLI_PATH) + " set Bob.d2s --level $i >/dev/null 2>" + status +
+                   "$i.err; echo $? >" + status + "$i; } & done; wait";
+        testfiles::RunProgram("timeout 60 sh -c " + testfiles::ShellQuote(command), root_);
+
+        std::multiset<int> saved, backedUp;
+        for (const int level : levels) {
+            const std::string base = (root_ / "status").string() + std::to_string(level);
+            const std::string code = testfiles::ReadText(base);
+            if (code == "0\n") {
+                saved.insert(level);
+            } else {
+                EXPECT_EQ(code, "1\n") << level;
+                EXPECT_NE(testfiles::ReadText(base + ".err").find("has changed on disk since it was read"),
+                          std::string::npos)
+                    << testfiles::ReadText(base + ".err");
+            }
+        }
+        for (const std::string& name : Listing()) {
+            if (name.starts_with("Bob.d2s.bak")) backedUp.insert(levelOf(Path(name)));
+            else EXPECT_TRUE(name == "Bob.d2s" || name == "Bob.key" || name.starts_with("Bob.ma")) << name;
+        }
+        ASSERT_FALSE(saved.empty());
+        const int final = levelOf(bob);
+        ASSERT_TRUE(saved.contains(final)) << final;
+        std::multiset<int> chain = saved;
+        chain.erase(chain.find(final));
+        chain.insert(original);
+        EXPECT_EQ(backedUp, chain) << "every save but the last was backed up by the save after it";
+    }
 }
 
 TEST_F(CliSaving, ANewNameCopiesTheCharactersFiles) {

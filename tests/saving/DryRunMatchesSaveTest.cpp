@@ -3,6 +3,8 @@
 // the real save then makes or changes.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <functional>
 #include <set>
 #include <sstream>
@@ -61,8 +63,9 @@ TEST_F(DryRunMatchesSave, EveryCaseEndsAsTheDryRunSaid) {
     struct Case {
         const char* what;
         std::function<bool()> setUp;  // false: the case cannot be made here
-        std::vector<std::string> args;                  // after "set Bob.d2s"
+        std::vector<std::string> args;                  // after "set FILE"
         int status;
+        std::string file = "Bob.d2s";
     };
     const auto nothing = [] { return true; };
     const Case cases[] = {
@@ -95,6 +98,21 @@ TEST_F(DryRunMatchesSave, EveryCaseEndsAsTheDryRunSaid) {
         {"unwritable character file", [this] { return MakeUnwritable(Path("Bob.d2s")); },
          {"--level", "10"}, 1},
         {"--out into a folder that does not exist", nothing, {"--out", "nowhere/out.d2s"}, 1},
+        // Standard output is a file here (the runner's): it is still no file to put in place.
+        {"--out /dev/stdout, forced", nothing, {"--out", "/dev/stdout", "--force"}, 1},
+        {"--out a named pipe", [this] { return ::mkfifo(Path("pipe").c_str(), 0600) == 0; }, {"--out", "pipe"}, 1},
+        {"--out a folder, forced", [this] { return fs::create_directory(Path("folder")); },
+         {"--out", "folder", "--force"}, 1},
+        {"standard input without --out", nothing, {"--level", "40"}, 2, "-"},
+        {"a copy under another file name", [this] {
+             fs::copy_file(Path("Bob.d2s"), Path("Bob copy.d2s"));
+             return true;
+         }, {"--level", "12"}, 1, "Bob copy.d2s"},
+        {"a copy under another file name, renamed", [this] {
+             for (const char* ext : {".d2s", ".key", ".ma0"})
+                 fs::copy_file(Path(std::string("Bob") + ext), Path(std::string("bob_lvl30") + ext));
+             return true;
+         }, {"--name", "Robert"}, 0, "bob_lvl30.d2s"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -108,7 +126,7 @@ TEST_F(DryRunMatchesSave, EveryCaseEndsAsTheDryRunSaid) {
             std::cout << "skipped, this file system cannot make it: " << c.what << '\n';
             continue;
         }
-        std::vector<std::string> args = {"set", "Bob.d2s"};
+        std::vector<std::string> args = {"set", c.file};
         args.insert(args.end(), c.args.begin(), c.args.end());
         const auto before = Snapshot(dir_);
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 #include "charfile/ReadCharacter.h"
 #include "charfile/WriteCharacter.h"
@@ -62,8 +63,16 @@ TEST(SavePlan, EachRoadAndRefusalAndTheFolderAfterwardsIsWhatThePlanSaid) {
         const char* planned;  // the plan's target
         const char* backup;
         std::size_t copies;
+        const char* loaded = "/save/Bob.d2s";  // the file the state is loaded from
+        bool deletedSince = false;             // and deleted once it is loaded
     };
     const auto nothing = [](MemoryFileServices&) {};
+    // A copy of Bob under another file name, with its own map and key files.
+    const auto copyOfBob = [](MemoryFileServices& f) {
+        f.AddFile("/save/Bob copy.d2s", f.tree().at("/save/Bob.d2s").bytes);
+        f.AddFile("/save/Bob copy.ma0", {4});
+        f.AddFile("/save/Bob copy.key", {1});
+    };
     const Case cases[] = {
         {"plain save", nothing, "Bob", {}, Road::InPlace, "", "/save/Bob.d2s", "/save/Bob.d2s.bak0000", 0},
         {"backups taken in any case", [](MemoryFileServices& f) {
@@ -107,6 +116,24 @@ TEST(SavePlan, EachRoadAndRefusalAndTheFolderAfterwardsIsWhatThePlanSaid) {
         {"a character file that may not be written", [](MemoryFileServices& f) { f.tree()["/save/Bob.d2s"].writable = false; },
          "Bob", {}, Road::InPlace, "Can't write file /save/Bob.d2s!", "", "", 0},
         {"standard output", nothing, "Bob", ToStandardOutput(), Road::StandardOutput, "", "", "", 0},
+        {"--out /dev/stdout", nothing, "Bob", Out("/dev/stdout"), Road::Out,
+         "--out /dev/stdout is a file that a process has open", "", "", 0},
+        // The name inside was not changed: no rename is meant, whether or not the name is free.
+        {"a copy under another file name", copyOfBob, "Bob", {}, Road::Rename,
+         "Bob copy.d2s holds the character Bob under another file name.  A save writes a character's files under the "
+         "name inside (Bob.d2s), so this copy is not saved in place.  Save it with \"Save character as\" in the "
+         "window or kestrune-cli set --out FILE, or change the character's name.\nNothing was written.",
+         "", "", 0, "/save/Bob copy.d2s"},
+        {"a copy under another file name, the original gone", [&](MemoryFileServices& f) {
+             copyOfBob(f);
+             f.tree().erase("/save/Bob.d2s");
+         }, "Bob", {}, Road::Rename, "holds the character Bob under another file name", "", "", 0, "/save/Bob copy.d2s"},
+        {"a copy under another file name, renamed", copyOfBob, "New", {}, Road::Rename, "", "/save/New.d2s", "", 3,
+         "/save/Bob copy.d2s"},
+        {"a character file deleted since", nothing, "Bob", {}, Road::InPlace,
+         "Character file /save/Bob.d2s no longer exists", "", "", 0, "/save/Bob.d2s", true},
+        {"a character file deleted since, renamed", nothing, "New", {}, Road::Rename,
+         "Character file /save/Bob.d2s no longer exists", "", "", 0, "/save/Bob.d2s", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -114,7 +141,8 @@ TEST(SavePlan, EachRoadAndRefusalAndTheFolderAfterwardsIsWhatThePlanSaid) {
         files.AddFolder("/save");
         AddCharacter(files, "Bob");
         c.setUp(files);
-        CharacterState state = Loaded(files, "/save/Bob.d2s");
+        CharacterState state = Loaded(files, c.loaded);
+        if (c.deletedSince) files.DeleteFile(c.loaded);
         state.m_name = c.name;
         const SavePlan plan = PlanSave(state, files, c.target);
 
@@ -179,38 +207,80 @@ TEST(SavePlan, AFailedStepLeavesTheFolderAsItWas) {
     }
 }
 
-// The tool reads and writes in one run, and looks again right before it replaces the file.
-TEST(SavePlan, AFileChangedSinceItWasReadIsNotWrittenOver) {
+// A save that knows what the file was when read looks again before its backup and once more
+// right before the rename: a file changed or deleted meanwhile is not written over, and the
+// failure says which it was.
+TEST(SavePlan, AFileChangedOrGoneSinceItWasReadIsNotWrittenOver) {
+    // The game's save of a newer Bob, at a chosen moment.
+    const auto gameSaves = [](MemoryFileServices& files) {
+        sample::SampleCharacter newer = Character("Bob");
+        newer.level = 50;
+        files.WriteFileAtomic("/save/Bob.d2s", sample::BuildCharacterFile(newer));
+    };
+    // Files whose backup copy lets the game save right after it.
+    class GameSavesDuringBackup : public MemoryFileServices {
+    public:
+        std::function<void(MemoryFileServices&)> during;
+        FileResult CopyToNewFile(const std::string& source, const std::string& destination) override {
+            const FileResult copied = MemoryFileServices::CopyToNewFile(source, destination);
+            if (during) std::exchange(during, nullptr)(*this);
+            return copied;
+        }
+    };
+    const std::string changed =
+        "/save/Bob.d2s has changed on disk since it was read (the game may have saved it, or another save of it ran "
+        "at the same time).\nNothing was written: the character file was not changed.";
+    const struct {
+        const char* what;
+        std::function<void(MemoryFileServices&)> before, duringBackup;
+        std::string report;
+    } cases[] = {
+        {"saved by the game before", gameSaves, nullptr, changed},
+        {"saved by the game during the backup", nullptr, gameSaves, changed},
+        {"deleted", [](MemoryFileServices& files) { files.DeleteFile("/save/Bob.d2s"); }, nullptr,
+         "Character file /save/Bob.d2s no longer exists (it was deleted or moved since it was read).  To write the "
+         "character anew, use \"Save character as\" in the window or kestrune-cli set --out FILE.\n"
+         "Nothing was written: the character file was not changed."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameSavesDuringBackup files;
+        files.AddFolder("/save");
+        AddCharacter(files, "Bob");
+        SaveTarget target;
+        target.loadedIdentity.emplace();
+        std::vector<std::uint8_t> bytes;
+        ASSERT_TRUE(files.ReadIdentifiedFile("/save/Bob.d2s", bytes, *target.loadedIdentity, SIZE_MAX).ok());
+        CharacterState state = Loaded(files, "/save/Bob.d2s");
+        state.m_level = 10;
+        const SavePlan plan = PlanSave(state, files, target);
+        ASSERT_FALSE(plan.refused());
+
+        // What the game leaves, untouched by the save.
+        MemoryFileServices gameOnly;
+        gameOnly.tree() = files.tree();
+        for (const auto& change : {c.before, c.duringBackup})
+            if (change) change(gameOnly);
+        const MemoryFileServices::Tree expected = gameOnly.tree();
+
+        if (c.before) c.before(files);
+        files.during = c.duringBackup;
+        RecordingDialogs dialogs;
+        EXPECT_EQ(CarryOutSave(plan, files, dialogs), SaveOutcome::Stopped);
+        EXPECT_TRUE(files.tree() == expected) << "the newer file stays and no backup is left";
+        ASSERT_EQ(dialogs.Reports().size(), 1u);
+        EXPECT_EQ(dialogs.Reports()[0].text, c.report);
+    }
+
+    // Unchanged, the same plan goes through.
     MemoryFileServices files;
     files.AddFolder("/save");
     AddCharacter(files, "Bob");
-    SaveTarget target;
-    target.loadedIdentity.emplace();
-    std::vector<std::uint8_t> bytes;
-    ASSERT_TRUE(files.ReadIdentifiedFile("/save/Bob.d2s", bytes, *target.loadedIdentity, SIZE_MAX).ok());
-    CharacterState state = Loaded(files, "/save/Bob.d2s");
-    state.m_level = 10;
-    const SavePlan plan = PlanSave(state, files, target);
-    ASSERT_FALSE(plan.refused());
-
-    // The game saves meanwhile.
-    sample::SampleCharacter newer = Character("Bob");
-    newer.level = 50;
-    files.WriteFileAtomic("/save/Bob.d2s", sample::BuildCharacterFile(newer));
-    const MemoryFileServices::Tree before = files.tree();
-    RecordingDialogs dialogs;
-    EXPECT_EQ(CarryOutSave(plan, files, dialogs), SaveOutcome::Stopped);
-    EXPECT_TRUE(files.tree() == before) << "the newer file stays and no backup is left";
-    ASSERT_EQ(dialogs.Reports().size(), 1u);
-    EXPECT_EQ(dialogs.Reports()[0].text,
-              "/save/Bob.d2s has changed on disk since it was read (the game may have saved it).\n"
-              "Nothing was written: the character file was not changed.");
-
-    // Unchanged, the same plan goes through.
     SaveTarget fresh;
     fresh.loadedIdentity.emplace();
     ASSERT_TRUE(files.IdentifyFile("/save/Bob.d2s", *fresh.loadedIdentity).ok());
     CharacterState again = Loaded(files, "/save/Bob.d2s");
+    RecordingDialogs dialogs;
     EXPECT_EQ(CarryOutSave(PlanSave(again, files, fresh), files, dialogs), SaveOutcome::Saved);
 }
 

@@ -371,7 +371,8 @@ TEST_F(SaveRoad, AFileChangedSinceItWasReadIsRefusedWhereNobodyIsAsked) {
     EXPECT_EQ(SaveCharacter(state, files, dialogs, target), SaveOutcome::Stopped);
     ASSERT_EQ(dialogs.boxes.size(), 1u);
     EXPECT_EQ(dialogs.boxes[0].text, bob.string() + " has changed on disk since it was read (the game may have "
-                                                    "saved it).\nNothing was written: the character file was not changed.");
+                                                    "saved it, or another save of it ran at the same time).\n"
+                                                    "Nothing was written: the character file was not changed.");
     EXPECT_EQ(Snapshot(root_), before);
 }
 

@@ -280,6 +280,14 @@ public:
         return FileResult::Success();
     }
 
+    // One process: the look comes just before the write, and no other save can hold a file.
+    FileResult WriteFileAtomicAfterLook(const std::string& path, std::span<const std::uint8_t> bytes,
+                                        const std::function<FileResult()>& lastLook) override {
+        if (FileResult looked = lastLook ? lastLook() : FileResult::Success(); !looked.ok()) return looked;
+        return WriteFileAtomic(path, bytes);
+    }
+    FileResult HoldForSave(const std::string&, std::unique_ptr<Hold>&) override { return FileResult::Success(); }
+
 private:
     static FileResult Fail(FileCause cause, const char* reason) { return {cause, reason}; }
 

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "saving/CopyChunks.h"
+#include "saving/TempFileNames.h"
 #include "tests/support/FailingFileServices.h"
 #include "platform/files/PosixFileServices.h"
 #include "platform/files/Wildcard.h"
@@ -161,6 +162,61 @@ TEST_F(Files, AFailedAtomicWriteLeavesTheOldFileAndNoTemporaryFile) {
     FailingFileServices files(FileStep::Write, ENOSPC);
     EXPECT_FALSE(files.WriteFileAtomic(Path("New.d2s"), Pattern(10)).ok());
     EXPECT_FALSE(fs::exists(dir_ / "New.d2s"));
+}
+
+// The last look comes once the new file is whole beside the old one, right before the rename;
+// what it refuses stops the write as any failed step does.
+TEST_F(Files, TheLastLookComesRightBeforeTheRenameAndCanStopIt) {
+    const std::string path = Path("Bob.d2s");
+    PosixFileServices files;
+    for (const bool refuse : {true, false}) {
+        WriteBytes(path, Pattern(3000));
+        std::vector<std::string> seen;
+        const FileResult result = files.WriteFileAtomicAfterLook(path, Pattern(4000, 9), [&] {
+            seen = Listing();
+            EXPECT_EQ(ReadBytes(path), Pattern(3000));
+            return refuse ? FileResult{FileCause::SharingViolation, "changed"} : FileResult::Success();
+        });
+        ASSERT_EQ(seen.size(), 2u) << "the old file and the new one beside it";
+        EXPECT_TRUE(IsTempFileOf(seen[0], "Bob")) << seen[0];
+        EXPECT_EQ(result.ok(), !refuse);
+        EXPECT_EQ(result.reason, refuse ? "changed" : "");
+        EXPECT_EQ(ReadBytes(path), refuse ? Pattern(3000) : Pattern(4000, 9));
+        EXPECT_EQ(Listing(), std::vector<std::string>{"Bob.d2s"});
+    }
+}
+
+// A load opens what it reads without waiting: a named pipe, a device or a folder is refused at
+// once; the descriptors a shell hands over by name (/dev/fd/N) are read whatever they are.
+TEST_F(Files, ReadingRefusesWhatIsNoRegularFileButReadsAHandedPipe) {
+    PosixFileServices files;
+    ASSERT_EQ(::mkfifo(Path("pipe").c_str(), 0600), 0);
+    fs::create_directory(dir_ / "folder");
+    const struct {
+        std::string path;
+        const char* reason;
+    } refused[] = {
+        {Path("pipe"), "it is a pipe, not a regular file"},
+        {"/dev/null", "it is a device, not a regular file"},
+        {Path("folder"), "it is a folder, not a file"},
+    };
+    for (const auto& r : refused) {
+        Bytes read;
+        FileIdentity identity;
+        EXPECT_EQ(files.ReadWholeFile(r.path, read).reason, r.reason) << r.path;
+        EXPECT_EQ(files.ReadIdentifiedFile(r.path, read, identity).reason, r.reason) << r.path;
+    }
+
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    const Bytes content = Pattern(100);
+    ASSERT_EQ(::write(ends[1], content.data(), content.size()), ssize_t(content.size()));
+    ::close(ends[1]);
+    Bytes read;
+    const FileResult result = files.ReadWholeFile("/dev/fd/" + std::to_string(ends[0]), read);
+    ::close(ends[0]);
+    ASSERT_TRUE(result.ok()) << result.reason;
+    EXPECT_EQ(read, content);
 }
 
 TEST(CopyChunks, AFileOfTwoChunksIsReadAs4096And4096And0) {

@@ -1,5 +1,5 @@
 // errno values mapped to the editor's cause codes.
-#include "platform/files/FileCause.h"
+#include "platform/files/ErrnoCause.h"
 
 #include <cerrno>
 

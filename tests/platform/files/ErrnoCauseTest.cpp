@@ -2,7 +2,7 @@
 
 #include <cerrno>
 
-#include "platform/files/FileCause.h"
+#include "platform/files/ErrnoCause.h"
 
 namespace kestrune {
 namespace {
