@@ -61,6 +61,10 @@ public:
     // window then holds.
     void OnSaveAs();
     void OnRestoreBackup();
+    // File > Reload from disk: the loaded file read again, after the unsaved-edits question.
+    void OnReload();
+    // An entry of File > Recent characters: that file loaded, after the same question.
+    void OnOpenRecent(const QString& path);
     void OnExit();
     void OnMaximizeAllStats();
     void OnMaximizeAllSkills();
@@ -109,6 +113,13 @@ private:
     // The whole working state in the controls, as after a load (undo and redo).
     void ShowCharacter();
     void SetUpUndo();
+    // File > Recent characters as the settings hold them now.
+    void ShowRecentCharacters();
+    // The name of a step made through control or command `id`: its field's label, or the
+    // command's text ("Strength", "Alter Inventory").
+    static QString StepName(int id);
+    // The label of the first field that holds typing not taken yet (what a save takes).
+    QString TypedFieldName() const;
     void InstallUndoKeys();
     // True when the edit shows something else than the working state: typing not taken yet.
     bool HoldsUntakenTyping(int controlId) const;

@@ -87,9 +87,14 @@ std::shared_ptr<const StateSnapshot> EditHistory::Take() {
 void EditHistory::BeginStep() {
     if (m_putting || m_depth++ > 0) return;
     m_refused = false;
+    m_name.clear();
     if (std::exchange(m_carryBefore, false)) return;
     m_before = Take();
     m_latest = m_before;
+}
+
+void EditHistory::NameStep(const QString& name) {
+    if (m_depth > 0 && !m_putting && m_name.isEmpty()) m_name = name;
 }
 
 void EditHistory::RefuseStep() {
@@ -106,7 +111,9 @@ void EditHistory::EndStep() {
     std::shared_ptr<const StateSnapshot> before = std::exchange(m_before, nullptr);
     if (after == before) return;  // nothing changed
     m_latest = after;
-    m_stack.push(new SnapshotStep(*this, std::move(before), std::move(after)));
+    auto* step = new SnapshotStep(*this, std::move(before), std::move(after));
+    step->setText(m_name);
+    m_stack.push(step);
 }
 
 void EditHistory::Undo() {

@@ -2,7 +2,8 @@
 // would) and hands the questions and reports of the saving roads to message boxes. The save's
 // sequence is the core's (SaveRoad.h), which asks when the loaded file has changed on disk;
 // before a restore writes over that file, the window asks the same question itself.
-#include "app/BackupPreview.h"
+#include "app/FilePreviews.h"
+#include "app/RecentCharacters.h"
 #include "app/CEditorDlg.h"
 #include "app/CoreText.h"
 #include "app/EditHistory.h"
@@ -10,7 +11,6 @@
 #include "app/WindowSaveDialogs.h"
 #include "editing/UnsavedEdits.h"
 #include "messages/Captions.h"
-#include "saving/BackupListing.h"
 #include "saving/ChangedOnDisk.h"
 #include "saving/RestoreBackup.h"
 #include "saving/SaveNames.h"
@@ -25,7 +25,7 @@ bool CEditorDlg::TakeValuesForSave() {
     // The field being typed in is taken as leaving it takes it (its check may move other values
     // or refuse it), then every field. A refused value (its message shown, its text selected)
     // is not written: a number out of its range would reach the file cut to its field's width.
-    EditStep step(*m_history);  // a value the save takes is a step like any other
+    EditStep step(*m_history, TypedFieldName());  // a value the save takes is a step like any other
     return LeaveFocusedField() && TakeValues();
 }
 
@@ -68,6 +68,8 @@ bool CEditorDlg::SaveTo(SaveTarget target) {
     if (target.kind == SaveTarget::Kind::File) {
         m_state.m_filePath = m_loadedPath = saved.written;
         ShowValues();
+        RememberRecentCharacter(QString::fromStdString(saved.written));
+        ShowRecentCharacters();
     }
     m_loadedIdentity = IdentityAfterWrite(m_files, saved.written, m_savedForm);
     return true;
@@ -96,9 +98,8 @@ void CEditorDlg::OnRestoreBackup() {
     request.title = QString::fromLatin1(editor_texts::kRestoreTitle);
     request.places = m_savePlaces;
     request.previewName = QString::fromLatin1(editor_texts::kBackupPreviewName);
-    request.preview = [this](const QString& path) {
-        return BackupPreviewText(DescribeBackup(m_files, path.toStdString()));
-    };
+    request.acceptLabel = QString::fromLatin1(editor_texts::kRestoreAccept);
+    request.preview = [this](const QString& path) { return BackupPreviewText(m_files, path.toStdString()); };
     const auto chosen = CurrentServices().fileDialogs->OpenFile(request, Window());
     if (!chosen) return;
     const std::string backup = chosen->path.toStdString();

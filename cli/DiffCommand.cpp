@@ -8,7 +8,8 @@
 #include "cli/CliText.h"
 #include "cli/Commands.h"
 #include "cli/FileArguments.h"
-#include "cli/JsonText.h"
+#include "cli/JsonOutput.h"
+#include "editing/MainFields.h"
 #include "editing/ChangeList.h"
 
 namespace kestrune::cli {
@@ -24,20 +25,35 @@ constexpr std::string_view kDiffHelp =
     "Nothing is printed when they hold the same character values.\n"
     "\n"
     "  --json      one JSON object {\"changes\": [...]}, one object per change with its key,\n"
-    "              label, before (A) and after (B)\n"
+    "              label, before (A) and after (B): numbers as numbers and boxes as true or\n"
+    "              false, as show --json gives them, other values as the text shown\n"
     "  -h, --help  this text\n"
     "\n"
     "Exit status: 0 the same character values, 1 they differ, 2 a file cannot be read or is\n"
     "refused, or a usage error (as diff(1) does).\n";
 
-void PrintJson(const std::vector<Change>& changes) {
-    std::cout << "{\"changes\": [";
-    for (std::size_t i = 0; i < changes.size(); ++i) {
-        const Change& c = changes[i];
-        std::cout << (i ? ", " : "") << "{\"key\": " << JsonText(c.key) << ", \"label\": " << JsonText(c.label)
-                  << ", \"before\": " << JsonText(c.before) << ", \"after\": " << JsonText(c.after) << '}';
+// A value of a change as show --json gives it: a field's number as a number and its box as
+// true or false, a skill's level as a number, anything else (a name, a list entry, what a
+// group holds) as the text shown.
+Json ValueJson(const Change& change, const std::string& shown, const CharacterState& state) {
+    for (const FieldEntry& field : MainFields()) {
+        if (field.name != change.key) continue;
+        const std::int64_t number = FieldNumber(field, state);
+        if (field.kind == ExchangeKind::CheckBox) return number != 0;
+        return shown == std::to_string(number) ? Json(number) : Json(shown);
     }
-    std::cout << "]}\n";
+    const std::string skill = std::string(kSkillLevels.changeKey) + ".";
+    if (change.key.starts_with(skill) && !shown.empty() && shown.find_first_not_of("0123456789") == std::string::npos)
+        return std::stoll(shown);
+    return shown;
+}
+
+void PrintChangesJson(const std::vector<Change>& changes, const CharacterState& a, const CharacterState& b) {
+    Json list = Json::array();
+    for (const Change& c : changes)
+        list.push_back({{"key", c.key}, {"label", c.label}, {"before", ValueJson(c, c.before, a)},
+                        {"after", ValueJson(c, c.after, b)}});
+    PrintJson({{"changes", std::move(list)}});
 }
 
 }  // namespace
@@ -59,11 +75,11 @@ int RunDiff(const Args& args) {
         return 2;
     }
     CharacterState a = NewCharacterState(), b = NewCharacterState();
-    if (!LoadCharacterFile(files[0], a) || !LoadCharacterFile(files[1], b)) return 2;
+    if (!LoadFileArgument(files[0], a) || !LoadFileArgument(files[1], b)) return 2;
 
     const std::vector<Change> changes = ListChanges(a, b);
     if (parsed->json) {
-        PrintJson(changes);
+        PrintChangesJson(changes, a, b);
     } else {
         for (const Change& change : changes) std::cout << ChangeLine(change) << '\n';
     }

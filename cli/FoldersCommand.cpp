@@ -7,7 +7,7 @@
 #include "cli/CliText.h"
 #include "cli/Commands.h"
 #include "cli/FileArguments.h"
-#include "cli/JsonText.h"
+#include "cli/JsonOutput.h"
 #include "platform/files/PosixFileServices.h"
 #include "platform/files/PrefixSearch.h"
 #include "saving/FileTimeText.h"
@@ -90,40 +90,35 @@ void PrintTable(const std::vector<PrefixCharacters>& listing) {
     }
 }
 
-std::string CharacterJson(const FolderCharacter& c) {
-    std::string out = "{\"file\": " + JsonText(c.fileName) + ", \"path\": " + JsonText(c.path);
+Json CharacterJson(const FolderCharacter& c) {
+    Json object = {{"file", c.fileName}, {"path", c.path}};
     if (c.holds) {
         const CharacterSummary& h = *c.holds;
-        out += ", \"name\": " + JsonText(Latin1ToUtf8(h.name)) + ", \"class\": " + JsonText(ClassName(h.classIndex)) +
-               ", \"classIndex\": " + std::to_string(h.classIndex) + ", \"level\": " + std::to_string(h.level) +
-               ", \"hardcore\": " + (h.hardcore ? "true" : "false") +
-               ", \"lastSaved\": " + JsonText(UtcTimeText(c.facts.modifiedSeconds)) +
-               ", \"modified\": " + std::to_string(c.facts.modifiedSeconds);
+        object.update({{"name", Latin1Json(h.name)}, {"class", ClassName(h.classIndex)}, {"classIndex", h.classIndex},
+                       {"level", h.level}, {"hardcore", h.hardcore}, {"lastSaved", UtcTimeText(c.facts.modifiedSeconds)},
+                       {"modified", c.facts.modifiedSeconds}});
     } else {
-        out += ", \"problem\": " + JsonText(c.problem);
+        object["problem"] = c.problem;
     }
-    return out + '}';
+    return object;
 }
 
-void PrintJson(const std::vector<PrefixCharacters>& listing) {
-    std::string out = "{\"prefixes\": [";
-    bool first = true;
+Json ListingJson(const std::vector<PrefixCharacters>& listing) {
+    Json prefixes = Json::array();
     for (const PrefixCharacters& entry : listing) {
         const FoundPrefix& p = entry.prefix;
-        out += first ? "{" : ", {";
-        first = false;
-        out += "\"name\": " + JsonText(p.name) + ", \"source\": " + JsonText(PrefixSourceKey(p.source)) +
-               ", \"path\": " + JsonText(p.path) + ", \"foundIn\": " + JsonText(p.origin) +
-               ", \"registry\": " + JsonText(p.lookup.hive) +
-               ", \"saveFolder\": " + (p.saveFolder.empty() ? std::string("null") : JsonText(p.saveFolder));
-        if (p.saveFolder.empty()) out += ", \"problem\": " + JsonText(p.problem);
-        if (!entry.folder.search.ok()) out += ", \"problem\": " + JsonText("cannot search the save folder: " + entry.folder.search.reason);
-        out += ", \"characters\": [";
-        for (std::size_t i = 0; i < entry.folder.characters.size(); ++i)
-            out += (i ? ", " : "") + CharacterJson(entry.folder.characters[i]);
-        out += "]}";
+        Json prefix = {{"name", p.name}, {"source", PrefixSourceKey(p.source)}, {"path", p.path},
+                       {"foundIn", p.origin}, {"registry", p.lookup.hive},
+                       {"saveFolder", p.saveFolder.empty() ? Json() : Json(p.saveFolder)}};
+        // One problem: the prefix has no save folder, or its save folder cannot be searched.
+        if (p.saveFolder.empty()) prefix["problem"] = p.problem;
+        else if (!entry.folder.search.ok()) prefix["problem"] = "cannot search the save folder: " + entry.folder.search.reason;
+        Json characters = Json::array();
+        for (const FolderCharacter& c : entry.folder.characters) characters.push_back(CharacterJson(c));
+        prefix["characters"] = std::move(characters);
+        prefixes.push_back(std::move(prefix));
     }
-    std::cout << out << "]}\n";
+    return {{"prefixes", std::move(prefixes)}};
 }
 
 }  // namespace
@@ -140,7 +135,7 @@ int RunFolders(const Args& args) {
         return 2;
     }
     const std::vector<PrefixCharacters> listing = ListPrefixCharacters(SystemFileServices(), FindWinePrefixes());
-    if (parsed->json) PrintJson(listing);
+    if (parsed->json) PrintJson(ListingJson(listing));
     else PrintTable(listing);
     return 0;
 }

@@ -15,7 +15,7 @@
 #include "cli/CliText.h"
 #include "cli/Commands.h"
 #include "cli/ReadableCharacter.h"
-#include "cli/JsonText.h"
+#include "cli/JsonOutput.h"
 #include "cli/ShowItems.h"
 #include "charfile/ItemListState.h"
 #include "inventory/ItemList.h"
@@ -30,33 +30,39 @@ namespace kestrune::cli {
 
 namespace {
 
+// The version of the object's form: 71 (the file version) until an item with no durability
+// had null in place of [0, 0].
+constexpr int kFormatVersion = 72;
+
 GroupCounts Groups(const CharacterState& state) { return CountGroups(ItemRecordBytes(state), state.topLevelCount()); }
 
 // The class's 30 skills in display order, each with its place, rule and level.
-void PrintSkillsJson(std::ostream& out, const CharacterState& s) {
+Json SkillsJson(const CharacterState& s) {
     const std::size_t c = std::min<std::size_t>(s.m_classIndex, kClassCount - 1);
     const ClassSkills& skills = s.m_skillTable[c];
-    out << '[';
+    Json list = Json::array();
     for (int k = 0; k < kDisplaySkills; ++k) {
         const DisplayPlace place = PlaceOfDisplayIndex(k);
         const SkillSlot& slot = SlotAt(skills, k);
-        out << (k ? ", " : "") << "{\"tree\": " << JsonLatin1Text(skills.trees[std::size_t(place.tree)].name)
-            << ", \"position\": " << place.position << ", \"name\": " << JsonLatin1Text(slot.name)
-            << ", \"requiredLevel\": " << +slot.requiredLevel << ", \"prerequisites\": [";
-        const std::vector<std::string_view> names = PrerequisiteNames(skills, k);
-        for (std::size_t i = 0; i < names.size(); ++i) out << (i ? ", " : "") << JsonLatin1Text(names[i]);
-        out << "], \"fileIndex\": " << +slot.fileIndex
-            << ", \"level\": " << +s.m_skillLevels[c][slot.fileIndex % kSkillsPerClass] << '}';
+        Json prerequisites = Json::array();
+        for (const std::string_view name : PrerequisiteNames(skills, k)) prerequisites.push_back(Latin1Json(name));
+        list.push_back({{"tree", Latin1Json(skills.trees[std::size_t(place.tree)].name)},
+                        {"position", place.position},
+                        {"name", Latin1Json(slot.name)},
+                        {"requiredLevel", slot.requiredLevel},
+                        {"prerequisites", std::move(prerequisites)},
+                        {"fileIndex", slot.fileIndex},
+                        {"level", s.m_skillLevels[c][slot.fileIndex % kSkillsPerClass]}});
     }
-    out << ']';
+    return list;
 }
 
 // A field's value as JSON: a text as a string of its stored characters, a box as true or
 // false, anything else as its member's number.
-std::string FieldJson(const FieldEntry& field, const CharacterState& s) {
-    if (field.kind == ExchangeKind::Text) return JsonLatin1Text(FieldTextMember(field, s));
-    if (field.kind == ExchangeKind::CheckBox) return FieldNumber(field, s) ? "true" : "false";
-    return std::to_string(FieldNumber(field, s));
+Json FieldJson(const FieldEntry& field, const CharacterState& s) {
+    if (field.kind == ExchangeKind::Text) return Latin1Json(FieldTextMember(field, s));
+    if (field.kind == ExchangeKind::CheckBox) return FieldNumber(field, s) != 0;
+    return FieldNumber(field, s);
 }
 
 // One key of show --json, in the object's order (ShowOrder): a value of the field table under
@@ -64,41 +70,32 @@ std::string FieldJson(const FieldEntry& field, const CharacterState& s) {
 struct JsonKey {
     std::string_view name;
     std::optional<MainField> field;
-    std::function<void(std::ostream&, const CharacterState&)> write;  // a value not in the table
+    std::function<Json(const CharacterState&)> write;  // a value not in the table
     bool boolean = false;   // true or false
     std::string note;  // what the help says of it after its name
 };
 
 // How show writes one of the file's other values, and what its help says of it.
 JsonKey FileValueKey(FileValue value) {
-    using W = std::function<void(std::ostream&, const CharacterState&)>;
+    using W = std::function<Json(const CharacterState&)>;
     const auto key = [&](W write, std::string note = {}) {
         return JsonKey{KeyName(value), std::nullopt, std::move(write), false, std::move(note)};
     };
     const auto number = [&](auto member, std::string note = {}) {
-        return key([member](std::ostream& out, const CharacterState& s) { out << +member(s); }, std::move(note));
+        return key([member](const CharacterState& s) { return Json(+member(s)); }, std::move(note));
     };
     const auto n = [](int count) { return std::to_string(count); };
     switch (value) {
-    case FileValue::TitleItemData:
-        return key([](std::ostream& out, const CharacterState& s) {
-            out << '[' << +s.m_titleItemData[0] << ", " << +s.m_titleItemData[1] << ", " << +s.m_titleItemData[2]
-                << ", " << +s.m_titleItemData[3] << ']';
-        });
+    case FileValue::TitleItemData: return key([](const CharacterState& s) { return Json(s.m_titleItemData); });
     case FileValue::StatMask: return number([](const CharacterState& s) { return s.statMask(); });
     case FileValue::GoldOverLimit: {
-        JsonKey flag = key([](std::ostream& out, const CharacterState& s) {
-            out << (s.m_goldOverLimit ? "true" : "false");
-        });
+        JsonKey flag = key([](const CharacterState& s) { return Json(s.m_goldOverLimit != 0); });
         flag.boolean = true;
         return flag;
     }
     case FileValue::SkillLevels:
-        return key([](std::ostream& out, const CharacterState& s) {
-            out << '[';
-            const auto& row = s.m_skillLevels[std::min<std::size_t>(s.m_classIndex, kClassCount - 1)];
-            for (std::size_t i = 0; i < row.size(); ++i) out << (i ? ", " : "") << +row[i];
-            out << ']';
+        return key([](const CharacterState& s) {
+            return Json(s.m_skillLevels[std::min<std::size_t>(s.m_classIndex, kClassCount - 1)]);
         });
     case FileValue::ItemList: return number([](const CharacterState& s) { return s.m_itemList; });
     case FileValue::ItemCount: return number([](const CharacterState& s) { return s.m_itemCount; });
@@ -106,28 +103,28 @@ JsonKey FileValueKey(FileValue value) {
     case FileValue::ItemListEnd: return number([](const CharacterState& s) { return s.m_itemListEnd; });
     case FileValue::VitalsPos: return number([](const CharacterState& s) { return s.m_vitalsPos; });
     case FileValue::FileLength: return number([](const CharacterState& s) { return s.m_fileLength; });
-    case FileValue::FormatVersion:
-        return number([](const CharacterState&) { return layout::kSupportedVersion; }, " (the file version)");
+    case FileValue::FormatVersion: return number([](const CharacterState&) { return kFormatVersion; }, " (of this object)");
+    case FileValue::FileVersion:
+        return number([](const CharacterState&) { return layout::kSupportedVersion; }, " (of the file)");
     case FileValue::Groups:
-        return key([](std::ostream& out, const CharacterState& s) {
+        return key([](const CharacterState& s) {
             const GroupCounts groups = Groups(s);
-            out << "{\"equipped\": " << groups.equipped << ", \"backpack\": " << groups.backpack
-                << ", \"belt\": " << groups.belt << ", \"stash\": " << groups.stash << ", \"cube\": " << groups.cube
-                << ", \"total\": " << groups.total << '}';
+            return Json{{"equipped", groups.equipped}, {"backpack", groups.backpack}, {"belt", groups.belt},
+                        {"stash", groups.stash}, {"cube", groups.cube}, {"total", groups.total}};
         });
     case FileValue::Items:
-        return key([](std::ostream& out, const CharacterState& s) {
-            PrintItemsJson(out, ItemRecordBytes(s), s.m_itemList, s.m_itemCount);
-        }, ": one object per top-level record with offset, named, group, slot, typeNumber, typeName, socketed, "
-           "socketedCount, durability [current, maximum] and gems");
+        return key([](const CharacterState& s) { return ItemsJson(ItemRecordBytes(s), s.m_itemList, s.m_itemCount); },
+                   ": one object per top-level record with offset, named, group, slot, typeNumber, typeName, "
+                   "socketed, socketedCount, durability ([current, maximum], null for an item with no durability) "
+                   "and gems");
     case FileValue::Skills:
-        return key(PrintSkillsJson,
+        return key(SkillsJson,
                    ": the class's " + n(kSkillsPerClass) + " skills in the order of the skills dialog (each tree's "
                    "positions 1-" + n(kSkillsPerTree) + ", tree by tree), each with tree, position, name, "
                    "requiredLevel, prerequisites (names), fileIndex (0-" + n(kSkillsPerClass - 1) +
                    ", file order) and level");
     }
-    return key([](std::ostream&, const CharacterState&) {});
+    return key([](const CharacterState&) { return Json(); });
 }
 
 std::vector<JsonKey> JsonKeys() {
@@ -143,17 +140,11 @@ std::vector<JsonKey> JsonKeys() {
     return keys;
 }
 
-void PrintJson(const CharacterState& s) {
-    std::ostringstream out;
-    bool first = true;
-    for (const JsonKey& key : JsonKeys()) {
-        out << (first ? "{" : ", ") << '"' << key.name << "\": ";
-        first = false;
-        if (key.field) out << FieldJson(FieldOf(*key.field), s);
-        else key.write(out, s);
-    }
-    out << "}\n";
-    std::cout << out.str();
+Json CharacterJson(const CharacterState& s) {
+    Json object = Json::object();
+    for (const JsonKey& key : JsonKeys())
+        object[std::string(key.name)] = key.field ? FieldJson(FieldOf(*key.field), s) : key.write(s);
+    return object;
 }
 
 // The help: the JSON keys from the object's own list, the file version and the skill counts
@@ -284,10 +275,10 @@ int RunShow(const Args& args) {
         return 2;
     }
     CharacterState state = NewCharacterState();
-    if (!LoadCharacterFile(*file, state)) return 1;
+    if (!LoadFileArgument(*file, state)) return 1;
     EnsureSkillTable(state);  // both listings show the loaded class's skills
     if (json)
-        PrintJson(state);
+        PrintJson(CharacterJson(state));
     else
         std::cout << ReadableCharacter(state);
     return 0;

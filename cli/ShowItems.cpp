@@ -15,34 +15,34 @@ namespace kestrune::cli {
 
 namespace {
 
-// Type names are plain ASCII.
-std::string Quoted(const std::optional<std::string>& text) { return text ? "\"" + *text + "\"" : "null"; }
+Json OrNull(const std::optional<std::string>& text) { return text ? Json(*text) : Json(); }
+
+// An item has no durability when its maximum is 0 (potions, gems, rings): null, not [0, 0].
+Json DurabilityJson(const Durability& durability) {
+    if (durability.maximum == 0) return nullptr;
+    return Json::array({durability.current, durability.maximum});
+}
 
 }  // namespace
 
-void PrintItemsJson(std::ostream& out, std::span<const std::uint8_t> records, std::size_t listOffset,
-                    unsigned topLevelCount) {
-    out << '[';
-    const char* separator = "";
+Json ItemsJson(std::span<const std::uint8_t> records, std::size_t listOffset, unsigned topLevelCount) {
+    Json list = Json::array();
     for (const ItemView& item : ItemViews(records, topLevelCount)) {
         const std::string_view group = NameOfGroup(item.group).key;
-        out << separator << "{\"offset\": " << listOffset + kItemListHeaderSize + item.offset
-            << ", \"named\": " << (item.named ? "true" : "false")
-            << ", \"group\": " << (group.empty() ? std::string("null") : "\"" + std::string(group) + "\"");
+        Json object = {{"offset", listOffset + kItemListHeaderSize + item.offset},
+                       {"named", item.named},
+                       {"group", group.empty() ? Json() : Json(group)}};
         if (item.named) {
-            out << ", \"slot\": null, \"typeNumber\": null, \"typeName\": null, \"socketed\": false"
-                   ", \"socketedCount\": 0, \"" << kDurabilities.name << "\": null, \"gems\": []}";
+            object.update({{"slot", nullptr}, {"typeNumber", nullptr}, {"typeName", nullptr}, {"socketed", false},
+                           {"socketedCount", 0}, {kDurabilities.name, nullptr}, {"gems", Json::array()}});
         } else {
-            out << ", \"slot\": " << +item.slot << ", \"typeNumber\": " << item.typeNumber
-                << ", \"typeName\": " << Quoted(item.typeName) << ", \"socketed\": " << (item.socketed ? "true" : "false")
-                << ", \"socketedCount\": " << item.gems.size() << ", \"" << kDurabilities.name << "\": [" << +item.durability.current
-                << ", " << +item.durability.maximum << "], \"gems\": [";
-            for (std::size_t g = 0; g < item.gems.size(); ++g) out << (g ? ", " : "") << item.gems[g];
-            out << "]}";
+            object.update({{"slot", item.slot}, {"typeNumber", item.typeNumber}, {"typeName", OrNull(item.typeName)},
+                           {"socketed", item.socketed}, {"socketedCount", item.gems.size()},
+                           {kDurabilities.name, DurabilityJson(item.durability)}, {"gems", item.gems}});
         }
-        separator = ", ";
+        list.push_back(std::move(object));
     }
-    out << ']';
+    return list;
 }
 
 void PrintItemsReadable(std::ostream& out, std::span<const std::uint8_t> records, unsigned topLevelCount) {

@@ -6,11 +6,12 @@
 #include <ostream>
 #include <span>
 
+#include "cli/JsonOutput.h"
+
 namespace kestrune::cli {
 
 // `records` are the bytes after the list header, which lies at `listOffset` in the file.
-void PrintItemsJson(std::ostream& out, std::span<const std::uint8_t> records, std::size_t listOffset,
-                    unsigned topLevelCount);
+Json ItemsJson(std::span<const std::uint8_t> records, std::size_t listOffset, unsigned topLevelCount);
 void PrintItemsReadable(std::ostream& out, std::span<const std::uint8_t> records, unsigned topLevelCount);
 
 }  // namespace kestrune::cli

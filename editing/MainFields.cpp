@@ -107,14 +107,14 @@ constexpr ShowKey kShowOrder[] = {
     F::Dexterity, F::Vitality, V::StatMask, F::HasStatPoints, F::StatPoints, F::HasSkillPoints, F::SkillPoints,
     F::Life, F::MaxLife, F::Mana, F::MaxMana, F::Stamina, F::MaxStamina, F::Experience, F::GoldPerson,
     F::GoldStash, V::GoldOverLimit, V::SkillLevels, V::ItemList, V::ItemCount, V::SocketedCount, V::ItemListEnd,
-    V::VitalsPos, V::FileLength, V::FormatVersion, V::Groups, V::Items, V::Skills,
+    V::VitalsPos, V::FileLength, V::FormatVersion, V::FileVersion, V::Groups, V::Items, V::Skills,
 };
 constexpr MainField kNotShown[] = {F::FilePath};
 
 // The names of the file's other values, in FileValue order.
 constexpr std::string_view kFileValueNames[] = {
     "titleItemData", "statMask", "goldOverLimit", kSkillLevels.name, "itemList", "itemCount", "socketedCount",
-    "itemListEnd", "vitalsPos", "fileLength", "formatVersion", kItemCounts.name, "items", "skills",
+    "itemListEnd", "vitalsPos", "fileLength", "formatVersion", "fileVersion", kItemCounts.name, "items", "skills",
 };
 static_assert(std::size(kFileValueNames) == std::size_t(V::Skills) + 1, "every FileValue has its name");
 

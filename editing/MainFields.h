@@ -116,7 +116,7 @@ bool SwitchedWithLoad(const FieldEntry& field);
 // The values of show --json that are no field of the table: the file's other values.
 enum class FileValue : std::uint8_t {
     TitleItemData, StatMask, GoldOverLimit, SkillLevels, ItemList, ItemCount, SocketedCount, ItemListEnd,
-    VitalsPos, FileLength, FormatVersion, Groups, Items, Skills,
+    VitalsPos, FileLength, FormatVersion, FileVersion, Groups, Items, Skills,
 };
 // A key of show --json: a field (under its name) or another value of the file.
 using ShowKey = std::variant<MainField, FileValue>;

@@ -114,6 +114,8 @@ std::optional<OpenFileResult> QtFileDialogs::OpenFile(const OpenFileRequest& req
     dialog.setOption(QFileDialog::ReadOnly, false);
     if (!request.title.isEmpty())
         dialog.setWindowTitle(request.title);
+    if (!request.acceptLabel.isEmpty())
+        dialog.setLabelText(QFileDialog::Accept, request.acceptLabel);
     if (request.preview)
         AddPreview(dialog, request);
     AddSidebarPlaces(dialog, request.places);

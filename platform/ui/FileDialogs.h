@@ -21,6 +21,7 @@ struct OpenFileRequest {
     // then the toolkit's own, not the desktop's); none = no preview.
     std::function<QString(const QString& path)> preview;
     QString previewName;       // the preview's accessible name
+    QString acceptLabel;       // the accept button's text; empty = the toolkit's "Open"
     QList<SidebarPlace> places;  // named folders offered in the sidebar (FileDialogSidebar.h)
     // A name to save to, which need not exist; the dialog does not ask about a file that
     // exists (its caller does, having looked at what replacing it means).

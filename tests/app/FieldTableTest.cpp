@@ -57,7 +57,7 @@ TEST_F(EditorTest, EveryFieldSetByTheToolIsReadBackByShowAndShownByTheWindow) {
         LoadFile(out);
         ASSERT_TRUE(State().loaded());
         if (field.kind == ExchangeKind::Text) {
-            EXPECT_NE(show.out.find("\"" + std::string(field.name) + "\": \"" + value + "\""), std::string::npos);
+            EXPECT_EQ(testfiles::JsonValue(testfiles::ParsedJson(show.out), std::string(field.name)), testfiles::Json(value));
             EXPECT_EQ(FieldTextMember(field, State()), value);
         } else if (field.input == FieldInput::Title) {
             EXPECT_EQ(TitleStep(std::uint8_t(*testfiles::JsonNumber(show.out, std::string(field.name)))), number);

@@ -170,11 +170,13 @@ TEST_F(EditorTest, RestoreDialogShowsWhatTheSelectedBackupHoldsAndWhatRestoringC
     ASSERT_TRUE(request.preview);
     EXPECT_EQ(request.preview(QString::fromStdString(backup.string())),
               "Preview.d2s.bak0000\nName: Preview\nClass: " + QString::fromLatin1(kClassNames[loaded.m_classIndex].data()) +
-                  "\nLevel: 20\nExperience: " + QString::number(loaded.m_experience) + "\nTime: " +
+                  "\nLevel: 20\nExperience: " + QString::number(loaded.m_experience) +
+                  "\nHardcore Mode: Non-Hardcore, never died\nGold on person: " + QString::number(loaded.m_goldPerson) +
+                  "\nGold in stash: " + QString::number(loaded.m_goldStash) + "\nLast saved: " +
                   QString::fromStdString(LocalTimeText(kMade)) + "\n\nRestoring it changes Preview.d2s:\nStrength: 200 -> " +
                   QString::number(loaded.m_strength));
     const QString refused = request.preview(QString::fromStdString(junk.string()));
-    EXPECT_TRUE(refused.startsWith("Preview.d2s.bak0001\nTime: ")) << refused.toStdString();
+    EXPECT_TRUE(refused.startsWith("Preview.d2s.bak0001\nLast saved: ")) << refused.toStdString();
     EXPECT_TRUE(refused.contains("\n\nIt cannot be restored: ")) << refused.toStdString();
 }
 

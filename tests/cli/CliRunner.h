@@ -47,9 +47,12 @@ protected:
     fs::path dir_ = folder_.path();
 };
 
+using testfiles::Json;
 using testfiles::JsonArray;
 using testfiles::JsonBool;
 using testfiles::JsonNumber;
+using testfiles::JsonValue;
+using testfiles::ParsedJson;
 
 // The value of the readable line "Label:   value", or nothing.
 inline std::optional<std::string> ShownField(const std::string& text, const std::string& label) {

@@ -71,7 +71,7 @@ TEST_F(CliUsage, ShowHelpListsEveryFieldKeyInTheObjectsOrder) {
             }
         }
         ASSERT_NE(inHelp, std::string::npos) << key << "\n" << help;
-        const std::size_t inJson = json.find("\"" + key + "\": ");
+        const std::size_t inJson = json.find("\"" + key + "\":");
         ASSERT_NE(inJson, std::string::npos) << key;
         places.push_back({inHelp, inJson});
     }

@@ -26,7 +26,7 @@ TEST_F(CliDiff, TheSameFileHoldsTheSameValues) {
         const RunResult run = Run(args);
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(run.err, "");
-        EXPECT_EQ(run.out, args[1] == "--json" ? "{\"changes\": []}\n" : "");
+        EXPECT_EQ(run.out, args[1] == "--json" ? "{\"changes\":[]}\n" : "");
     }
 }
 
@@ -38,10 +38,12 @@ TEST_F(CliDiff, EachChangeIsOneLineAndOneJsonObject) {
 
     run = Run({"diff", "--json", a_, b_});
     EXPECT_EQ(run.status, 1) << run.err;
-    EXPECT_EQ(run.out,
-              "{\"changes\": [{\"key\": \"name\", \"label\": \"Name\", \"before\": \"Hero\", \"after\": \"Her\xC3\xB3\"}, "
-              "{\"key\": \"level\", \"label\": \"Level\", \"before\": \"10\", \"after\": \"12\"}, "
-              "{\"key\": \"strength\", \"label\": \"Strength\", \"before\": \"20\", \"after\": \"55\"}]}\n");
+    // Numbers as numbers, as show --json gives them.
+    EXPECT_EQ(ParsedJson(run.out),
+              (Json{{"changes",
+                     {{{"key", "name"}, {"label", "Name"}, {"before", "Hero"}, {"after", "Her\xC3\xB3"}},
+                      {{"key", "level"}, {"label", "Level"}, {"before", 10}, {"after", 12}},
+                      {{"key", "strength"}, {"label", "Strength"}, {"before", 20}, {"after", 55}}}}}));
 
     // The other way round, and with one file from standard input.
     run = testfiles::RunProgram(testfiles::ShellQuote(KESTRUNE_CLI_PATH) + " diff - " + testfiles::ShellQuote(a_) +

@@ -71,20 +71,26 @@ TEST_F(CliFolders, ListsEachPrefixWithItsSaveFolderOrWhyAndItsCharacters) {
 
     run = Folders({"--json"});
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_TRUE(run.out.starts_with("{\"prefixes\": [{\"name\": \"Lutris: diablo-ii\", \"source\": \"lutris\", \"path\": \"" +
-                                    lutris.string() + "\", \"foundIn\": \"" +
-                                    (home_ / ".config/lutris/games/diablo-ii-1.yml").string() + "\", \"registry\": \"" +
-                                    (lutris / "system.reg").string() + "\", \"saveFolder\": \"" + saves.string() +
-                                    "/\", \"characters\": [{\"file\": \"Broken.d2s\""))
-        << run.out;
-    EXPECT_NE(run.out.find("{\"file\": \"Paladino.d2s\", \"path\": \"" + saves.string() + "/Paladino.d2s\", \"name\": \"Paladino\", "
-                           "\"class\": \"Paladin\", \"classIndex\": 3, \"level\": 24, \"hardcore\": true, "
-                           "\"lastSaved\": \"2023-11-14T22:13:20Z\", \"modified\": 1700000000}"),
-              std::string::npos)
-        << run.out;
-    EXPECT_NE(run.out.find("{\"name\": \"Bottles: empty\", \"source\": \"bottles\""), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("\"saveFolder\": null, \"problem\": \"cannot read "), std::string::npos) << run.out;
-    EXPECT_TRUE(run.out.ends_with("\"characters\": []}]}\n")) << run.out;
+    const Json prefixes = ParsedJson(run.out)["prefixes"];
+    ASSERT_GE(prefixes.size(), 2u) << run.out;
+    Json lutrisPrefix = prefixes[0];
+    const Json characters = lutrisPrefix["characters"];
+    lutrisPrefix.erase("characters");
+    EXPECT_EQ(lutrisPrefix, (Json{{"name", "Lutris: diablo-ii"}, {"source", "lutris"}, {"path", lutris.string()},
+                                  {"foundIn", (home_ / ".config/lutris/games/diablo-ii-1.yml").string()},
+                                  {"registry", (lutris / "system.reg").string()}, {"saveFolder", saves.string() + "/"}}));
+    ASSERT_FALSE(characters.empty());
+    EXPECT_EQ(characters[0]["file"], "Broken.d2s");
+    const Json paladino = {{"file", "Paladino.d2s"}, {"path", saves.string() + "/Paladino.d2s"}, {"name", "Paladino"},
+                           {"class", "Paladin"}, {"classIndex", 3}, {"level", 24}, {"hardcore", true},
+                           {"lastSaved", "2023-11-14T22:13:20Z"}, {"modified", 1700000000}};
+    EXPECT_NE(std::find(characters.begin(), characters.end(), paladino), characters.end()) << run.out;
+    const Json& bottles = prefixes.back();
+    EXPECT_EQ(bottles["name"], "Bottles: empty");
+    EXPECT_EQ(bottles["source"], "bottles");
+    EXPECT_TRUE(bottles["saveFolder"].is_null());
+    EXPECT_TRUE(bottles["problem"].get<std::string>().starts_with("cannot read ")) << run.out;
+    EXPECT_EQ(bottles["characters"], Json::array());
 }
 
 TEST_F(CliFolders, WineprefixComesFirstAndUsageIsChecked) {
@@ -102,7 +108,7 @@ TEST_F(CliFolders, WineprefixComesFirstAndUsageIsChecked) {
     run = Folders({});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "No Wine prefix found.\n");
-    EXPECT_EQ(Folders({"--json"}).out, "{\"prefixes\": []}\n");
+    EXPECT_EQ(ParsedJson(Folders({"--json"}).out), (Json{{"prefixes", Json::array()}}));
 
     EXPECT_EQ(Folders({"some-file"}).status, 2);
     EXPECT_EQ(Folders({"--bogus"}).status, 2);

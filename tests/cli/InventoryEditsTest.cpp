@@ -89,23 +89,24 @@ TEST_F(InventoryEdits, ShowListsEveryTopLevelRecord) {
 
     const RunResult json = Run({"show", "--json", path.string()});
     ASSERT_EQ(json.status, 0) << json.err;
-    const std::string expected =
-        "\"items\": [{\"offset\": " + std::to_string(at[0]) +
-        ", \"named\": false, \"group\": \"equipped\", \"slot\": 1, \"typeNumber\": 1030, \"typeName\": null, "
-        "\"socketed\": true, \"socketedCount\": 2, \"durability\": [30, 30], \"gems\": [338, 323]}, "
-        "{\"offset\": " + std::to_string(at[1]) +
-        ", \"named\": false, \"group\": \"belt\", \"slot\": 0, \"typeNumber\": 353, \"typeName\": \"Potion: Mana\", "
-        "\"socketed\": false, \"socketedCount\": 0, \"durability\": [0, 0], \"gems\": []}, "
-        "{\"offset\": " + std::to_string(at[2]) +
-        ", \"named\": true, \"group\": \"stash\", \"slot\": null, \"typeNumber\": null, \"typeName\": null, "
-        "\"socketed\": false, \"socketedCount\": 0, \"durability\": null, \"gems\": []}, "
-        "{\"offset\": " + std::to_string(at[3]) +
-        ", \"named\": false, \"group\": null, \"slot\": 0, \"typeNumber\": 80, \"typeName\": \"Potion: Rancid Gas\", "
-        "\"socketed\": false, \"socketedCount\": 0, \"durability\": [0, 0], \"gems\": []}, "
-        "{\"offset\": " + std::to_string(at[4]) +
-        ", \"named\": false, \"group\": \"equipped\", \"slot\": 12, \"typeNumber\": 1500, \"typeName\": null, "
-        "\"socketed\": false, \"socketedCount\": 0, \"durability\": [3, 4], \"gems\": []}], \"skills\": [";
-    EXPECT_NE(json.out.find(", " + expected), std::string::npos) << json.out;
+    // An item with no durability (a maximum of 0: the potions) has null, as a named record does.
+    const auto item = [](std::size_t offset, const char* group, int slot, int type, Json name, bool socketed,
+                         Json durability, Json gems) {
+        return Json{{"offset", offset}, {"named", false}, {"group", group ? Json(group) : Json()}, {"slot", slot},
+                    {"typeNumber", type}, {"typeName", name}, {"socketed", socketed}, {"socketedCount", gems.size()},
+                    {"durability", durability}, {"gems", gems}};
+    };
+    const Json named = {{"offset", at[2]}, {"named", true}, {"group", "stash"}, {"slot", nullptr},
+                        {"typeNumber", nullptr}, {"typeName", nullptr}, {"socketed", false}, {"socketedCount", 0},
+                        {"durability", nullptr}, {"gems", Json::array()}};
+    const Json expected = {
+        item(at[0], "equipped", 1, 1030, nullptr, true, {30, 30}, {338, 323}),
+        item(at[1], "belt", 0, 353, "Potion: Mana", false, nullptr, Json::array()),
+        named,
+        item(at[3], nullptr, 0, 80, "Potion: Rancid Gas", false, nullptr, Json::array()),
+        item(at[4], "equipped", 12, 1500, nullptr, false, {3, 4}, Json::array()),
+    };
+    EXPECT_EQ(ParsedJson(json.out)["items"], expected) << json.out;
 
     const RunResult text = Run({"show", path.string()});
     ASSERT_EQ(text.status, 0) << text.err;

@@ -148,7 +148,7 @@ TEST_F(SetCommand, SkillsInBothCopies) {
 
 TEST_F(SetCommand, NameIsStoredAsLatin1) {
     const std::string json = SetAndShow(Base(), {"--name", "Zo\xC3\xAB"});
-    EXPECT_NE(json.find("\"name\": \"Zo\\u00eb\""), std::string::npos) << json;
+    EXPECT_EQ(JsonValue(ParsedJson(json), "name"), Json("Zo\xC3\xAB")) << json;
 }
 
 TEST_F(SetCommand, RefusedEditsWriteNothing) {

@@ -1,5 +1,8 @@
 // kestrune-cli show: the loaded values, readable and as JSON.
 #include "CliRunner.h"
+
+#include <algorithm>
+
 #include "tests/support/Fixtures.h"
 #include "charfile/CharacterLayout.h"
 
@@ -44,22 +47,25 @@ TEST_F(ShowCommand, JsonHoldsEveryLoadedValue) {
     const RunResult run = Run({"show", "--json", path.string()});
     ASSERT_EQ(run.status, 0) << run.err;
     const std::string& json = run.out;
-    EXPECT_EQ(json.find("{\"name\": \"Zo\\u00eb\\\"Q\", "), 0u) << json;
-    EXPECT_EQ(json.back(), '\n');
+    // One line of ASCII: the 8-bit name is escaped, as the UTF-8 of its Latin-1 characters.
     EXPECT_EQ(std::count(json.begin(), json.end(), '\n'), 1);
+    EXPECT_EQ(json.back(), '\n');
+    EXPECT_TRUE(std::all_of(json.begin(), json.end(), [](unsigned char ch) { return ch < 0x80; })) << json;
+    const Json object = ParsedJson(json);
+    ASSERT_TRUE(object.is_object()) << json;
+    EXPECT_EQ(object.begin().key(), "name");
+    EXPECT_EQ(object["name"], "Zo\xC3\xAB\"Q");
 
     const std::vector<std::string> keys = {
         "name", "status", "classIndex", "title", "titleItemData", "level", "location", "strength",
         "energy", "dexterity", "vitality", "statMask", "hasStatPoints", "statPoints", "hasSkillPoints",
         "skillPoints", "life", "maxLife", "mana", "maxMana", "stamina", "maxStamina", "experience",
         "goldPerson", "goldStash", "goldOverLimit", "skillLevels", "itemList", "itemCount",
-        "socketedCount", "itemListEnd", "vitalsPos", "fileLength", "groups"};
-    std::size_t at = 0;
-    for (const std::string& key : keys) {
-        const std::size_t found = json.find("\"" + key + "\": ", at);
-        ASSERT_NE(found, std::string::npos) << key;
-        at = found;
-    }
+        "socketedCount", "itemListEnd", "vitalsPos", "fileLength", "formatVersion", "fileVersion", "groups"};
+    std::vector<std::string> order;
+    for (const auto& [key, value] : object.items())
+        if (std::find(keys.begin(), keys.end(), key) != keys.end()) order.push_back(key);
+    EXPECT_EQ(order, keys);
 
     struct Expected {
         const char* key;
@@ -72,7 +78,8 @@ TEST_F(ShowCommand, JsonHoldsEveryLoadedValue) {
         {"maxMana", 8000}, {"mana", 8000}, {"experience", 123456}, {"goldPerson", 0},
         {"goldStash", 900000}, {"itemList", long(file.layout.itemList)},
         {"itemCount", 6}, {"socketedCount", 2}, {"itemListEnd", long(file.layout.itemListEnd)},
-        {"vitalsPos", long(file.layout.vitalsPos)}, {"fileLength", long(file.bytes.size())}, {"formatVersion", layout::kSupportedVersion},
+        {"vitalsPos", long(file.layout.vitalsPos)}, {"fileLength", long(file.bytes.size())}, {"formatVersion", 72},
+        {"fileVersion", layout::kSupportedVersion},
         {"equipped", 2}, {"backpack", 1}, {"belt", 1}, {"stash", 1}, {"cube", 1}, {"total", 6},
     };
     for (const Expected& e : expected) EXPECT_EQ(JsonNumber(json, e.key), e.value) << e.key;
@@ -157,32 +164,29 @@ TEST_F(ShowCommand, SkillsAreListedTreeByTree) {
 
     const RunResult run = Run({"show", "--json", Write(amazon).string()});
     ASSERT_EQ(run.status, 0) << run.err;
-    const std::string skills = run.out.substr(run.out.find("\"skills\": ["));
-    // Tree 0 positions 1 to 10, then tree 1, then tree 2: each object found after the one before.
-    std::size_t at = 0;
+    const Json object = ParsedJson(run.out);
+    EXPECT_EQ((--object.end()).key(), "skills");  // the last key of the object
+    const Json& skills = object["skills"];
+    // Tree 0 positions 1 to 10, then tree 1, then tree 2.
+    ASSERT_EQ(skills.size(), 30u) << run.out;
+    std::size_t k = 0;
     for (const char* tree : {"Javelin and Spear", "Passive and Magic", "Bow and Crossbow"})
-        for (int position = 1; position <= 10; ++position) {
-            at = skills.find("{\"tree\": \"" + std::string(tree) + "\", \"position\": " + std::to_string(position) +
-                                 ", \"name\": ",
-                             at);
-            ASSERT_NE(at, std::string::npos) << tree << " " << position << "\n" << skills;
+        for (int position = 1; position <= 10; ++position, ++k) {
+            EXPECT_EQ(skills[k]["tree"], tree) << k;
+            EXPECT_EQ(skills[k]["position"], position) << k;
         }
-    std::size_t objects = 0;
-    for (std::size_t i = skills.find("{\""); i != std::string::npos; i = skills.find("{\"", i + 1)) ++objects;
-    EXPECT_EQ(objects, 30u);
-    EXPECT_EQ(skills.find("{\"tree\": \"Javelin and Spear\", \"position\": 1, \"name\": \"Jab\", \"requiredLevel\": 1, "
-                          "\"prerequisites\": [], \"fileIndex\": 4, \"level\": 0}"),
-              std::string("\"skills\": [").size());
-    EXPECT_NE(skills.find("{\"tree\": \"Bow and Crossbow\", \"position\": 4, \"name\": \"Multiple Shot\", "
-                          "\"requiredLevel\": 6, \"prerequisites\": [\"Magic Arrow\"], \"fileIndex\": 6, \"level\": 5}"),
-              std::string::npos) << skills;
-    EXPECT_EQ(skills.substr(skills.size() - 4), "}]}\n");  // the last key of the object
+    const auto skill = [](const char* tree, int position, const char* name, int required, Json prerequisites,
+                          int fileIndex, int level) {
+        return Json{{"tree", tree}, {"position", position}, {"name", name}, {"requiredLevel", required},
+                    {"prerequisites", prerequisites}, {"fileIndex", fileIndex}, {"level", level}};
+    };
+    EXPECT_EQ(skills[0], skill("Javelin and Spear", 1, "Jab", 1, Json::array(), 4, 0));
+    EXPECT_EQ(skills[23], skill("Bow and Crossbow", 4, "Multiple Shot", 6, {"Magic Arrow"}, 6, 5));
 
-    const RunResult bones = Run({"show", "--json", Write(necromancer).string()});
-    EXPECT_NE(bones.out.find("{\"tree\": \"Curses\", \"position\": 10, \"name\": \"Lower Resist\", \"requiredLevel\": 30, "
-                             "\"prerequisites\": [\"Amplify Damage\", \"Weaken\", \"Iron Maiden\", \"Terror\", "
-                             "\"Life Tap\", \"Decrepify\"], \"fileIndex\": 25, \"level\": 20}]}\n"),
-              std::string::npos) << bones.out;
+    const Json bones = ParsedJson(Run({"show", "--json", Write(necromancer).string()}).out);
+    EXPECT_EQ(bones["skills"].back(), skill("Curses", 10, "Lower Resist", 30,
+                                            {"Amplify Damage", "Weaken", "Iron Maiden", "Terror", "Life Tap", "Decrepify"},
+                                            25, 20));
 
     const RunResult readable = Run({"show", Write(amazon).string()});
     const std::size_t trees[] = {readable.out.find("\n  Javelin and Spear\n    Jab "),

@@ -1,51 +1,60 @@
 #pragma once
-// Values read out of kestrune-cli show --json by key, for the tests of the tool and the window.
-#include <cstdlib>
+// Values read out of kestrune-cli's --json output by key, for the tests of the tool and the
+// window. The text is read by a JSON parser, so a test that reads it also checks that it is
+// JSON.
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace kestrune::testfiles {
 
-// The number after "key": in a JSON text (the keys the tests read are unique).
-inline std::optional<long long> JsonNumber(const std::string& json, const std::string& key) {
-    const std::string marker = "\"" + key + "\": ";
-    const std::size_t at = json.find(marker);
-    if (at == std::string::npos) return std::nullopt;
-    const char* begin = json.c_str() + at + marker.size();
-    char* end = nullptr;
-    const long long value = std::strtoll(begin, &end, 10);
-    if (end == begin) return std::nullopt;
-    return value;
+using Json = nlohmann::ordered_json;
+
+// The whole text as JSON; a text that is not JSON fails the test that reads it.
+inline Json ParsedJson(const std::string& text) {
+    try {
+        return Json::parse(text);
+    } catch (const Json::parse_error& error) {
+        ADD_FAILURE() << "not JSON: " << error.what() << "\n" << text;
+        return nullptr;
+    }
 }
 
-// The true or false after "key": (nothing when it is neither).
-inline std::optional<bool> JsonBool(const std::string& json, const std::string& key) {
-    const std::string marker = "\"" + key + "\": ";
-    const std::size_t at = json.find(marker);
-    if (at == std::string::npos) return std::nullopt;
-    const std::string_view rest = std::string_view(json).substr(at + marker.size());
-    if (rest.starts_with("true")) return true;
-    if (rest.starts_with("false")) return false;
+// The first value under `key`, objects searched in the order of their keys, depth first (the
+// keys the tests read are unique).
+inline std::optional<Json> JsonValue(const Json& json, const std::string& key) {
+    if (json.is_object() && json.contains(key)) return json[key];
+    if (json.is_structured())
+        for (const Json& inner : json)
+            if (auto found = JsonValue(inner, key)) return found;
     return std::nullopt;
 }
 
-// The numbers of the array after "key":.
+inline std::optional<long long> JsonNumber(const std::string& json, const std::string& key) {
+    const auto value = JsonValue(ParsedJson(json), key);
+    if (!value || !value->is_number_integer()) return std::nullopt;
+    return value->get<long long>();
+}
+
+inline std::optional<bool> JsonBool(const std::string& json, const std::string& key) {
+    const auto value = JsonValue(ParsedJson(json), key);
+    if (!value || !value->is_boolean()) return std::nullopt;
+    return value->get<bool>();
+}
+
+// The numbers of the array under `key` (empty when it is none).
 inline std::vector<long long> JsonArray(const std::string& json, const std::string& key) {
-    std::vector<long long> values;
-    const std::string marker = "\"" + key + "\": [";
-    const std::size_t at = json.find(marker);
-    if (at == std::string::npos) return values;
-    const char* p = json.c_str() + at + marker.size();
-    while (*p && *p != ']') {
-        char* end = nullptr;
-        values.push_back(std::strtoll(p, &end, 10));
-        if (end == p) return {};
-        p = end;
-        while (*p == ',' || *p == ' ') ++p;
+    const auto value = JsonValue(ParsedJson(json), key);
+    if (!value || !value->is_array()) return {};
+    std::vector<long long> numbers;
+    for (const Json& item : *value) {
+        if (!item.is_number_integer()) return {};
+        numbers.push_back(item.get<long long>());
     }
-    return values;
+    return numbers;
 }
 
 }  // namespace kestrune::testfiles
