@@ -11,15 +11,17 @@
 #include <memory>
 #include <vector>
 
+#include "app/SharedImage.h"
 #include "charfile/CharacterState.h"
 
 namespace kestrune {
 
 // The working state at one moment. The file image is held apart, so that moments with the
-// same bytes share it (only the inventory dialog rewrites records); the path is not held.
+// same bytes share it, and a moment whose bytes differ (only the inventory dialog rewrites
+// records) keeps only the runs that differ from a base it shares; the path is not held.
 struct StateSnapshot {
     CharacterState values;  // m_fileImage and m_filePath empty
-    std::shared_ptr<const std::vector<std::uint8_t>> image;
+    std::shared_ptr<const SharedImage> image;
 };
 
 class EditHistory {
@@ -53,6 +55,13 @@ public:
 
     void Undo();
     void Redo();
+
+    // The bytes the steps on the stack keep: their moments' values, runs and bases, each
+    // counted once however many steps share it.
+    std::size_t HeldBytes() const;
+
+    // The last guard on memory: the oldest steps go beyond this many.
+    static constexpr int kMostSteps = 1000;
 
 private:
     friend class SnapshotStep;

@@ -58,18 +58,14 @@ void CEditorDlg::LoadChosenFile(const QString& path) {
 
     FileIdentity identity;
     LoadedFile loaded = LoadCharacterFile(m_files, m_state.m_filePath, &identity);
-    if (const auto* read = std::get_if<FileResult>(&loaded)) {
-        // The character loaded before stays; only the chosen path has been taken (control 1002
-        // still shows the loaded file, and the next exchange takes that back).
-        MessageBox(QString::fromStdString(messages::OpenForReadingFailed(m_state.m_filePath, *read)),
-                   QtText(captions::kFileError), MessageIcon::Error);
-        return;
-    }
-    // A file that cannot be edited safely changes nothing at all.
-    if (const auto* refusal = std::get_if<Refusal>(&loaded)) {
-        m_state.m_filePath = previousPath;
-        MessageBox(QString::fromStdString(refusal->message), QtText(captions::kFileError),
-                   MessageIcon::Error);
+    if (const auto failure = FailureOf(loaded)) {
+        // A failed read keeps the character loaded before and takes only the chosen path
+        // (control 1002 still shows the loaded file, and the next exchange takes that back); a
+        // file that cannot be edited safely changes nothing at all.
+        if (!failure->read) m_state.m_filePath = previousPath;
+        const std::string text =
+            failure->read ? messages::OpenForReadingFailed(m_state.m_filePath, *failure->read) : failure->text;
+        MessageBox(QString::fromStdString(text), QtText(captions::kFileError), MessageIcon::Error);
         return;
     }
 

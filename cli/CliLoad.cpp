@@ -18,7 +18,7 @@ std::string AbsoluteOrAsGiven(const std::string& path) {
     return ec ? path : absolute;
 }
 
-bool LoadCharacterFile(const std::string& path, CharacterState& state, FileIdentity* identity) {
+bool LoadFileArgument(const std::string& path, CharacterState& state, FileIdentity* identity) {
     std::error_code ec;
     const bool standardInput = path == kStandardStream;
     if (!standardInput && std::filesystem::is_directory(path, ec)) {
@@ -27,13 +27,9 @@ bool LoadCharacterFile(const std::string& path, CharacterState& state, FileIdent
     }
     PosixFileServices files;
     // Standard input is read through its name in /dev, a pipe as well as a redirected file.
-    LoadedFile loaded = kestrune::LoadCharacterFile(files, standardInput ? "/dev/stdin" : path, identity);
-    if (const auto* read = std::get_if<FileResult>(&loaded)) {
-        PrintError("cannot read " + path + ": " + read->reason);
-        return false;
-    }
-    if (const auto* refusal = std::get_if<Refusal>(&loaded)) {
-        PrintError(path + ": " + refusal->message);
+    LoadedFile loaded = LoadCharacterFile(files, standardInput ? "/dev/stdin" : path, identity);
+    if (const auto failure = FailureOf(loaded)) {
+        PrintError((failure->read ? "cannot read " + path : path) + ": " + failure->text);
         return false;
     }
 

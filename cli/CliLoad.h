@@ -18,6 +18,6 @@ std::string AbsoluteOrAsGiven(const std::string& path);
 // loads it into `state` as the editor does (the gold correction after loading is left to the
 // caller). On failure prints one line on stderr, leaves `state` as it was and returns false.
 // `identity`, when given, receives what the file was when it was read (FileIdentity.h).
-bool LoadCharacterFile(const std::string& path, CharacterState& state, FileIdentity* identity = nullptr);
+bool LoadFileArgument(const std::string& path, CharacterState& state, FileIdentity* identity = nullptr);
 
 }  // namespace kestrune::cli

@@ -76,7 +76,7 @@ int RunDiff(const Args& args) {
         return 2;
     }
     CharacterState a = NewCharacterState(), b = NewCharacterState();
-    if (!LoadCharacterFile(files[0], a) || !LoadCharacterFile(files[1], b)) return 2;
+    if (!LoadFileArgument(files[0], a) || !LoadFileArgument(files[1], b)) return 2;
 
     const std::vector<Change> changes = ListChanges(a, b);
     if (parsed->json) {

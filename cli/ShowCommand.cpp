@@ -275,7 +275,7 @@ int RunShow(const Args& args) {
         return 2;
     }
     CharacterState state = NewCharacterState();
-    if (!LoadCharacterFile(*file, state)) return 1;
+    if (!LoadFileArgument(*file, state)) return 1;
     EnsureSkillTable(state);  // both listings show the loaded class's skills
     if (json)
         PrintJson(CharacterJson(state));

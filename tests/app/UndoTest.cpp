@@ -25,18 +25,21 @@ struct Screen {
     bool operator==(const Screen&) const = default;
 };
 
+// Every value control of the field table as the window shows it.
 Screen ScreenOf(const CEditorDlg& dlg) {
     Screen screen;
-    for (int id : {kFilePath, kName, kLevel, kExperience, kStrength, kDexterity, kVitality, kEnergy, kStamina,
-                   kMaxStamina, kLife, kMaxLife, kMana, kMaxMana, kGoldPerson, kGoldStash, kStatPointsEdit,
-                   kSkillPointsEdit})
-        screen.texts[id] = dlg.Text(id);
-    for (int id : {kTitleList, kClassList, kLocationList, kHardcoreList}) {
-        screen.entries[id] = Entries(dlg, id);
-        screen.selected[id] = dlg.SelectedIndex(id);
+    for (const FieldEntry& field : MainFields()) {
+        const int id = ControlOf(field.id);
+        if (field.kind == ExchangeKind::ListIndex) {
+            screen.entries[id] = Entries(dlg, id);
+            screen.selected[id] = dlg.SelectedIndex(id);
+        } else if (field.kind == ExchangeKind::CheckBox) {
+            screen.checks[id] = dlg.Check(id);
+        } else {
+            screen.texts[id] = dlg.Text(id);
+        }
+        if (!SwitchedWithLoad(field)) screen.enabled[id] = IsControlEnabled(dlg, id);  // the points
     }
-    for (int id : {kStatPointsBox, kSkillPointsBox}) screen.checks[id] = dlg.Check(id);
-    for (int id : {kStatPointsEdit, kSkillPointsEdit}) screen.enabled[id] = IsControlEnabled(dlg, id);
     return screen;
 }
 
@@ -165,6 +168,18 @@ TEST_F(UndoTest, WhatChangesNothingIsNoStep) {
     TypeInto(dlg, kLevel, "1");
     PressTab();  // as loaded again
     EXPECT_FALSE(CanUndo());
+    // A refused experience: its message, and the level stays as it was (nothing to undo).
+    services.messages.shown.clear();
+    TypeInto(dlg, kExperience, "3600000000");
+    PressTab();
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_EQ(services.messages.shown[0].text, "Please enter an integer between 0 and 3520485254.");
+    EXPECT_EQ(Shown(kLevel), "1");
+    EXPECT_EQ(State().m_level, 1);
+    EXPECT_FALSE(CanUndo());
+    TypeInto(dlg, kExperience, "0");
+    PressTab();
+    EXPECT_FALSE(CanUndo());
     // Fields left as they were, the class already chosen, a dialog cancelled.
     PressTab();
     PressTab();
@@ -268,7 +283,7 @@ TEST_F(UndoTest, TheStandardKeysRunTheirCommands) {
     services.messages.QueueAnswer(MessageResult::No);
     SendKey(field, Qt::Key_S, Qt::ControlModifier);
     ASSERT_EQ(services.messages.shown.size(), 1u);  // the save question
-    EXPECT_EQ(services.messages.shown[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(services.messages.shown[0].buttons, MessageButtons::YesNoDefaultNo);
     // The value the save took is a step, though the save was declined.
     EXPECT_EQ(State().m_strength, 44u);
     EXPECT_TRUE(CanUndo());
