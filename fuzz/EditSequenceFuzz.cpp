@@ -371,8 +371,9 @@ void SaveAfterQuestionsAndChanges(const CharacterState& edited, const std::strin
         Require(files.tree() == before, "the folder stays as it was");
         return;
     }
-    const SaveOutcome outcome = SaveCharacter(state, files, dialogs);
-    Require(dialogs.asked >= 1, "the save asks first");
+    const SaveOutcome outcome = SaveCharacter(state, files, dialogs).outcome;
+    // A refusal that the plan knows comes before the question, and stops the save.
+    Require(dialogs.asked >= 1 || outcome == SaveOutcome::Stopped, "the save asks first unless its plan refuses");
     if (outcome == SaveOutcome::Declined || outcome == SaveOutcome::Stopped)
         Require(files.tree() == before, "a save declined or stopped changes nothing");
 }
