@@ -18,30 +18,32 @@ std::string AbsoluteOrAsGiven(const std::string& path) {
     return ec ? path : absolute;
 }
 
-bool LoadCharacterFile(const std::string& path, CharacterState& state, FileIdentity* identity) {
+std::string LoadProblem::Line(const std::string& path) const {
+    return unreadable ? "cannot read " + path + ": " + reason : path + ": " + reason;
+}
+
+std::optional<LoadProblem> LoadOrProblem(const std::string& path, CharacterState& state, FileIdentity* identity) {
     std::error_code ec;
     const bool standardInput = path == kStandardStream;
-    if (!standardInput && std::filesystem::is_directory(path, ec)) {
-        PrintError("cannot read " + path + ": it is a folder, not a character file");
-        return false;
-    }
+    if (!standardInput && std::filesystem::is_directory(path, ec))
+        return LoadProblem{"it is a folder, not a character file", true};
     PosixFileServices files;
     // Standard input is read through its name in /dev, a pipe as well as a redirected file.
     LoadedFile loaded = kestrune::LoadCharacterFile(files, standardInput ? "/dev/stdin" : path, identity);
-    if (const auto* read = std::get_if<FileResult>(&loaded)) {
-        PrintError("cannot read " + path + ": " + read->reason);
-        return false;
-    }
-    if (const auto* refusal = std::get_if<Refusal>(&loaded)) {
-        PrintError(path + ": " + refusal->message);
-        return false;
-    }
+    if (const auto* read = std::get_if<FileResult>(&loaded)) return LoadProblem{OneLine(read->reason), true};
+    if (const auto* refusal = std::get_if<Refusal>(&loaded)) return LoadProblem{OneLine(refusal->message), false};
 
     CharacterState character = state;
     ReadCharacter(character, std::get<CheckedImage>(std::move(loaded)));
     character.m_filePath = standardInput ? path : AbsoluteOrAsGiven(path);
     state = std::move(character);
-    return true;
+    return std::nullopt;
+}
+
+bool LoadCharacterFile(const std::string& path, CharacterState& state, FileIdentity* identity) {
+    const auto problem = LoadOrProblem(path, state, identity);
+    if (problem) PrintError(problem->Line(path));
+    return !problem;
 }
 
 }  // namespace kestrune::cli
