@@ -3,6 +3,7 @@
 #include "app/CEditorDlg.h"
 
 #include <QLabel>
+#include <QMenu>
 
 #include "app/EditHistory.h"
 #include "app/NoticeBoxes.h"
@@ -62,38 +63,41 @@ void CEditorDlg::RouteHandlers() {
     const auto plain = [this](void (CEditorDlg::*handler)()) {
         return PlainHandler([this, handler] { (this->*handler)(); });
     };
-    // A handler that edits the character: each run is one step of the edit history.
-    const auto edit = [this](void (CEditorDlg::*handler)()) {
-        return PlainHandler([this, handler] {
-            EditStep step(*m_history);
+    // A handler that edits the character: each run is one step of the edit history, named
+    // after the command or the field of control `id`.
+    const auto edit = [this](int id, void (CEditorDlg::*handler)()) {
+        return PlainHandler([this, id, handler] {
+            EditStep step(*m_history, StepName(id));
             (this->*handler)();
         });
     };
     const auto command = [this](int id, PlainHandler handler) { Route(Notification::Command, id, std::move(handler)); };
     command(kLoad, plain(&CEditorDlg::OnLoad));
     command(kSave, plain(&CEditorDlg::OnSave));
+    command(kSaveAs, plain(&CEditorDlg::OnSaveAs));
     command(kRestoreBackup, plain(&CEditorDlg::OnRestoreBackup));
+    command(kReload, plain(&CEditorDlg::OnReload));
     command(kExit, plain(&CEditorDlg::OnExit));
-    command(kMaximizeAllStats, edit(&CEditorDlg::OnMaximizeAllStats));
-    command(kMaximizeAllSkills, edit(&CEditorDlg::OnMaximizeAllSkills));
-    command(kMaximizeGold, edit(&CEditorDlg::OnMaximizeGold));
+    command(kMaximizeAllStats, edit(kMaximizeAllStats, &CEditorDlg::OnMaximizeAllStats));
+    command(kMaximizeAllSkills, edit(kMaximizeAllSkills, &CEditorDlg::OnMaximizeAllSkills));
+    command(kMaximizeGold, edit(kMaximizeGold, &CEditorDlg::OnMaximizeGold));
     command(kWaypointsQuests, plain(&CEditorDlg::OnWaypointsQuests));
-    command(kAlterSkills, edit(&CEditorDlg::OnAlterSkills));
-    command(kAlterInventory, edit(&CEditorDlg::OnAlterInventory));
+    command(kAlterSkills, edit(kAlterSkills, &CEditorDlg::OnAlterSkills));
+    command(kAlterInventory, edit(kAlterInventory, &CEditorDlg::OnAlterInventory));
     command(kMiscellaneous, plain(&CEditorDlg::OnMiscellaneous));
     command(kHtmlHelp, plain(&CEditorDlg::OnHtmlHelp));
     command(kUndo, plain(&CEditorDlg::OnUndo));
     command(kRedo, plain(&CEditorDlg::OnRedo));
 
-    Route(Notification::SelectionChanged, kClassList, edit(&CEditorDlg::OnSelChangeClass));
-    Route(Notification::SelectionChanged, kTitleList, edit(&CEditorDlg::OnSelChangeTitle));
-    Route(Notification::SelectionChanged, kHardcoreList, edit(&CEditorDlg::OnSelChangeHardcore));
-    Route(Notification::SelectionChanged, kLocationList, edit(&CEditorDlg::OnSelChangeLocation));
-    Route(Notification::Clicked, kStatPointsBox, edit(&CEditorDlg::OnStatPointsClicked));
-    Route(Notification::Clicked, kSkillPointsBox, edit(&CEditorDlg::OnSkillPointsClicked));
+    Route(Notification::SelectionChanged, kClassList, edit(kClassList, &CEditorDlg::OnSelChangeClass));
+    Route(Notification::SelectionChanged, kTitleList, edit(kTitleList, &CEditorDlg::OnSelChangeTitle));
+    Route(Notification::SelectionChanged, kHardcoreList, edit(kHardcoreList, &CEditorDlg::OnSelChangeHardcore));
+    Route(Notification::SelectionChanged, kLocationList, edit(kLocationList, &CEditorDlg::OnSelChangeLocation));
+    Route(Notification::Clicked, kStatPointsBox, edit(kStatPointsBox, &CEditorDlg::OnStatPointsClicked));
+    Route(Notification::Clicked, kSkillPointsBox, edit(kSkillPointsBox, &CEditorDlg::OnSkillPointsClicked));
 
     const Handler leave = [this](int id) {
-        EditStep step(*m_history);
+        EditStep step(*m_history, StepName(id));
         OnFieldKillFocus(id);
     };
     for (const FieldEntry& field : MainFields())
@@ -121,11 +125,19 @@ bool CEditorDlg::OnInitDialog() {
     SetIcon(m_windowIcon, true);
     SetIcon(m_windowIcon, false);
 
+    // A click on "Save changes" leaves the focus in the field being typed in: the save takes that
+    // field itself, as every other way of saving does, and its check runs once.
+    Control(kSave)->setFocusPolicy(Qt::TabFocus);
+
     ReduceSystemMenu();
     SetWindowTitle(QStringLiteral("Kestrune v") + QString::fromLatin1(kVersion));
     SizeDropDowns();
     SetUpLinks();
     InstallUndoKeys();
+    ShowRecentCharacters();
+    // Files may go while the window is open: the entries are looked at again each time.
+    if (QMenu* recent = SubMenu(kRecentMenu))
+        QObject::connect(recent, &QMenu::aboutToShow, recent, [this] { ShowRecentCharacters(); });
     // The experience and skill tables were built with the working state (NewCharacterState).
     return true;
 }
@@ -197,6 +209,8 @@ void CEditorDlg::EnableCharacterControls(bool enable) {
         for (const FieldEntry& field : MainFields())
             if (SwitchedWithLoad(field)) EnableControl(ControlOf(field.id), enable);
         EnableMenuItem(kSave, enable);
+        EnableMenuItem(kSaveAs, enable);
+        EnableMenuItem(kReload, enable);
         EnableMenuPopup(kEditMenuPosition, enable);
         DrawMenuBar();
 

@@ -20,6 +20,7 @@ namespace kestrune {
 class EditHistory;
 class FileServices;
 struct Notice;
+struct SaveTarget;
 enum class DropsEdits;
 enum class WriteOverLoaded;
 
@@ -56,7 +57,14 @@ public:
     void OnSave();
     // The save command; true when the character was saved (or saved under its new name).
     bool SaveChanges();
+    // File > Save character as: the character written to a file the player names, which the
+    // window then holds.
+    void OnSaveAs();
     void OnRestoreBackup();
+    // File > Reload from disk: the loaded file read again, after the unsaved-edits question.
+    void OnReload();
+    // An entry of File > Recent characters: that file loaded, after the same question.
+    void OnOpenRecent(const QString& path);
     void OnExit();
     void OnMaximizeAllStats();
     void OnMaximizeAllSkills();
@@ -73,7 +81,8 @@ public:
     void OnSelChangeLocation();
     void OnStatPointsClicked();
     void OnSkillPointsClicked();
-    void OnFieldKillFocus(int controlId);
+    // True when nothing was refused: neither by the exchange nor by the field's own check.
+    bool OnFieldKillFocus(int controlId);
     void OnHtmlHelp();
     // Edit > Undo and Redo: the working state before the last step the user made, or after the
     // step last undone, in every control (EditHistory.h).
@@ -104,11 +113,26 @@ private:
     // The whole working state in the controls, as after a load (undo and redo).
     void ShowCharacter();
     void SetUpUndo();
+    // File > Recent characters as the settings hold them now.
+    void ShowRecentCharacters();
+    // The name of a step made through control or command `id`: its field's label, or the
+    // command's text ("Strength", "Alter Inventory").
+    static QString StepName(int id);
+    // The label of the first field that holds typing not taken yet (what a save takes).
+    QString TypedFieldName() const;
     void InstallUndoKeys();
     // True when the edit shows something else than the working state: typing not taken yet.
     bool HoldsUntakenTyping(int controlId) const;
     // The first steps of loading and restoring; false when the user declined to go on.
     bool LookUpSaveFolder();
+    // Every save starts here: the focused field taken as leaving it would take it, then all
+    // fields, as one step; false when a value was refused (nothing may be saved then).
+    bool TakeValuesForSave();
+    // The check of the field that has the focus, as when it is left (OnFieldKillFocus); true
+    // when the focus is on no such field.
+    bool LeaveFocusedField();
+    // The values taken, the core's save sequence to `target` (SaveRoad.h); true when saved.
+    bool SaveTo(SaveTarget target);
     // The controls as the exchange reads them, refusing a name that Latin-1 cannot hold.
     ControlReader Controls();
     // True when `command` may drop the window's edits: nothing unsaved, or the user chose to

@@ -1,9 +1,15 @@
 // Loading a character: the save folder from the registry, the file dialog, the core's load road
 // (reading and checking the file) and its interpretation, then the controls.
+#include <QAction>
+#include <QFileInfo>
+#include <QMenu>
+
 #include "app/CEditorDlg.h"
 #include "app/CoreText.h"
 #include "app/EditHistory.h"
 #include "app/EditorTexts.h"
+#include "app/FilePreviews.h"
+#include "app/RecentCharacters.h"
 #include "app/SaveFolderPlaces.h"
 #include "app/WindowSaveDialogs.h"
 #include "messages/Captions.h"
@@ -11,6 +17,7 @@
 #include "saving/LoadRoad.h"
 #include "editing/UnsavedEdits.h"
 #include "saving/SaveFolder.h"
+#include "saving/SaveNames.h"
 #include "saving/SaveMessages.h"
 #include "platform/files/PrefixSearch.h"
 #include "platform/files/WineRegistry.h"
@@ -36,6 +43,8 @@ void CEditorDlg::OnLoad() {
     OpenFileRequest request;
     request.filter = QString::fromLatin1(editor_texts::kSaveGameFilter);
     request.defaultExtension = QString::fromLatin1(editor_texts::kSaveGameExtension);
+    request.previewName = QString::fromLatin1(editor_texts::kCharacterPreviewName);
+    request.preview = [this](const QString& path) { return CharacterPreviewText(m_files, path.toStdString()); };
     request.places = m_savePlaces;
     const auto chosen = CurrentServices().fileDialogs->OpenFile(request, Window());
     if (!chosen) return;
@@ -49,18 +58,14 @@ void CEditorDlg::LoadChosenFile(const QString& path) {
 
     FileIdentity identity;
     LoadedFile loaded = LoadCharacterFile(m_files, m_state.m_filePath, &identity);
-    if (const auto* read = std::get_if<FileResult>(&loaded)) {
-        // The character loaded before stays; only the chosen path has been taken (control 1002
-        // still shows the loaded file, and the next exchange takes that back).
-        MessageBox(QString::fromStdString(messages::OpenForReadingFailed(m_state.m_filePath, *read)),
-                   QtText(captions::kFileError), MessageIcon::Error);
-        return;
-    }
-    // A file that cannot be edited safely changes nothing at all.
-    if (const auto* refusal = std::get_if<Refusal>(&loaded)) {
-        m_state.m_filePath = previousPath;
-        MessageBox(QString::fromStdString(refusal->message), QtText(captions::kFileError),
-                   MessageIcon::Error);
+    if (const auto failure = FailureOf(loaded)) {
+        // A failed read keeps the character loaded before and takes only the chosen path
+        // (control 1002 still shows the loaded file, and the next exchange takes that back); a
+        // file that cannot be edited safely changes nothing at all.
+        if (!failure->read) m_state.m_filePath = previousPath;
+        const std::string text =
+            failure->read ? messages::OpenForReadingFailed(m_state.m_filePath, *failure->read) : failure->text;
+        MessageBox(QString::fromStdString(text), QtText(captions::kFileError), MessageIcon::Error);
         return;
     }
 
@@ -73,6 +78,42 @@ void CEditorDlg::LoadChosenFile(const QString& path) {
     m_loadedPath = m_state.m_filePath;
     m_loadedIdentity = identity;
     m_history->Clear();
+    RememberRecentCharacter(path);
+    ShowRecentCharacters();
+}
+
+void CEditorDlg::OnReload() {
+    if (!m_state.loaded()) return;
+    // The file as loaded, even when a rename left another path in the state.
+    const std::string path = m_loadedPath;
+    if (!MayDropEdits(DropsEdits::Load, FileNameOfPath(path))) return;
+    LoadChosenFile(QString::fromStdString(path));
+}
+
+void CEditorDlg::OnOpenRecent(const QString& path) {
+    if (!MayDropEdits(DropsEdits::Load, FileNameOfPath(path.toStdString()))) return;
+    LoadChosenFile(path);
+}
+
+void CEditorDlg::ShowRecentCharacters() {
+    QMenu* menu = SubMenu(kRecentMenu);
+    if (!menu) return;
+    // Gone later, not now: the entry that loaded the file may be the one still being run.
+    for (QAction* old : menu->actions()) {
+        menu->removeAction(old);
+        old->deleteLater();
+    }
+    const QStringList recent = RecentCharacters();
+    int number = 0;
+    for (const QString& path : recent) {
+        // "&1 /home/me/saves/Bob.d2s"; a file that is gone stays in the list, greyed.
+        QString shown = path;
+        shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* entry = menu->addAction(QStringLiteral("&%1 %2").arg(++number).arg(shown));
+        entry->setEnabled(QFileInfo(path).isFile());
+        QObject::connect(entry, &QAction::triggered, entry, [this, path] { OnOpenRecent(path); });
+    }
+    menu->menuAction()->setEnabled(!recent.isEmpty());
 }
 
 }  // namespace kestrune

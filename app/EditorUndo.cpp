@@ -7,7 +7,9 @@
 
 #include "app/CEditorDlg.h"
 #include "app/EditHistory.h"
+#include "app/CoreText.h"
 #include "app/QuietFocus.h"
+#include "editing/MainFields.h"
 #include "editing/MainExchange.h"
 #include "resources/Template106.h"
 
@@ -44,11 +46,41 @@ private:
     CEditorDlg& m_dialog;
 };
 
+namespace {
+
+// "&Undo" with the step's name after it: "&Undo Strength"; the plain entry without a step.
+QString EntryText(int command, const QString& step) {
+    const QString entry = QString::fromStdString(MenuItem(command)->text);
+    return step.isEmpty() ? entry : entry + QLatin1Char(' ') + step;
+}
+
+}  // namespace
+
 void CEditorDlg::SetUpUndo() {
-    // The entries follow the stack; the Edit popup as a whole stays greyed until a load.
+    // The entries follow the stack and name its step; the Edit popup as a whole stays greyed
+    // until a load.
     QUndoStack& stack = m_history->Stack();
     QObject::connect(&stack, &QUndoStack::canUndoChanged, [this](bool can) { EnableMenuItem(kUndo, can); });
     QObject::connect(&stack, &QUndoStack::canRedoChanged, [this](bool can) { EnableMenuItem(kRedo, can); });
+    const auto name = [this](int command, const QString& step) {
+        if (QAction* action = MenuAction(command)) action->setText(EntryText(command, step));
+    };
+    QObject::connect(&stack, &QUndoStack::undoTextChanged, [name](const QString& step) { name(kUndo, step); });
+    QObject::connect(&stack, &QUndoStack::redoTextChanged, [name](const QString& step) { name(kRedo, step); });
+}
+
+QString CEditorDlg::StepName(int id) {
+    const std::optional<MainField> field = FieldOfControl(id);
+    if (!field) return QString::fromStdString(CommandText(id));
+    QString label = QtText(FieldOf(*field).label);
+    if (label.endsWith(QLatin1Char('?'))) label.chop(1);  // a box's question: "Stat points to allocate"
+    return label;
+}
+
+QString CEditorDlg::TypedFieldName() const {
+    for (const MainField field : ExchangeOrder())
+        if (HoldsUntakenTyping(ControlOf(field))) return StepName(ControlOf(field));
+    return {};
 }
 
 void CEditorDlg::InstallUndoKeys() {

@@ -5,7 +5,9 @@
 // 10x for the typical character and within 1.2x for the 8 MiB file.
 //
 // Without options it runs every benchmark 9 times in random order and compares medians, so
-// that a burst of load on a shared machine moves single runs, not the figures.
+// that a burst of load on a shared machine moves single runs, not the figures. With --quick
+// (CI) each runs once, briefly, and no goal is judged; a benchmark that fails ends the
+// program with status 1.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -139,7 +141,10 @@ class MedianReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
-            if (r.error_occurred) continue;
+            if (r.error_occurred) {
+                m_failed = true;
+                continue;
+            }
             if (r.run_type == Run::RT_Iteration)
                 m_times[r.run_name.function_name].push_back(r.GetAdjustedRealTime());
             else if (r.aggregate_name == "median")
@@ -158,25 +163,34 @@ public:
         return n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
     }
 
+    bool Failed() const { return m_failed; }
+
 private:
+    bool m_failed = false;
     std::map<std::string, std::vector<double>> m_times;
     std::map<std::string, double> m_medians;
 };
 
-void PrintRatios(const MedianReporter& reporter) {
+// False when a case has no figure (its benchmarks did not run).
+bool PrintRatios(const MedianReporter& reporter, bool judge) {
+    bool complete = true;
     std::printf("\n%-12s %10s %14s %14s %9s  %s\n", "file", "bytes", "memcpy ns", "load+rebuild", "ratio",
                 "goal");
     for (const Case& c : Cases()) {
         const std::string suffix = std::string("/") + c.name;
         const double copy = reporter.Median(kMemcpy + suffix);
         const double both = reporter.Median(kLoadAndRebuild + suffix);
-        if (copy <= 0 || both <= 0) continue;
+        if (copy <= 0 || both <= 0) {
+            complete = false;
+            continue;
+        }
         const double ratio = both / copy;
         char goal[48] = "";
-        if (c.goal > 0)
+        if (c.goal > 0 && judge)
             std::snprintf(goal, sizeof goal, "within %.1fx: %s", c.goal, ratio <= c.goal ? "met" : "NOT MET");
         std::printf("%-12s %10zu %14.1f %14.1f %8.2fx  %s\n", c.name, c.bytes.size(), copy, both, ratio, goal);
     }
+    return complete;
 }
 
 }  // namespace
@@ -184,10 +198,13 @@ void PrintRatios(const MedianReporter& reporter) {
 int main(int argc, char** argv) {
     // Defaults that the command line may override: repetitions in random order.
     std::vector<char*> args(argv, argv + argc);
-    std::string repetitions = "--benchmark_repetitions=9";
+    const auto quickOption = std::find_if(args.begin() + 1, args.end(), [](const char* a) { return std::strcmp(a, "--quick") == 0; });
+    const bool quick = quickOption != args.end();
+    if (quick) args.erase(quickOption);
+    std::string repetitions = quick ? "--benchmark_repetitions=1" : "--benchmark_repetitions=9";
     std::string interleave = "--benchmark_enable_random_interleaving=true";
     std::string quiet = "--benchmark_report_aggregates_only=true";
-    std::string minTime = "--benchmark_min_time=0.05";
+    std::string minTime = quick ? "--benchmark_min_time=0.001" : "--benchmark_min_time=0.05";
     args.insert(args.begin() + 1, {repetitions.data(), interleave.data(), quiet.data(), minTime.data()});
     int count = int(args.size());
     benchmark::Initialize(&count, args.data());
@@ -196,6 +213,6 @@ int main(int argc, char** argv) {
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    PrintRatios(reporter);
-    return 0;
+    const bool complete = PrintRatios(reporter, !quick);
+    return reporter.Failed() || !complete ? 1 : 0;
 }

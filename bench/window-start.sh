@@ -6,11 +6,14 @@
 #
 #   bash bench/window-start.sh            (BUILD=dir for another build folder,
 #                                          ROUNDS=n RUNS=n for more or fewer runs)
+#   QUICK=1 bash bench/window-start.sh    (CI: one run of each, no warm-up)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD:-$root/build}
 rounds=${ROUNDS:-5}
 runs=${RUNS:-20}
+warmup=3
+if [ "${QUICK:-0}" = 1 ]; then rounds=1; runs=1; warmup=0; fi
 
 bash "$root/scripts/deps.sh"  # hyperfine among them
 
@@ -32,7 +35,7 @@ median() { sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]
 # with one line of text is a second yardstick: what drawing any text at all costs.
 : > empty.times; : > text.times; : > editor.times
 for ((r = 0; r < rounds; ++r)); do
-  hyperfine -N --style none --warmup 3 --runs "$runs" --export-csv round.csv \
+  hyperfine -N --style none --warmup "$warmup" --runs "$runs" --export-csv round.csv \
     "env LD_PRELOAD=$hook $empty" "env LD_PRELOAD=$hook $empty --text" "env LD_PRELOAD=$hook $editor" >/dev/null
   awk -F, 'NR == 2 { print $4 * 1000 }' round.csv >> empty.times
   awk -F, 'NR == 3 { print $4 * 1000 }' round.csv >> text.times

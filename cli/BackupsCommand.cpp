@@ -22,9 +22,10 @@ constexpr std::string_view kBackupsHelp =
     "Usage: kestrune-cli backups [--json] FILE\n"
     "Lists the numbered backups of the character file FILE (FILE.bak0000, FILE.bak0001, ...,\n"
     "made before every save) newest first: the time each was made (its modification time),\n"
-    "its size in bytes, the level and experience it holds and the number of values that\n"
-    "differ from FILE as it is now (what restoring it would change). Backup numbers are\n"
-    "reused (a save takes the lowest free number), so the order is by time, not number.\n"
+    "its size in bytes, the name of the character it holds (a copy renamed by hand may hold\n"
+    "another), its level and experience and the number of values that differ from FILE as\n"
+    "it is now (what restoring it would change). Backup numbers are reused (a save takes\n"
+    "the lowest free number), so the order is by time, not number.\n"
     "A backup that does not load is listed with the reason instead of its values; what is\n"
     "named like a backup but is no regular file (a pipe, a device) is not read, and listed\n"
     "with what it is. When FILE itself does not load, its backups are still listed, without\n"
@@ -41,10 +42,11 @@ constexpr std::string_view kBackupsHelp =
     "FILE does not load and has no backups, 2 usage error.\n";
 
 // One row of the table, in columns under the heads.
-void PrintRow(std::string_view time, std::string_view size, std::string_view level, std::string_view experience,
-              std::string_view differ, std::string_view file) {
-    std::cout << Column(time, 19) << "  " << Column(size, 8, false) << "  " << Column(level, 5, false) << "  "
-              << Column(experience, 10, false) << "  " << Column(differ, 6, false) << "  " << file << '\n';
+void PrintRow(std::string_view time, std::string_view size, std::string_view name, std::string_view level,
+              std::string_view experience, std::string_view differ, std::string_view file) {
+    std::cout << Column(time, 19) << "  " << Column(size, 8, false) << "  " << Column(name, 16) << "  "
+              << Column(level, 5, false) << "  " << Column(experience, 10, false) << "  " << Column(differ, 6, false)
+              << "  " << file << '\n';
 }
 
 std::string Cell(std::uint64_t value) { return std::to_string(value); }
@@ -55,17 +57,18 @@ void PrintTable(const BackupListing& listing) {
         return;
     }
     std::cout << "Backups of " << listing.characterFile << ", newest first:\n";
-    PrintRow("TIME", "SIZE", "LEVEL", "EXPERIENCE", "DIFFER", "BACKUP");
+    PrintRow("TIME", "SIZE", "NAME", "LEVEL", "EXPERIENCE", "DIFFER", "BACKUP");
     for (const BackupEntry& b : listing.backups) {
-        std::string level = "-", experience = "-", differ = "-", file = b.fileName;
+        std::string name = "-", level = "-", experience = "-", differ = "-", file = b.fileName;
         if (b.holds) {
+            name = Latin1ToUtf8(b.holds->name);  // the character it holds, whatever its file's name
             level = Cell(b.holds->level);
             experience = Cell(b.holds->experience);
         } else {
             file += ": does not load: " + b.problem;
         }
         if (b.changes) differ = Cell(b.changes->size());
-        PrintRow(LocalTimeText(b.facts.modifiedSeconds), Cell(b.facts.size), level, experience, differ, file);
+        PrintRow(LocalTimeText(b.facts.modifiedSeconds), Cell(b.facts.size), name, level, experience, differ, file);
     }
 }
 

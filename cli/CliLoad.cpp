@@ -29,9 +29,8 @@ std::optional<LoadProblem> LoadOrProblem(const std::string& path, CharacterState
         return LoadProblem{"it is a folder, not a character file", true};
     PosixFileServices files;
     // Standard input is read through its name in /dev, a pipe as well as a redirected file.
-    LoadedFile loaded = kestrune::LoadCharacterFile(files, standardInput ? "/dev/stdin" : path, identity);
-    if (const auto* read = std::get_if<FileResult>(&loaded)) return LoadProblem{OneLine(read->reason), true};
-    if (const auto* refusal = std::get_if<Refusal>(&loaded)) return LoadProblem{OneLine(refusal->message), false};
+    LoadedFile loaded = LoadCharacterFile(files, standardInput ? "/dev/stdin" : path, identity);
+    if (const auto failure = FailureOf(loaded)) return LoadProblem{OneLine(failure->text), failure->read.has_value()};
 
     CharacterState character = state;
     ReadCharacter(character, std::get<CheckedImage>(std::move(loaded)));
@@ -40,7 +39,7 @@ std::optional<LoadProblem> LoadOrProblem(const std::string& path, CharacterState
     return std::nullopt;
 }
 
-bool LoadCharacterFile(const std::string& path, CharacterState& state, FileIdentity* identity) {
+bool LoadFileArgument(const std::string& path, CharacterState& state, FileIdentity* identity) {
     const auto problem = LoadOrProblem(path, state, identity);
     if (problem) PrintError(problem->Line(path));
     return !problem;

@@ -19,17 +19,17 @@ std::string AbsoluteOrAsGiven(const std::string& path);
 // loads it into `state` as the editor does (the gold correction after loading is left to the
 // caller). On failure prints one line on stderr, leaves `state` as it was and returns false.
 // `identity`, when given, receives what the file was when it was read (FileIdentity.h).
-bool LoadCharacterFile(const std::string& path, CharacterState& state, FileIdentity* identity = nullptr);
+bool LoadFileArgument(const std::string& path, CharacterState& state, FileIdentity* identity = nullptr);
 
 // Why a file did not load: it could not be read, or loading refused it.
 struct LoadProblem {
     std::string reason;  // one line, without the path
     bool unreadable = false;
-    // The line LoadCharacterFile prints: "cannot read PATH: REASON" or "PATH: REASON".
+    // The line LoadFileArgument prints: "cannot read PATH: REASON" or "PATH: REASON".
     std::string Line(const std::string& path) const;
 };
 
-// The same with the problem returned, not printed: nothing when the file has loaded.
+// LoadFileArgument with the problem returned, not printed: nothing when the file has loaded.
 std::optional<LoadProblem> LoadOrProblem(const std::string& path, CharacterState& state,
                                          FileIdentity* identity = nullptr);
 

@@ -70,7 +70,7 @@ int RunDiff(const Args& args) {
     if (files[0] == kStandardStream && files[1] == kStandardStream)
         return UsageError("diff", "standard input can be read only once: give at most one \"-\"");
     CharacterState a = NewCharacterState(), b = NewCharacterState();
-    if (!LoadCharacterFile(files[0], a) || !LoadCharacterFile(files[1], b)) return 2;
+    if (!LoadFileArgument(files[0], a) || !LoadFileArgument(files[1], b)) return 2;
 
     const std::vector<Change> changes = ListChanges(a, b);
     if (parsed->json) {

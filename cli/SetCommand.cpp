@@ -48,7 +48,7 @@ int RunSet(const Args& args) {
     const ReportsToStderr reports(parsed->out == kStandardStream && !parsed->dryRun);
     CharacterState state = NewCharacterState();
     FileIdentity read;
-    if (!LoadCharacterFile(parsed->file, state, &read)) return 1;
+    if (!LoadFileArgument(parsed->file, state, &read)) return 1;
     const CharacterState loaded = state;
     if (const auto warning = CorrectGoldAfterLoading(state)) PrintWarning(warning->text);
     for (const bool inventory : {false, true})

@@ -272,7 +272,7 @@ int RunShow(const Args& args) {
             std::cout << "Does not load: " << (problem->unreadable ? "cannot read it: " : "") << problem->reason << '\n';
             return 0;
         }
-    } else if (!LoadCharacterFile(file, state)) {
+    } else if (!LoadFileArgument(file, state)) {
         return 1;
     }
     EnsureSkillTable(state);  // both listings show the loaded class's skills

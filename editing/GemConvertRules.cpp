@@ -79,4 +79,10 @@ GemChoice ChosenGems(const GemConvertState& state, int fromIndex, int toIndex) {
                      state.m_gemTable.at(std::size_t(toIndex)).code};
 }
 
+GemDecision DecideGems(const GemConvertState& state, int fromIndex, int toIndex, const Prompts& prompts) {
+    if (auto refusal = CheckGemChoice(state, fromIndex, toIndex)) return {std::move(refusal), std::nullopt};
+    if (!prompts.ask(GemQuestion(state, fromIndex, toIndex))) return {};
+    return {std::nullopt, ChosenGems(state, fromIndex, toIndex)};
+}
+
 }  // namespace kestrune

@@ -59,4 +59,12 @@ std::optional<GemRefusal> CheckGemChoice(const GemConvertState& state, int fromI
 Notice GemQuestion(const GemConvertState& state, int fromIndex, int toIndex);
 GemChoice ChosenGems(const GemConvertState& state, int fromIndex, int toIndex);
 
+// OK's decision, the three steps in turn: the refusal, or the question asked through `prompts`
+// and on Yes the choice; neither when the question was declined.
+struct GemDecision {
+    std::optional<GemRefusal> refusal;
+    std::optional<GemChoice> choice;
+};
+GemDecision DecideGems(const GemConvertState& state, int fromIndex, int toIndex, const Prompts& prompts);
+
 }  // namespace kestrune

@@ -101,9 +101,9 @@ OperationOutcome ConvertGems(InventoryState& s, const ConvertGemsRequest& r) {
         if (const auto failure = TakeTyped(GemConvertExchange(g, kGemConvertKeys), {{kGemConvertKeys.convertCount, *r.count}}))
             return Refused(failure->message);
     }
-    if (const auto refusal = CheckGemChoice(g, fromIndex, int(r.to))) return Refused(refusal->notice.text);
-    const GemChoice choice = ChosenGems(g, fromIndex, int(r.to));
-    ChangeSocketedGems(s, r.position, choice.count, choice.from, choice.to);
+    const GemDecision decision = DecideGems(g, fromIndex, int(r.to), Prompts{[](const Notice&) {}, AnswerYes});
+    if (decision.refusal) return Refused(decision.refusal->notice.text);
+    ChangeSocketedGems(s, r.position, decision.choice->count, decision.choice->from, decision.choice->to);
     return {};
 }
 

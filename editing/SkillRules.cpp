@@ -14,6 +14,8 @@ namespace {
 constexpr std::string_view kTreeCaptionTail = " Skill Tree: Skill Name {Required Character Level}";
 constexpr std::string_view kNoPrerequisites = "None";
 constexpr std::string_view kPrerequisiteSeparator = "; ";
+constexpr std::string_view kRequiredLevel = "Required Character Level: ";
+constexpr std::string_view kPrerequisites = "Prerequisites: ";
 
 // The zero-terminated text of a 32-byte name field.
 std::string_view NameOf(const char (&field)[kSkillNameSize]) {
@@ -52,20 +54,36 @@ std::vector<std::string_view> PrerequisiteNames(const ClassSkills& skills, int k
     return names;
 }
 
-std::string SkillInfoText(const ClassSkills& skills, int k) {
-    const SkillSlot& slot = SlotAt(skills, k);
-    const std::string name(NameOf(slot.name));
-    char head[128];
-    std::snprintf(head, sizeof head, "Skill: %-30sRequired Character Level: %d\r\nPrerequisites: ", name.c_str(),
-                  int(slot.requiredLevel));
-    std::string text = head;
+namespace {
+
+// "None", or the prerequisites' names joined by "; ".
+std::string PrerequisitesText(const ClassSkills& skills, int k) {
     const std::vector<std::string_view> names = PrerequisiteNames(skills, k);
-    if (names.empty()) text += kNoPrerequisites;
+    if (names.empty()) return std::string(kNoPrerequisites);
+    std::string text;
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (i > 0) text += kPrerequisiteSeparator;
         text += names[i];
     }
     return text;
+}
+
+}  // namespace
+
+std::string SkillInfoText(const ClassSkills& skills, int k) {
+    const SkillSlot& slot = SlotAt(skills, k);
+    const std::string name(NameOf(slot.name));
+    char head[128];
+    std::snprintf(head, sizeof head, "Skill: %-30s%.*s%d\r\n", name.c_str(), int(kRequiredLevel.size()),
+                  kRequiredLevel.data(), int(slot.requiredLevel));
+    return head + std::string(kPrerequisites) + PrerequisitesText(skills, k);
+}
+
+std::string SkillName(const SkillSlot& slot) { return std::string(NameOf(slot.name)); }
+
+std::string SkillDescription(const ClassSkills& skills, int k) {
+    return std::string(kRequiredLevel) + std::to_string(SlotAt(skills, k).requiredLevel) + ". " +
+           std::string(kPrerequisites) + PrerequisitesText(skills, k);
 }
 
 std::optional<int> FindSkillByName(const ClassSkills& skills, std::string_view name) {

@@ -52,6 +52,12 @@ std::vector<std::string_view> PrerequisiteNames(const ClassSkills& skills, int k
 // prerequisites' names joined by "; ". The levels play no part in it.
 std::string SkillInfoText(const ClassSkills& skills, int k);
 
+// For assistive tools, whose readers would spell out the label's "{6}": a skill's name alone
+// ("Multiple Shot"), and its required level and prerequisites as its description
+// ("Required Character Level: 6. Prerequisites: Magic Arrow").
+std::string SkillName(const SkillSlot& slot);
+std::string SkillDescription(const ClassSkills& skills, int k);
+
 // The file index (0..29) of the skill of this class called `name`, compared without regard
 // to case (ASCII letters); nothing when no skill of the class has that name.
 std::optional<int> FindSkillByName(const ClassSkills& skills, std::string_view name);

@@ -11,11 +11,18 @@
 // leave the old character file or the new one, whole (tests/support/PowerCutChecks.h).
 //   kestrune-sample --corpus CORPUS && kestrune-fuzz-edits CORPUS -max_total_time=60
 #include <fuzzer/FuzzedDataProvider.h>
+#include <unistd.h>
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <fstream>
 #include <iostream>
 #include <cstdlib>
+#include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,8 +30,15 @@
 #include "charfile/WriteCharacter.h"
 #include "fuzz/FuzzChecks.h"
 #include "cli/ApplyEdit.h"
+#include "cli/Commands.h"
 #include "cli/SetEdits.h"
 #include "editing/FieldChecks.h"
+#include "editing/InventoryRules.h"
+#include "saving/ChangedOnDisk.h"
+#include "saving/SaveRoad.h"
+#include "tables/ExperienceTable.h"
+#include "tables/GoldLimits.h"
+#include "tables/ItemTypeTable.h"
 #include "saving/CarryOutSave.h"
 #include "saving/SaveNames.h"
 #include "saving/SavePlan.h"
@@ -76,7 +90,68 @@ std::string Number(FuzzedDataProvider& in) {
     }
 }
 
-std::string Type(FuzzedDataProvider& in) { return std::to_string(in.ConsumeIntegralInRange(0, 700)); }
+// A type of the table (by its number, now and then by its name), or now and then a number the
+// table may not know.
+std::string AnyType(FuzzedDataProvider& in, std::size_t rows) {
+    if (in.ConsumeIntegralInRange(0, 7) == 0) return std::to_string(in.ConsumeIntegralInRange(0, 700));
+    const ItemType& type = RawItemTypeTable()[in.ConsumeIntegralInRange<std::size_t>(0, rows - 1)];
+    return in.ConsumeIntegralInRange(0, 3) == 0 ? std::string(type.name) : std::to_string(type.code);
+}
+
+// The "from" types and skill names are chosen among those the character holds, once it is
+// loaded: until then a mark and a number stand for them (ChooseHeldValues).
+constexpr char kHeldItem = '\x01', kHeldGem = '\x02', kHeldSkill = '\x03';
+
+std::string Held(FuzzedDataProvider& in, char mark) {
+    return std::string(1, mark) + std::to_string(in.ConsumeIntegralInRange(0, 255)) + mark;
+}
+
+// The number of an item type whose record form is `form`, "0" for none.
+std::string TypeOfForm(std::uint16_t form) {
+    for (const ItemType& type : RawItemTypeTable())
+        if (RecordForm(type.code) == form) return std::to_string(type.code);
+    return "0";
+}
+
+// What the marks of Held stand for in a character: the types of the inventory dialog's from
+// list, the gems socketed at each position, the names of the class's skills.
+struct Holdings {
+    std::vector<std::string> items, skills;
+    std::array<std::vector<std::string>, std::size(kPositions)> gems;
+
+    explicit Holdings(CharacterState& state) {
+        const InventoryState inventory = OpenInventory(state);
+        for (const ListEntry& entry : inventory.m_fromEntries) items.push_back(TypeOfForm(entry.data));
+        for (std::size_t p = 0; p < gems.size(); ++p)
+            for (const std::uint16_t form : GemFormsAt(inventory, SocketPosition(p))) gems[p].push_back(TypeOfForm(form));
+        for (const SkillTree& tree : EnsureSkillTable(state)[state.m_classIndex % kClassCount].trees)
+            for (const SkillSlot& slot : tree.skills)
+                if (slot.name[0]) skills.emplace_back(slot.name);
+    }
+
+    std::string Value(char mark, unsigned pick, const std::string& arg) const {
+        const auto from = [&](const std::vector<std::string>& list) { return list.empty() ? "0" : list[pick % list.size()]; };
+        if (mark == kHeldSkill) return from(skills);
+        if (mark == kHeldItem) return from(items);
+        const std::string position = arg.substr(0, arg.find(':'));
+        for (std::size_t p = 0; p < gems.size(); ++p)
+            if (position == kPositions[p]) return from(gems[p]);
+        return "0";
+    }
+};
+
+void ChooseHeldValues(cli::Args& args, CharacterState& state) {
+    std::optional<Holdings> holdings;
+    for (std::string& arg : args)
+        for (const char mark : {kHeldItem, kHeldGem, kHeldSkill}) {
+            const std::size_t start = arg.find(mark);
+            if (start == std::string::npos) continue;
+            const std::size_t end = arg.find(mark, start + 1);
+            const unsigned pick = unsigned(std::stoul(arg.substr(start + 1, end - start - 1)));
+            if (!holdings) holdings.emplace(state);
+            arg.replace(start, end - start + 1, holdings->Value(mark, pick, arg));
+        }
+}
 
 std::string ValueFor(Value value, FuzzedDataProvider& in) {
     switch (value) {
@@ -85,10 +160,12 @@ std::string ValueFor(Value value, FuzzedDataProvider& in) {
     case Value::Points: return in.ConsumeBool() ? "off" : Number(in);
     case Value::Name: return in.ConsumeRandomLengthString(20);
     case Value::Class: return std::to_string(in.ConsumeIntegralInRange(0, 4));
-    case Value::Skill:
-        return std::to_string(in.ConsumeIntegralInRange(0, 29)) + "=" + std::to_string(in.ConsumeIntegralInRange(0, 300));
+    case Value::Skill: {
+        const std::string skill = in.ConsumeBool() ? Held(in, kHeldSkill) : std::to_string(in.ConsumeIntegralInRange(0, 29));
+        return skill + "=" + std::to_string(in.ConsumeIntegralInRange(0, 300));
+    }
     case Value::Convert: {
-        std::string text = Type(in) + "=" + Type(in);
+        std::string text = Held(in, kHeldItem) + "=" + AnyType(in, kItemTypeCount);
         if (in.ConsumeBool()) text += "," + std::to_string(in.ConsumeIntegralInRange(0, 100));
         if (in.ConsumeBool()) text += std::string(",") + in.PickValueInArray(kGroups);
         return text;
@@ -97,7 +174,8 @@ std::string ValueFor(Value value, FuzzedDataProvider& in) {
         return std::string(in.PickValueInArray(kRows)) + "=" + Number(in) + "/" + Number(in);
     case Value::Position: return in.PickValueInArray(kPositions);
     case Value::Gems: {
-        std::string text = std::string(in.PickValueInArray(kPositions)) + ":" + Type(in) + "=" + Type(in);
+        std::string text = std::string(in.PickValueInArray(kPositions)) + ":" + Held(in, kHeldGem) + "=" +
+                           AnyType(in, kGemTypeCount);
         if (in.ConsumeBool()) text += "," + std::to_string(in.ConsumeIntegralInRange(0, 10));
         return text;
     }
@@ -209,6 +287,161 @@ void SaveInMemory(const CharacterState& state, const std::string& path, std::uin
     Require(files.tree() == PlannedFolder(before, plan), "the folder ends as the plan said");
 }
 
+// Every field the window checks when it is left, left in turn as the user tabs through them, the
+// gold warning answered: the experience then lies in the range of the level, and the gold,
+// once no value is refused, within the level's limits.
+void LeaveEveryField(const CharacterState& edited) {
+    CharacterState state = edited;
+    bool refused = false;
+    for (const FieldEntry& field : MainFields()) {
+        if (!CheckedWhenLeft(field)) continue;
+        const FieldCheckResult result = CheckLeftField(state, field.id);
+        refused |= result.refused;
+        if (result.goldWarning) FinishGoldCorrection(state);
+        if (field.id == MainField::Level && state.m_level >= 1 && state.m_level <= 99) {
+            Require(state.m_experience >= ExperienceThreshold(state.m_level), "leaving the level: experience below it");
+            if (state.m_level < 99)
+                Require(state.m_experience <= ExperienceThreshold(state.m_level + 1u), "leaving the level: experience above it");
+        }
+        if (field.id == MainField::Experience)
+            Require(state.m_level == LevelForExperience(state.m_experience), "leaving the experience: its level");
+    }
+    if (!refused && state.m_goldOverLimit == 0)
+        Require(!GoldAboveLevelLimits(state), "gold above the limits after every field was left");
+}
+
+// Answers the questions by the bits of `answers`, one bit each, in turn.
+class AnsweringDialogs : public SaveDialogs {
+public:
+    explicit AnsweringDialogs(std::uint32_t answers) : m_answers(answers) {}
+    bool Ask(const std::string&, const std::string&) override {
+        ++asked;
+        return (m_answers >> (asked % 32) & 1u) != 0;
+    }
+    void Tell(const std::string&, const std::string&, MessageIcon) override {}
+    unsigned asked = 0;
+
+private:
+    std::uint32_t m_answers;
+};
+
+// The window's save of the edited character, its question answered by the input, after the
+// game may have saved the file meanwhile (set's look right before the file is replaced): a No
+// or a file changed since it was read leaves the folder as it was.
+void SaveAfterQuestionsAndChanges(const CharacterState& edited, const std::string& path, std::uint32_t choice) {
+    MemoryFileServices files;
+    files.AddFolder("/save");
+    const std::string base = SaveBaseName(path);
+    files.AddFile(path, edited.m_fileImage);
+    files.AddFile("/save/" + base + ".key", {1});
+    files.AddFile("/save/" + base + ".ma0", {2});
+    std::vector<std::uint8_t> read;
+    FileIdentity identity;
+    Require(files.ReadIdentifiedFile(path, read, identity, kMaxFileSize + 1).ok(), "the file in memory reads");
+    const bool changed = (choice & 3u) == 3u;
+    if (changed) {
+        std::vector<std::uint8_t> saved = read;
+        saved.push_back(std::uint8_t(choice >> 8));  // the game wrote it again
+        files.AddFile(path, saved);
+    }
+    Require(ChangedOnDisk(files, path, identity) == changed, "a change on disk is seen, and only a change");
+
+    CharacterState state = edited;
+    state.m_filePath = path;
+    AnsweringDialogs dialogs(choice >> 2);
+    const MemoryFileServices::Tree before = files.tree();
+    if (changed) {
+        SaveTarget target;
+        target.loadedIdentity = identity;
+        SavePlan plan = PlanSave(state, files, target);
+        if (plan.road != SaveRoadKind::InPlace || plan.refused()) return;
+        Require(CarryOutSave(plan, files, dialogs) == SaveOutcome::Stopped, "a file changed since it was read is kept");
+        Require(files.tree() == before, "the folder stays as it was");
+        return;
+    }
+    const SaveOutcome outcome = SaveCharacter(state, files, dialogs);
+    Require(dialogs.asked >= 1, "the save asks first");
+    if (outcome == SaveOutcome::Declined || outcome == SaveOutcome::Stopped)
+        Require(files.tree() == before, "a save declined or stopped changes nothing");
+}
+
+// Every type the character holds converted, by the tool's own edits, to a type the input
+// picks: the items of the from list, the gems socketed at each position. Whatever the input's
+// edits were, every file of the corpus that holds items converts some.
+void ConvertWhatItHolds(const CharacterState& loaded, std::uint32_t choice) {
+    CharacterState state = loaded;
+    cli::Args args = {"x.d2s"};
+    for (unsigned pick = 0; pick < 4; ++pick) {
+        const std::size_t to = (choice >> (8 * pick)) % kItemTypeCount;
+        args.push_back("--convert");
+        args.push_back(std::string(1, kHeldItem) + std::to_string(pick) + kHeldItem + "=" +
+                       std::to_string(RawItemTypeTable()[to].code));
+    }
+    for (const char* position : kPositions) {
+        args.push_back("--gems");
+        args.push_back(std::string(position) + ":" + kHeldGem + "0" + kHeldGem + "=" +
+                       std::to_string(RawItemTypeTable()[choice % kGemTypeCount].code));
+    }
+    ChooseHeldValues(args, state);
+    std::string error;
+    const auto parsed = cli::ParseSetArguments(args, error);
+    Require(parsed.has_value(), "the conversions parse");
+    for (const cli::Edit& edit : parsed->edits) cli::ApplyEdit(state, edit);  // a refusal changes nothing
+    const std::vector<std::uint8_t> rebuilt = WriteCharacter(state);
+    CharacterState again = NewCharacterState();
+    Require(!ReadCharacter(again, rebuilt), "the converted file loads");
+    WalkItems(again);
+    Require(again.m_itemCount == state.m_itemCount && again.m_socketedCount == state.m_socketedCount,
+            "conversions keep the item counts");
+}
+
+// The folder the printers read from: made once per run.
+const std::string& PrintFolder() {
+    static const std::string folder = [] {
+        char pattern[] = "/tmp/kestrune-fuzz-XXXXXX";
+        Require(::mkdtemp(pattern) != nullptr, "a temporary folder");
+        return std::string(pattern);
+    }();
+    return folder;
+}
+
+void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(bytes.data()),
+                                                                  std::streamsize(bytes.size()));
+}
+
+// What a command prints on stdout.
+std::string Printed(int (*command)(const cli::Args&), const cli::Args& args, int& status) {
+    std::ostringstream out;
+    std::streambuf* const was = std::cout.rdbuf(out.rdbuf());
+    std::cout.clear();
+    status = command(args);
+    std::cout.rdbuf(was);
+    std::cout.setstate(std::ios::badbit);
+    return out.str();
+}
+
+void RequireJson(const std::string& text, const char* what) {
+    Require(nlohmann::json::accept(text), what);
+}
+
+// show, show --json, diff and backups of the edited file, with the loaded one as its backup:
+// each prints, and what --json prints is JSON (valid UTF-8 too).
+void PrintEverything(const std::vector<std::uint8_t>& loaded, const std::vector<std::uint8_t>& edited) {
+    const std::string file = PrintFolder() + "/Printed.d2s", backup = file + ".bak0000";
+    WriteBytes(file, edited);
+    WriteBytes(backup, loaded);
+    int status = 0;
+    Require(!Printed(cli::RunShow, {file}, status).empty() && status == 0, "show prints the character");
+    RequireJson(Printed(cli::RunShow, {"--json", file}, status), "show --json prints JSON");
+    Require(status == 0, "show --json succeeds");
+    Printed(cli::RunDiff, {backup, file}, status);
+    Require(status == 0 || status == 1, "diff compares");
+    RequireJson(Printed(cli::RunDiff, {"--json", backup, file}, status), "diff --json prints JSON");
+    Require(!Printed(cli::RunBackups, {file}, status).empty() && status == 0, "backups lists the backup");
+    RequireJson(Printed(cli::RunBackups, {"--json", file}, status), "backups --json prints JSON");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -237,6 +470,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CharacterState state = fresh;
     if (ReadCharacter(state, file)) return 0;
     WalkItems(state);
+    ConvertWhatItHolds(state, folder);
+    ChooseHeldValues(args, state);
 
     std::string error;
     const auto parsed = cli::ParseSetArguments(args, error);
@@ -283,5 +518,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(WriteCharacter(third) == second, "a second rebuild gives the same bytes");
 
     SaveInMemory(state, path, folder);
+    LeaveEveryField(state);
+    SaveAfterQuestionsAndChanges(state, path, folder >> 12);
+    if ((folder >> 28) == 0) PrintEverything(file, rebuilt);  // one input in sixteen: it reads and writes files
     return 0;
 }

@@ -215,7 +215,10 @@ MenuTemplate Make105() {
     m.popups = {
         {.text = "&File",
          .items = {{.id = kLoad, .text = "&Open character", .shortcut = "Ctrl+O"},
+                   {.id = kRecentMenu, .text = "Recent &characters", .submenu = true},
+                   {.id = kReload, .text = "Reload from &disk", .greyed = true, .shortcut = "Ctrl+R"},
                    {.id = kSave, .text = "&Save character", .greyed = true, .shortcut = "Ctrl+S"},
+                   {.id = kSaveAs, .text = "Save character &as...", .greyed = true, .shortcut = "Ctrl+Shift+S"},
                    {.id = kRestoreBackup, .text = "&Restore character"},
                    {.id = kExit, .text = "&Exit", .shortcut = "Ctrl+Q"}}},
         {.text = "&Edit",
@@ -242,6 +245,25 @@ const DialogTemplate& Template106() {
 const MenuTemplate& Menu105() {
     static const MenuTemplate m = Make105();
     return m;
+}
+
+const MenuItemTemplate* MenuItem(int id) {
+    for (const MenuPopupTemplate& popup : Menu105().popups)
+        for (const MenuItemTemplate& item : popup.items)
+            if (!item.separator && item.id == id) return &item;
+    return nullptr;
+}
+
+std::string CommandText(int id) {
+    const MenuItemTemplate* item = MenuItem(id);
+    if (!item) return {};
+    // "&x" marks the key x; "&&" is a '&' of the text.
+    std::string text;
+    for (std::size_t i = 0; i < item->text.size(); ++i) {
+        if (item->text[i] == '&' && i + 1 < item->text.size()) ++i;
+        text += item->text[i];
+    }
+    return text;
 }
 
 }  // namespace kestrune

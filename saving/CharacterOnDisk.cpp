@@ -10,10 +10,8 @@ namespace kestrune {
 CharacterOnDisk LoadForComparing(FileServices& files, const std::string& path) {
     LoadedFile loaded = LoadCharacterFile(files, path);
     CharacterOnDisk result;
-    if (const auto* read = std::get_if<FileResult>(&loaded)) {
-        result.problem = read->reason;
-    } else if (const auto* refusal = std::get_if<Refusal>(&loaded)) {
-        result.problem = refusal->message;
+    if (const auto failure = FailureOf(loaded)) {
+        result.problem = failure->text;
     } else {
         CharacterState state = NewCharacterState();
         ReadCharacter(state, std::get<CheckedImage>(std::move(loaded)));

@@ -18,4 +18,10 @@ LoadedFile LoadCharacterFile(FileServices& files, const std::string& path, FileI
     return std::move(std::get<CheckedImage>(checked));
 }
 
+std::optional<LoadFailure> FailureOf(const LoadedFile& loaded) {
+    if (const auto* read = std::get_if<FileResult>(&loaded)) return LoadFailure{*read, read->reason};
+    if (const auto* refusal = std::get_if<Refusal>(&loaded)) return LoadFailure{std::nullopt, refusal->message};
+    return std::nullopt;
+}
+
 }  // namespace kestrune

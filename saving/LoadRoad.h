@@ -4,6 +4,7 @@
 // whole), then checked. The caller reads the checked image into its working state
 // (ReadCharacter), with whatever it does between the two. The identity of what was read
 // (FileIdentity.h) lets the caller see later whether the file has changed since.
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -18,5 +19,14 @@ using LoadedFile = std::variant<CheckedImage, FileResult, Refusal>;
 // `readIdentity`, when given, receives the identity of the bytes read (set whenever the read
 // succeeded, even if the checks refuse them).
 LoadedFile LoadCharacterFile(FileServices& files, const std::string& path, FileIdentity* readIdentity = nullptr);
+
+// A load that failed, either way, in one line: the failed read's reason or the checks' refusal.
+struct LoadFailure {
+    std::optional<FileResult> read;  // the failed read; none when the checks refused the bytes
+    std::string text;
+};
+
+// The failure of `loaded`, or nothing when it holds the checked image.
+std::optional<LoadFailure> FailureOf(const LoadedFile& loaded);
 
 }  // namespace kestrune

@@ -52,12 +52,9 @@ RestoreResult RestoreBackup(const std::string& backupPath, FileServices& files, 
 
     // The backup must load as a character file does: the load road with every check.
     LoadedFile loaded = LoadCharacterFile(files, backupPath);
-    if (const auto* read = std::get_if<FileResult>(&loaded)) {
-        Refuse(dialogs, m::ReadFailed(backupPath, *read));
-        return result;
-    }
-    if (const auto* refusal = std::get_if<Refusal>(&loaded)) {
-        Refuse(dialogs, m::WithLine(m::Format(m::kBackupNotLoadable, {backupName}), refusal->message));
+    if (const auto failure = FailureOf(loaded)) {
+        Refuse(dialogs, failure->read ? m::ReadFailed(backupPath, *failure->read)
+                                      : m::WithLine(m::Format(m::kBackupNotLoadable, {backupName}), failure->text));
         return result;
     }
     const CheckedImage& checked = std::get<CheckedImage>(loaded);
@@ -72,14 +69,14 @@ RestoreResult RestoreBackup(const std::string& backupPath, FileServices& files, 
             Refuse(dialogs, m::Format(m::kRestoreOtherCharacterRefused, {backupName, held, name, name}));
             return result;
         }
-        if (!dialogs.Ask(m::Format(m::kRestoreOtherCharacterQuestion, {backupName, held, name, name}),
-                         std::string(captions::kWarning))) {
+        if (!dialogs.AskBeforeReplacing(m::Format(m::kRestoreOtherCharacterQuestion, {backupName, held, name, name}),
+                                        std::string(captions::kWarning))) {
             result.outcome = RestoreOutcome::Declined;
             return result;
         }
     }
 
-    if (!dialogs.Ask(m::Format(m::kRestoreQuestion, {name, backupName}), std::string(captions::kWarning))) {
+    if (!dialogs.AskBeforeReplacing(m::Format(m::kRestoreQuestion, {name, backupName}), std::string(captions::kWarning))) {
         result.outcome = RestoreOutcome::Declined;
         return result;
     }

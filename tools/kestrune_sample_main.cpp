@@ -88,9 +88,12 @@ int RunCorpus(const std::string& folder) {
         if (v & 16) c.goldStash = 20 * v;
         c.items = {kestrune::sample::BackpackItem(338), kestrune::sample::SocketedItem(1, 1030, {328}),
                    kestrune::sample::NamedRecord(4)};
-        c.tail = {1, 2, 3};
+        // kestrune-fuzz-edits takes its edits from the input's last bytes: a tail long enough for
+        // them leaves the character whole, so every seed loads and its items are converted.
+        c.tail.assign(64, std::uint8_t(v));
         seeds.push_back(c);
     }
+    for (SampleCharacter& c : seeds) c.tail.resize(std::max<std::size_t>(c.tail.size(), 64));
     for (std::size_t i = 0; i < seeds.size(); ++i) {
         char name[32];
         std::snprintf(name, sizeof name, "seed-%03zu.d2s", i);

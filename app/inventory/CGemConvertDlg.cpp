@@ -48,14 +48,15 @@ void CGemConvertDlg::OnSelChangeFrom() {
 
 void CGemConvertDlg::OnOK() {
     UpdateData(true);  // a refused value does not stop the checks below
-    const int from = SelectedIndex(kFromList), to = SelectedIndex(kToList);
-    if (const auto refusal = CheckGemChoice(m_state, from, to)) {
+    const GemDecision decision =
+        DecideGems(m_state, SelectedIndex(kFromList), SelectedIndex(kToList), DialogPrompts(*this));
+    if (const auto& refusal = decision.refusal) {
         if (refusal->focusCount) FocusRefused(kConvertCount);
         ShowBox(*this, refusal->notice);
         return;
     }
-    if (ShowBox(*this, GemQuestion(m_state, from, to), MessageButtons::YesNo) != MessageResult::Yes) return;
-    m_chosen = ChosenGems(m_state, from, to);
+    if (!decision.choice) return;
+    m_chosen = decision.choice;
     CDialog::OnOK();
 }
 

@@ -46,10 +46,14 @@ void CSkillsDlg::FillControls() {
     for (int t = 0; t < kTreesPerClass; ++t) m_values.treeNames[std::size_t(t)] = skills.trees[std::size_t(t)].name;
     for (int k = 0; k < kDisplaySkills; ++k) m_values.skillLabels[std::size_t(k)] = SkillLabel(SlotAt(skills, k));
     UpdateData(false);
-    // Each level edit is called after its skill's label.
-    for (int k = 0; k < kDisplaySkills; ++k)
-        SetAccessibleName(kLevelEdits[std::size_t(k)], QString::fromStdString(m_values.skillLabels[std::size_t(k)]),
-                          kSkillLabels[std::size_t(k)]);
+    // Each level edit is called after its skill, and says the skill's required level and
+    // prerequisites (what the info box shows) as its description.
+    for (int k = 0; k < kDisplaySkills; ++k) {
+        const int edit = kLevelEdits[std::size_t(k)];
+        SetAccessibleName(edit, QString::fromStdString(SkillName(SlotAt(skills, k))), kSkillLabels[std::size_t(k)]);
+        if (QWidget* control = Control(edit))
+            control->setAccessibleDescription(QString::fromStdString(SkillDescription(skills, k)));
+    }
 }
 
 void CSkillsDlg::DoDataExchange(DataExchange& dx) { dx.Exchange(SkillsExchange(m_values, {kLevelEdits, kSkillLabels, kTreeHeaders})); }

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -31,16 +32,18 @@ namespace kestrune {
 
 namespace {
 
-// A buffer of `size` bytes whose pages the kernel may hand out in huge pages where it can: a
-// file of megabytes then costs a few page faults instead of one for every 4 KiB.
+// An empty buffer with room for `size` bytes whose pages the kernel may hand out in huge pages
+// where it can: a file of megabytes then costs a few page faults instead of one for every 4 KiB.
+// Room for one huge page more lets the last part of the file lie in a huge page too; room that
+// is never written costs no memory.
 std::vector<std::uint8_t> ReadBuffer(std::size_t size) {
-    std::vector<std::uint8_t> buffer;
-    buffer.reserve(size);
     constexpr std::uintptr_t kHugePage = 2 * 1024 * 1024;
-    const std::uintptr_t start = (reinterpret_cast<std::uintptr_t>(buffer.data()) + kHugePage - 1) & ~(kHugePage - 1);
-    const std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(buffer.data()) + size) & ~(kHugePage - 1);
+    std::vector<std::uint8_t> buffer;
+    buffer.reserve(size >= kHugePage ? size + kHugePage : size);
+    const std::uintptr_t data = reinterpret_cast<std::uintptr_t>(buffer.data());
+    const std::uintptr_t start = (data + kHugePage - 1) & ~(kHugePage - 1);
+    const std::uintptr_t end = (data + buffer.capacity()) & ~(kHugePage - 1);
     if (end > start) ::madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);  // only advice
-    buffer.resize(size);
     return buffer;
 }
 
@@ -136,32 +139,32 @@ FileResult PosixFileServices::ReadOpenFile(const std::string& path, std::vector<
     const Descriptor file(fd);
     int error = 0;
 
-    // A file that states its length is read with one read into a buffer one byte longer
-    // (at most maxBytes): a read that returns less has met the end, and one that fills the
-    // buffer shows a file grown since. A length of 0 (a pipe, a file of /proc) says nothing:
-    // such a file is read until its end, the buffer growing.
+    // A file that states its length is read into a buffer one byte longer (at most maxBytes):
+    // one that fills it shows a file grown since. A length of 0 (a pipe, a file of /proc) says
+    // nothing: such a file is read until its end, the buffer growing. The kernel copies into a
+    // small buffer that stays in the cache, and the bytes go on at the end of the image: the
+    // image is written once, never filled with zeros before.
     const bool known = S_ISREG(info.st_mode) && info.st_size > 0;
     constexpr std::size_t kGrowth = 64 * 1024;
     std::size_t capacity = std::min(known ? std::size_t(info.st_size) + 1 : kGrowth, maxBytes);
     std::vector<std::uint8_t> read = ReadBuffer(capacity);
-    std::size_t filled = 0;
+    std::array<std::uint8_t, 64 * 1024> chunk;
     for (;;) {
-        if (filled == capacity) {
+        if (read.size() == capacity) {
             if (capacity == maxBytes) break;  // longer files are cut here on purpose
             capacity = std::min(maxBytes, std::max(capacity * 2, kGrowth));
-            read.resize(capacity);
+            read.reserve(capacity);
         }
         if ((error = BeforeStep(FileStep::Read, path))) return Failure(error);
-        const std::size_t asked = capacity - filled;
-        const ssize_t got = ::read(file.get(), read.data() + filled, asked);
+        const std::size_t asked = std::min(capacity - read.size(), chunk.size());
+        const ssize_t got = ::read(file.get(), chunk.data(), asked);
         if (got < 0) {
             if (errno == EINTR) continue;
             return Failure(errno);
         }
-        filled += std::size_t(got);
-        if (got == 0 || (known && std::size_t(got) < asked)) break;
+        if (got == 0) break;
+        read.insert(read.end(), chunk.begin(), chunk.begin() + got);
     }
-    read.resize(filled);
     if (identity) {
         // The status before the read: a write during it shows as a change in the hash.
         FileIdentity seen = StatusIdentity(info);

@@ -1,12 +1,16 @@
 #include "platform/ui/CHyperLink.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPalette>
+#include <QPen>
 
 #include "platform/ui/CDialog.h"
 #include "platform/ui/LinkColours.h"
@@ -15,11 +19,77 @@
 
 namespace kestrune {
 
+namespace {
+
+// The label's property that marks it as a link for the accessibility factory below.
+constexpr char kLinkProperty[] = "kestrune_link";
+
+// What an assistive tool finds for a link label: the link role, its name and target, and a
+// press action that opens it.
+class LinkAccessible : public QAccessibleWidget {
+public:
+    LinkAccessible(QLabel* label, CHyperLink* link) : QAccessibleWidget(label, QAccessible::Link), m_link(link) {}
+
+    QString text(QAccessible::Text kind) const override {
+        QString text = QAccessibleWidget::text(kind);
+        if (kind == QAccessible::Name && text.isEmpty()) text = static_cast<QLabel*>(widget())->text();
+        return text;
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.linked = true;
+        state.traversed = m_link && m_link->Visited();
+        return state;
+    }
+    QStringList actionNames() const override { return QStringList(pressAction()) + QAccessibleWidget::actionNames(); }
+    void doAction(const QString& action) override {
+        if (action == pressAction()) {
+            if (m_link) m_link->Open();
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+
+private:
+    QPointer<CHyperLink> m_link;
+};
+
+QAccessibleInterface* LinkAccessibleFactory(const QString&, QObject* object) {
+    auto* label = qobject_cast<QLabel*>(object);
+    if (!label) return nullptr;
+    auto* link = dynamic_cast<CHyperLink*>(label->property(kLinkProperty).value<QObject*>());
+    return link ? new LinkAccessible(label, link) : nullptr;
+}
+
+// A dotted frame in the link's colour around a link that has the keyboard focus (a label draws
+// none of its own): a child of the label, drawn over it, that the mouse passes through.
+class FocusMark : public QWidget {
+public:
+    explicit FocusMark(QLabel* label) : QWidget(label) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setObjectName(QStringLiteral("focusMark"));
+        setGeometry(label->rect());
+        setVisible(label->hasFocus());
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setPen(QPen(parentWidget()->palette().color(QPalette::WindowText), 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
+}  // namespace
+
 CHyperLink::CHyperLink() = default;
 
 CHyperLink::~CHyperLink() {
-    if (m_label)
+    if (m_label) {
         m_label->removeEventFilter(this);
+        m_label->setProperty(kLinkProperty, QVariant());
+    }
 }
 
 bool CHyperLink::Attach(CDialog& dialog, int id) { return Attach(dialog.Static(id)); }
@@ -29,15 +99,26 @@ bool CHyperLink::Attach(QLabel* label) {
         return false;
     if (label == m_label)
         return true;
-    if (m_label)
+    if (m_label) {
         m_label->removeEventFilter(this);
+        m_label->setProperty(kLinkProperty, QVariant());
+        delete m_focusMark;
+    }
     m_label = label;
     m_watched = label;
     m_originalGeometry = label->geometry();
     if (!m_hasFont)
         m_font = label->font();
     label->setCursor(Qt::PointingHandCursor);
-    label->setFocusPolicy(Qt::ClickFocus);
+    // In the Tab chain, opened with Enter or Space, marked while it has the focus, and a link
+    // to assistive tools (an interface made before it was one is made again).
+    label->setFocusPolicy(Qt::StrongFocus);
+    static const bool factory = (QAccessible::installFactory(LinkAccessibleFactory), true);
+    (void)factory;
+    label->setProperty(kLinkProperty, QVariant::fromValue(static_cast<QObject*>(this)));
+    if (QAccessibleInterface* old = QAccessible::queryAccessibleInterface(label); old && old->role() != QAccessible::Link)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
+    m_focusMark = new FocusMark(label);
     label->setToolTip(m_target);
     label->setAccessibleDescription(m_target);
     label->installEventFilter(this);
@@ -94,7 +175,7 @@ void CHyperLink::Apply() {
     if (m_style & kAdjustToFit) {
         QSize content;
         if (!m_label->pixmap().isNull()) {
-            content = m_label->pixmap().size();
+            content = m_label->pixmap().deviceIndependentSize().toSize();
         } else {
             const QFontMetrics metrics(font);
             const QRect bounds = metrics.boundingRect(
@@ -169,10 +250,21 @@ bool CHyperLink::eventFilter(QObject* watched, QEvent* event) {
         ApplyColour();  // a theme switched while the window is open
         return false;
     case QEvent::KeyPress:
-        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:  // the link's, not the window's default button
             Open();
             return true;
+        default:
+            return false;
         }
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        if (m_focusMark) m_focusMark->setVisible(event->type() == QEvent::FocusIn);
+        return false;
+    case QEvent::Resize:
+        if (m_focusMark) m_focusMark->setGeometry(m_label->rect());
         return false;
     default:
         return false;

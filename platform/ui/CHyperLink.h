@@ -2,9 +2,10 @@
 // CHyperLink: turns a static text or bitmap control into a link that opens its target (a URL, a
 // mailto: link or a local file) through the Shell service. The pointer over it is a hand, its
 // tool tip and its accessible description show the target, its text is drawn in the link colour and, once opened, in the
-// visited colour for as long as the link lives. Clicking it takes the focus and opens the
-// target (on release, or on press with kDownClick); the space bar opens it while it has the
-// focus. When the target cannot be opened, a warning box "Can't open link: ..." with the reason
+// visited colour for as long as the link lives. It is in the Tab chain, framed while it has
+// the focus, and a link with a press action to assistive tools. Clicking it takes the focus and
+// opens the target (on release, or on press with kDownClick); Space or Enter opens it while it
+// has the focus. When the target cannot be opened, a warning box "Can't open link: ..." with the reason
 // is shown (caption: the application's name) and nothing else happens.
 #include <QColor>
 #include <QFont>
@@ -69,6 +70,7 @@ private:
     void ApplyColour();
 
     QPointer<QLabel> m_label;
+    QPointer<QWidget> m_focusMark;  // the frame drawn while the label has the focus
     const QObject* m_watched = nullptr;  // the label the filter is installed on
     QString m_target;
     unsigned m_style = kDefaultStyle;

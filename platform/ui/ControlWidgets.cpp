@@ -60,7 +60,7 @@ QWidget* MakeStaticBitmap(const ControlTemplate& c, QRect& rect, QWidget* parent
     const QPixmap picture = LoadBitmap(c.bitmap);
     if (!picture.isNull()) {
         label->setPixmap(picture);
-        rect.setSize(picture.size());
+        rect.setSize(picture.deviceIndependentSize().toSize());  // a 2x copy takes the place of one
     }
     return label;
 }

@@ -18,6 +18,7 @@
 #include "platform/ui/DialogUnits.h"
 #include "platform/ui/DialogWindow.h"
 #include "platform/ui/Fonts.h"
+#include "platform/ui/MenuBarKeys.h"
 #include "platform/ui/ScreenFit.h"
 
 namespace kestrune {
@@ -84,6 +85,7 @@ BuiltDialog Builder::Build(CDialog& owner, QWidget* parent, const MenuTemplate* 
         m_built.menuBar->setNativeMenuBar(false);
         layout->setMenuBar(m_built.menuBar);
         BuildMenu(*menu);
+        SetUpMenuBarKeys(*m_built.menuBar, *window);
     }
     m_built.client = new QWidget(window);
     m_built.client->setObjectName(QLatin1String(kClientName));
@@ -219,6 +221,12 @@ void Builder::BuildMenu(const MenuTemplate& menuTemplate) {
         for (const MenuItemTemplate& item : popup.items) {
             if (item.separator) {
                 menu->addSeparator();
+                continue;
+            }
+            if (item.submenu) {
+                QMenu* sub = menu->addMenu(QString::fromStdString(item.text));
+                sub->menuAction()->setData(item.id);
+                sub->menuAction()->setEnabled(!item.greyed);
                 continue;
             }
             QAction* action = menu->addAction(QString::fromStdString(item.text));

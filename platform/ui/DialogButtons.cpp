@@ -1,7 +1,10 @@
 #include "platform/ui/DialogButtons.h"
 
+#include "platform/ui/LinkColours.h"
+
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
+#include <QPen>
 #include <QStylePainter>
 #include <algorithm>
 
@@ -53,6 +56,15 @@ void DialogPushButton::paintEvent(QPaintEvent*) {
     if (m_drawnAsDefault)
         option.features |= QStyleOptionButton::DefaultButton;
     painter.drawControl(QStyle::CE_PushButton, option);
+    if (option.state & QStyle::State_HasFocus) {
+        // A frame inside the edge that stands out from the button in any palette (styles draw
+        // theirs faintly, or not at all): the highlight colour, brightened or darkened as needed.
+        const QColor colour = ReadableOn(palette().color(QPalette::Highlight), palette().color(QPalette::Button),
+                                         kFocusFrameContrast);
+        painter.setPen(QPen(colour, 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(3, 3, -4, -4));
+    }
 }
 
 }  // namespace kestrune

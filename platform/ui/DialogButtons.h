@@ -23,9 +23,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
+// The contrast a focused button's frame keeps against the button: that asked of what is not text.
+inline constexpr double kFocusFrameContrast = 3.0;
+
 // A push button that can be drawn as a default button whether or not it is the one Enter
 // presses: a template may give that look to more than one button (a dialog of Qt lets only one
-// be its default). Enter itself is the dialog layer's: the first default push button's.
+// be its default). Enter itself is the dialog layer's: the first default push button's. While
+// it has the focus it is framed inside its edge in a colour that stands out from it.
 class DialogPushButton : public QPushButton {
 public:
     using QPushButton::QPushButton;

@@ -14,6 +14,11 @@ QAction* DialogMenu::MenuAction(int commandId) const {
     return nullptr;
 }
 
+QMenu* DialogMenu::SubMenu(int itemId) const {
+    const QAction* action = MenuAction(itemId);
+    return action ? action->menu() : nullptr;
+}
+
 void DialogMenu::EnableMenuItem(int commandId, bool enable) {
     if (QAction* action = MenuAction(commandId))
         action->setEnabled(enable);

@@ -12,6 +12,7 @@ namespace kestrune {
 class DialogMenu {
 public:
     QAction* MenuAction(int commandId) const;  // first item with that command, any popup
+    QMenu* SubMenu(int itemId) const;  // the popup under a submenu item; null for another item
     void EnableMenuItem(int commandId, bool enable);  // by command: enable or grey
     void EnableMenuPopup(int position, bool enable);  // the whole popup at that position
     void DrawMenuBar();  // redraws the menu bar

@@ -82,6 +82,8 @@ struct MenuItemTemplate {
     // The key that runs the command from anywhere in the window, shown beside the text, in
     // portable text ("Ctrl+O", "Ctrl+Shift+Z", "F1"); empty for none.
     std::string shortcut;
+    // A popup of its own under the item, left empty: the window fills it (DialogMenu::SubMenu).
+    bool submenu = false;
 };
 
 struct MenuPopupTemplate {

@@ -1,5 +1,6 @@
 #include "platform/ui/ResourceImages.h"
 
+#include <QGuiApplication>
 #include <QString>
 
 // The resource file lives in the kestrune_resources static library; registering it here keeps
@@ -14,8 +15,17 @@ static void InitKestruneResources() {
 
 namespace kestrune {
 
-QPixmap LoadBitmap(int id) {
+QPixmap LoadBitmap(int id) { return LoadBitmap(id, qApp ? qApp->devicePixelRatio() : 1.0); }
+
+QPixmap LoadBitmap(int id, qreal ratio) {
     InitKestruneResources();
+    if (ratio > 1) {
+        QPixmap sharp(QStringLiteral(":/kestrune/bitmap/%1@2x.png").arg(id));
+        if (!sharp.isNull()) {
+            sharp.setDevicePixelRatio(2);
+            return sharp;
+        }
+    }
     return QPixmap(QStringLiteral(":/kestrune/bitmap/%1.png").arg(id));
 }
 

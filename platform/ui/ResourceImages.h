@@ -6,7 +6,11 @@
 
 namespace kestrune {
 
-QPixmap LoadBitmap(int id);  // ":/kestrune/bitmap/<id>.png"; null pixmap when missing
+// ":/kestrune/bitmap/<id>.png"; null pixmap when missing. On a screen scaled above 1 (the
+// application's highest ratio, or `ratio`) its copy at twice the size, <id>@2x.png, where there
+// is one: the same picture drawn sharp, of the same size in device-independent pixels.
+QPixmap LoadBitmap(int id);
+QPixmap LoadBitmap(int id, qreal ratio);
 QIcon LoadIcon(int id);      // ":/kestrune/icon/<id>.png"; null icon when missing
 QIcon ApplicationIcon();     // ":/kestrune/kestrune.png"
 

@@ -1,7 +1,11 @@
 // What a screen reader finds in the main window: every control that can take the focus has a
 // name, edits and lists are named after their labels, the links say where they lead.
 #include <QAccessible>
+#include <QImage>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <set>
 #include <span>
 
 #include "EditorTestSupport.h"
@@ -91,8 +95,81 @@ TEST_F(EditorTest, LinksAreNamedByPurposeAndDescribedByTarget) {
         QLabel* label = dlg.Static(link.id);
         EXPECT_EQ(AccessibleText(label, QAccessible::Name).toStdString(), link.name) << link.id;
         EXPECT_EQ(AccessibleText(label, QAccessible::Description), dlg.Link(link.id).URL()) << link.id;
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(label);
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->role(), QAccessible::Link) << link.id;
+        EXPECT_TRUE(face->state().focusable) << link.id;
+        EXPECT_TRUE(face->state().linked) << link.id;
     }
     EXPECT_EQ(dlg.Link(kLogoLink).URL(), kLogoLinkTarget);
+}
+
+// The keyboard reaches every link: Tab stops at each, Enter and Space open it, a frame marks
+// the one with the focus; an assistive tool's press action opens it too.
+TEST_F(EditorTest, LinksAreInTheTabChainAndOpenWithEnterOrSpace) {
+    CEditorDlg& dlg = Open();
+    std::set<int> reached;
+    SetFocusTo(dlg, kLoad);
+    for (int i = 0; i < 100 && reached.insert(FocusedControlId(dlg)).second; ++i) PressTab();
+    for (int id : {kLogoLink, kFanSiteLink, kHomePageLink, kMailLink, kHelpLink})
+        EXPECT_TRUE(reached.count(id)) << id;
+
+    QLabel* help = dlg.Static(kHelpLink);
+    help->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(help->hasFocus());
+    auto* mark = help->findChild<QWidget*>("focusMark");
+    ASSERT_NE(mark, nullptr);
+    EXPECT_TRUE(mark->isVisible());
+    EXPECT_EQ(mark->geometry(), help->rect());
+    SendKey(help, Qt::Key_Return);
+    SendKey(help, Qt::Key_Space);
+    ASSERT_EQ(services.shell.opened.size(), 2u);
+    EXPECT_EQ(services.shell.opened[0], dlg.Link(kHelpLink).URL());
+    EXPECT_FALSE(dlg.IsEnded());  // Enter was the link's, not the window's
+
+    QLabel* mail = dlg.Static(kMailLink);
+    SetFocusTo(dlg, kMailLink);
+    EXPECT_FALSE(mark->isVisible());
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(mail);
+    ASSERT_NE(face, nullptr);
+    ASSERT_NE(face->actionInterface(), nullptr);
+    face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_EQ(services.shell.opened.size(), 3u);
+    EXPECT_EQ(services.shell.opened[2], dlg.Link(kMailLink).URL());
+    EXPECT_TRUE(face->state().traversed);  // opened: visited
+}
+
+// F10 opens the first menu; Alt alone selects its title, drawn as highlighted as an open one.
+TEST_F(EditorTest, TheKeyboardReachesTheMenuBar) {
+    CEditorDlg& dlg = Open();
+    QMenuBar* bar = MenuBar(dlg);
+    ASSERT_NE(bar, nullptr);
+    QAction* file = bar->actions().value(0);
+    ASSERT_NE(file, nullptr);
+    SetFocusTo(dlg, kLoad);
+    const QImage idle = bar->grab().toImage();
+
+    // Alt, pressed and let go alone (the toolkit sees it first as a shortcut override).
+    QWidget* field = QApplication::focusWidget();
+    ASSERT_NE(field, nullptr);
+    QKeyEvent override(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
+    QApplication::sendEvent(field, &override);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    QApplication::sendEvent(field, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QApplication::sendEvent(field, &release);
+    EXPECT_TRUE(bar->hasFocus());
+    EXPECT_EQ(bar->activeAction(), file);
+    const QRect title = bar->actionGeometry(file);
+    EXPECT_NE(bar->grab(title).toImage(), idle.copy(title)) << "the selected title looks as it did";
+    SendKey(bar, Qt::Key_Escape);
+    EXPECT_FALSE(file->menu()->isVisible());
+
+    SetFocusTo(dlg, kLoad);
+    SendKey(QApplication::focusWidget(), Qt::Key_F10);
+    EXPECT_EQ(bar->activeAction(), file);
+    EXPECT_TRUE(file->menu()->isVisible());
+    file->menu()->close();
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ TEST_F(EditorTest, SaveAsksThenBacksUpAndWritesTheEditedCharacter) {
     ASSERT_EQ(services.messages.shown.size(), 2u) << LastText();
     EXPECT_EQ(services.messages.shown[0].text, kSaveQuestion);
     EXPECT_EQ(services.messages.shown[0].caption, "*** WARNING ***");
-    EXPECT_EQ(services.messages.shown[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(services.messages.shown[0].buttons, MessageButtons::YesNoDefaultNo);
     // Its details list exactly what the save changes in the file.
     EXPECT_EQ(services.messages.shown[0].details,
               "Strength: " + strengthBefore + " -> 123\nGold on person: 500 -> 700");
@@ -129,7 +129,7 @@ TEST_F(EditorTest, RestoreAsksThenPutsTheBackupBackAndReloadsTheCharacterItHolds
     EXPECT_EQ(services.messages.shown[0].text,
               "About to replace Restorer character file with backup file Restorer.d2s.bak0000.\nAre you sure?");
     EXPECT_EQ(services.messages.shown[0].caption, "*** WARNING ***");
-    EXPECT_EQ(services.messages.shown[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(services.messages.shown[0].buttons, MessageButtons::YesNoDefaultNo);
     const fs::path replaced = path.string() + ".bak0001";
     EXPECT_EQ(services.messages.shown[1].text, "Restored character file Restorer from Restorer.d2s.bak0000.\n"
                                                "The file it replaced was backed up to " +
@@ -170,11 +170,13 @@ TEST_F(EditorTest, RestoreDialogShowsWhatTheSelectedBackupHoldsAndWhatRestoringC
     ASSERT_TRUE(request.preview);
     EXPECT_EQ(request.preview(QString::fromStdString(backup.string())),
               "Preview.d2s.bak0000\nName: Preview\nClass: " + QString::fromLatin1(kClassNames[loaded.m_classIndex].data()) +
-                  "\nLevel: 20\nExperience: " + QString::number(loaded.m_experience) + "\nTime: " +
+                  "\nLevel: 20\nExperience: " + QString::number(loaded.m_experience) +
+                  "\nHardcore Mode: Non-Hardcore, never died\nGold on person: " + QString::number(loaded.m_goldPerson) +
+                  "\nGold in stash: " + QString::number(loaded.m_goldStash) + "\nLast saved: " +
                   QString::fromStdString(LocalTimeText(kMade)) + "\n\nRestoring it changes Preview.d2s:\nStrength: 200 -> " +
                   QString::number(loaded.m_strength));
     const QString refused = request.preview(QString::fromStdString(junk.string()));
-    EXPECT_TRUE(refused.startsWith("Preview.d2s.bak0001\nTime: ")) << refused.toStdString();
+    EXPECT_TRUE(refused.startsWith("Preview.d2s.bak0001\nLast saved: ")) << refused.toStdString();
     EXPECT_TRUE(refused.contains("\n\nIt cannot be restored: ")) << refused.toStdString();
 }
 
@@ -220,6 +222,7 @@ TEST_F(EditorTest, RestoreOfAnotherCharactersBackupAsksFirst) {
               "Backup file Amazonia.d2s.bak0005 holds the character Merlina, not Amazonia.\n"
               "Restore it in place of the character file of Amazonia anyway?");
     EXPECT_EQ(services.messages.shown[0].caption, "*** WARNING ***");
+    EXPECT_EQ(services.messages.shown[0].buttons, MessageButtons::YesNoDefaultNo);  // Enter does not restore it
     EXPECT_EQ(Bytes(amazonia), before);
 
     services.messages.shown.clear();

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
@@ -22,6 +23,7 @@
 #include "app/skills/CSkillsDlg.h"
 #include "resources/Template109Ids.h"
 #include "resources/Template110.h"
+#include "platform/ui/DialogButtons.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/LinkColours.h"
 #include "tests/support/RunCli.h"
@@ -87,12 +89,46 @@ TEST_F(EditorTest, LinksKeepTheTemplatesColoursUnderALightPaletteAndFollowASwitc
     for (int id : kTextLinks) EXPECT_EQ(Drawn(dlg, id), dlg.Link(id).LinkColour()) << id;
 }
 
+// A dark theme's buttons: the frame of the focused one stands out from the button (at least the
+// 3:1 asked of what is not text), so the keyboard's place can be seen.
+TEST_F(EditorTest, AFocusedButtonsFrameIsVisibleUnderADarkPalette) {
+    QPalette palette = Dark();
+    palette.setColor(QPalette::Button, QColor("#353535"));
+    palette.setColor(QPalette::ButtonText, Qt::white);
+    palette.setColor(QPalette::Highlight, QColor("#2a82da"));
+    const ScopedPalette dark(palette);
+    CEditorDlg& dlg = Open();
+    for (int id : {kLoad, kRestoreBackup, kExit}) {
+        SCOPED_TRACE(id);
+        QPushButton* button = Button(dlg, id);
+        ASSERT_NE(button, nullptr);
+        const QColor face = button->palette().color(QPalette::Button);
+        SetFocusTo(dlg, id == kExit ? kLoad : kExit);
+        const QImage plain = button->grab().toImage();
+        button->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(button->hasFocus());
+        const QImage focused = button->grab().toImage();
+        ASSERT_EQ(plain.size(), focused.size());
+        double best = 1;
+        for (int y = 0; y < plain.height(); ++y)
+            for (int x = 0; x < plain.width(); ++x)
+                if (plain.pixel(x, y) != focused.pixel(x, y))
+                    best = std::max(best, ContrastRatio(QColor(focused.pixel(x, y)), face));
+        EXPECT_GE(best, kFocusFrameContrast) << "the focus frame is lost in the button";
+    }
+}
+
 TEST_F(EditorTest, TwiceTheScaleCutsOffNoTextThatFitsAtOnce) {
     constexpr char kReport[] = "KESTRUNE_REPORT_CUT_TEXT";
     if (getenv(kReport)) {
         // The run one scale factor: list what is cut off, for the run that compares.
         Load(sample::TypicalCharacter());
         for (const std::string& text : CutOffTexts(Dialog())) std::cout << "CUT " << text << "\n";
+        for (int id : {kLogoLink, kFanSiteLink}) {
+            const QLabel* picture = Dialog().Static(id);
+            std::cout << "PICTURE " << id << " " << picture->width() << "x" << picture->height() << " ratio "
+                      << picture->pixmap().devicePixelRatio() << "\n";
+        }
         std::cout << "SCALE " << Dialog().Window()->devicePixelRatioF() << "\n";
         return;
     }
@@ -104,14 +140,22 @@ TEST_F(EditorTest, TwiceTheScaleCutsOffNoTextThatFitsAtOnce) {
             m_root);
         EXPECT_EQ(run.status, 0) << run.out << run.err;
         EXPECT_NE(run.out.find(std::string("SCALE ") + scale + "\n"), std::string::npos) << run.out;
-        std::set<std::string> cut;
+        std::set<std::string> cut, pictures;
         std::istringstream lines(run.out);
-        for (std::string line; std::getline(lines, line);)
+        for (std::string line; std::getline(lines, line);) {
             if (line.rfind("CUT ", 0) == 0) cut.insert(line.substr(4));
-        return cut;
+            if (line.rfind("PICTURE ", 0) == 0) pictures.insert(line);
+        }
+        return std::pair(cut, pictures);
     };
-    const std::set<std::string> once = report("1"), twice = report("2");
+    const auto [once, picturesOnce] = report("1");
+    const auto [twice, picturesTwice] = report("2");
     for (const std::string& text : twice) EXPECT_TRUE(once.count(text)) << "cut off only at scale 2: " << text;
+    // The pictures keep their place and are drawn from their copies at twice the size.
+    std::set<std::string> expected;
+    for (std::string line : picturesOnce) expected.insert(line.replace(line.find(" ratio 1"), 8, " ratio 2"));
+    EXPECT_EQ(picturesOnce.size(), 2u);
+    EXPECT_EQ(picturesTwice, expected);
 }
 
 // The application's font at `points` for one test, as a desktop font setting gives it.

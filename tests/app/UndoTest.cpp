@@ -25,18 +25,21 @@ struct Screen {
     bool operator==(const Screen&) const = default;
 };
 
+// Every value control of the field table as the window shows it.
 Screen ScreenOf(const CEditorDlg& dlg) {
     Screen screen;
-    for (int id : {kFilePath, kName, kLevel, kExperience, kStrength, kDexterity, kVitality, kEnergy, kStamina,
-                   kMaxStamina, kLife, kMaxLife, kMana, kMaxMana, kGoldPerson, kGoldStash, kStatPointsEdit,
-                   kSkillPointsEdit})
-        screen.texts[id] = dlg.Text(id);
-    for (int id : {kTitleList, kClassList, kLocationList, kHardcoreList}) {
-        screen.entries[id] = Entries(dlg, id);
-        screen.selected[id] = dlg.SelectedIndex(id);
+    for (const FieldEntry& field : MainFields()) {
+        const int id = ControlOf(field.id);
+        if (field.kind == ExchangeKind::ListIndex) {
+            screen.entries[id] = Entries(dlg, id);
+            screen.selected[id] = dlg.SelectedIndex(id);
+        } else if (field.kind == ExchangeKind::CheckBox) {
+            screen.checks[id] = dlg.Check(id);
+        } else {
+            screen.texts[id] = dlg.Text(id);
+        }
+        if (!SwitchedWithLoad(field)) screen.enabled[id] = IsControlEnabled(dlg, id);  // the points
     }
-    for (int id : {kStatPointsBox, kSkillPointsBox}) screen.checks[id] = dlg.Check(id);
-    for (int id : {kStatPointsEdit, kSkillPointsEdit}) screen.enabled[id] = IsControlEnabled(dlg, id);
     return screen;
 }
 
@@ -53,6 +56,7 @@ protected:
     void Redo() { Dialog().MenuAction(kRedo)->trigger(); }
     bool CanUndo() { return IsMenuItemEnabled(Dialog(), kUndo); }
     bool CanRedo() { return IsMenuItemEnabled(Dialog(), kRedo); }
+    QString MenuText(int command) { return Dialog().MenuAction(command)->text(); }
 
     // Makes the step; then undo puts back the state and the screen from before it, and redo
     // those from after it, one step each way.
@@ -96,23 +100,24 @@ TEST_F(UndoTest, EveryEditCommandAndDialogOkIsOneStep) {
     CEditorDlg& dlg = Dialog();
     const struct {
         const char* what;
+        const char* name;  // as Undo and Redo name the step
         std::function<void()> step;
     } steps[] = {
-        {"a value taken, with what its check does",
+        {"a value taken, with what its check does", "Level",
          [&] {
              TypeInto(dlg, kLevel, "30");  // the experience follows the level
              PressTab();
          }},
-        {"class", [&] { PickEntry(dlg, kClassList, 0); }},  // the titles become female
-        {"title", [&] { PickEntry(dlg, kTitleList, 2); }},
-        {"hardcore", [&] { PickEntry(dlg, kHardcoreList, 1); }},
-        {"location", [&] { PickEntry(dlg, kLocationList, 2); }},
-        {"stat points box", [&] { Click(CheckBox(dlg, kStatPointsBox)); }},
-        {"skill points box", [&] { Click(CheckBox(dlg, kSkillPointsBox)); }},
-        {"maximize all stats", [&] { Click(Button(dlg, kMaximizeAllStats)); }},
-        {"maximize gold", [&] { dlg.MenuAction(kMaximizeGold)->trigger(); }},
-        {"maximize all skills", [&] { Click(Button(dlg, kMaximizeAllSkills)); }},
-        {"skills dialog OK",
+        {"class", "Class", [&] { PickEntry(dlg, kClassList, 0); }},  // the titles become female
+        {"title", "Title", [&] { PickEntry(dlg, kTitleList, 2); }},
+        {"hardcore", "Hardcore Mode", [&] { PickEntry(dlg, kHardcoreList, 1); }},
+        {"location", "Location", [&] { PickEntry(dlg, kLocationList, 2); }},
+        {"stat points box", "Stat points to allocate", [&] { Click(CheckBox(dlg, kStatPointsBox)); }},
+        {"skill points box", "Skill points to allocate", [&] { Click(CheckBox(dlg, kSkillPointsBox)); }},
+        {"maximize all stats", "Maximize all stats", [&] { Click(Button(dlg, kMaximizeAllStats)); }},
+        {"maximize gold", "Maximize gold", [&] { dlg.MenuAction(kMaximizeGold)->trigger(); }},
+        {"maximize all skills", "Maximize all skills", [&] { Click(Button(dlg, kMaximizeAllSkills)); }},
+        {"skills dialog OK", "Alter Skills",
          [&] {
              QTimer::singleShot(0, [] {
                  ASSERT_NE(ActiveModal(), nullptr);
@@ -122,7 +127,7 @@ TEST_F(UndoTest, EveryEditCommandAndDialogOkIsOneStep) {
              });
              Click(Button(dlg, kAlterSkills));
          }},
-        {"inventory dialog OK, its socketed gems removed",
+        {"inventory dialog OK, its socketed gems removed", "Alter Inventory",
          [&] {
              services.messages.QueueAnswer(MessageResult::Yes);
              QTimer::singleShot(0, [] {
@@ -136,7 +141,12 @@ TEST_F(UndoTest, EveryEditCommandAndDialogOkIsOneStep) {
     for (const auto& step : steps) {
         SCOPED_TRACE(step.what);
         ExpectOneStep(step.step);
+        EXPECT_EQ(MenuText(kUndo), QStringLiteral("&Undo %1").arg(QLatin1String(step.name)));
+        Undo();
+        EXPECT_EQ(MenuText(kRedo), QStringLiteral("&Redo %1").arg(QLatin1String(step.name)));
+        Redo();
     }
+    EXPECT_EQ(MenuText(kRedo), "&Redo");  // nothing to redo: the plain entry
     // All the way back: the character as loaded, on the screen too.
     for (std::size_t i = 0; i < std::size(steps); ++i) Undo();
     EXPECT_FALSE(CanUndo());
@@ -157,6 +167,18 @@ TEST_F(UndoTest, WhatChangesNothingIsNoStep) {
     EXPECT_FALSE(CanUndo());
     TypeInto(dlg, kLevel, "1");
     PressTab();  // as loaded again
+    EXPECT_FALSE(CanUndo());
+    // A refused experience: its message, and the level stays as it was (nothing to undo).
+    services.messages.shown.clear();
+    TypeInto(dlg, kExperience, "3600000000");
+    PressTab();
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_EQ(services.messages.shown[0].text, "Please enter an integer between 0 and 3520485254.");
+    EXPECT_EQ(Shown(kLevel), "1");
+    EXPECT_EQ(State().m_level, 1);
+    EXPECT_FALSE(CanUndo());
+    TypeInto(dlg, kExperience, "0");
+    PressTab();
     EXPECT_FALSE(CanUndo());
     // Fields left as they were, the class already chosen, a dialog cancelled.
     PressTab();
@@ -224,6 +246,7 @@ TEST_F(UndoTest, ALoadStartsANewHistory) {
     LoadFile(first);
     EXPECT_FALSE(CanUndo());
     EXPECT_FALSE(CanRedo());
+    EXPECT_EQ(MenuText(kUndo), "&Undo");
 }
 
 // The keys: in a field without typing of its own they reach the window's history; in a field
@@ -260,10 +283,11 @@ TEST_F(UndoTest, TheStandardKeysRunTheirCommands) {
     services.messages.QueueAnswer(MessageResult::No);
     SendKey(field, Qt::Key_S, Qt::ControlModifier);
     ASSERT_EQ(services.messages.shown.size(), 1u);  // the save question
-    EXPECT_EQ(services.messages.shown[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(services.messages.shown[0].buttons, MessageButtons::YesNoDefaultNo);
     // The value the save took is a step, though the save was declined.
     EXPECT_EQ(State().m_strength, 44u);
     EXPECT_TRUE(CanUndo());
+    EXPECT_EQ(MenuText(kUndo), "&Undo Strength");  // named after the field the save took
     SendKey(field, Qt::Key_F1);
     EXPECT_EQ(services.shell.opened.size(), 1u);
     services.messages.QueueAnswer(MessageResult::Discard);  // close without saving the 44

@@ -109,7 +109,10 @@ TEST(SampleFile, CompanionFilesDifferByNameAndKind) {
     b.name = "Bert";
     EXPECT_NE(sample::KeyFileBytes(a), sample::KeyFileBytes(b));
     EXPECT_NE(sample::MapFileBytes(a, 0), sample::MapFileBytes(a, 1));
-    EXPECT_EQ(sample::KeyFileBytes(a), sample::KeyFileBytes(a));
+    sample::SampleCharacter sameName = a;  // the name alone decides: another level, the same key file
+    sameName.level = 40;
+    sameName.classIndex = 3;
+    EXPECT_EQ(sample::KeyFileBytes(sameName), sample::KeyFileBytes(a));
 }
 
 TEST(SampleFile, WritesACharacterWithItsCompanionsAndRefusesUnsafeNames) {

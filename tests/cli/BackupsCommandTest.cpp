@@ -12,10 +12,11 @@ protected:
         hero_.level = 20;
         file_ = Write(hero_).string();
     }
-    // A backup of Hero at `level`, made at `time`.
-    void Backup(const std::string& suffix, std::uint8_t level, std::int64_t time) {
+    // A backup of Hero at `level`, made at `time`, holding the character `name`.
+    void Backup(const std::string& suffix, std::uint8_t level, std::int64_t time, const std::string& name = "Hero") {
         sample::SampleCharacter c = hero_;
         c.level = level;
+        c.name = name;
         WriteBytes(file_ + suffix, sample::BuildCharacterFile(c));
         testfiles::SetModifiedTime(file_ + suffix, time);
     }
@@ -25,7 +26,7 @@ protected:
 
 TEST_F(CliBackups, NewestFirstByTimeNotNumberWithWhatEachHolds) {
     Backup(".bak0000", 7, 1700000300);  // a reused number: the newest
-    Backup(".bak0001", 5, 1700000100);
+    Backup(".bak0001", 5, 1700000100, "Merlina");  // another character, under Hero's name
     Backup(".bak0002", 20, 1700000200);  // the same values as the character file
     WriteBytes(file_ + ".bak0003", {1, 2, 3});
     testfiles::SetModifiedTime(file_ + ".bak0003", 1600000000);
@@ -38,12 +39,12 @@ TEST_F(CliBackups, NewestFirstByTimeNotNumberWithWhatEachHolds) {
     const std::string sz = std::to_string(size);
     const std::string pad(8 - sz.size(), ' ');
     const std::string expected = "Backups of " + file_ + ", newest first:\n"
-        "TIME                     SIZE  LEVEL  EXPERIENCE  DIFFER  BACKUP\n" +
-        row(1700000300, "  " + pad + sz + "      7           0       1  Hero.d2s.bak0000\n") +
-        row(1700000200, "  " + pad + sz + "     20           0       0  Hero.d2s.bak0002\n") +
-        row(1700000100, "  " + pad + sz + "      5           0       1  Hero.d2s.bak0001\n");
+        "TIME                     SIZE  NAME              LEVEL  EXPERIENCE  DIFFER  BACKUP\n" +
+        row(1700000300, "  " + pad + sz + "  Hero                  7           0       1  Hero.d2s.bak0000\n") +
+        row(1700000200, "  " + pad + sz + "  Hero                 20           0       0  Hero.d2s.bak0002\n") +
+        row(1700000100, "  " + pad + sz + "  Merlina               5           0       2  Hero.d2s.bak0001\n");
     EXPECT_TRUE(run.out.starts_with(expected)) << run.out;
-    EXPECT_NE(run.out.find(row(1600000000, "         3      -           -       -  Hero.d2s.bak0003: does not load: ")),
+    EXPECT_NE(run.out.find(row(1600000000, "         3  -                     -           -       -  Hero.d2s.bak0003: does not load: ")),
               std::string::npos)
         << run.out;
 

@@ -268,9 +268,18 @@ TEST(InventoryRules, GemDialogListsInTableOrderAndChecksItsCount) {
     }
     g.m_convertCount = 1;
     EXPECT_FALSE(CheckGemChoice(g, 1, 27));
-    EXPECT_EQ(GemQuestion(g, 1, 27),
+    // OK asks first: declined, nothing is chosen; on Yes the choice.
+    Recorder no;
+    const GemDecision declined = DecideGems(g, 1, 27, no.prompts());
+    EXPECT_FALSE(declined.refusal || declined.choice);
+    ASSERT_EQ(no.asked.size(), 1u);
+    EXPECT_EQ(no.asked[0],
               (Notice{"About to convert 1 Gem: Ruby to Gem: Diamond.  Are you sure?", "*** WARNING ***", MessageIcon::None}));
-    const GemChoice choice = ChosenGems(g, 1, 27);
+    Recorder yes;
+    yes.answers = {true};
+    const GemDecision decided = DecideGems(g, 1, 27, yes.prompts());
+    ASSERT_TRUE(decided.choice);
+    const GemChoice choice = *decided.choice;
     ChangeSocketedGems(s, SocketPosition::LeftHand, choice.count, choice.from, choice.to);
     EXPECT_EQ(GemFormsAt(s, SocketPosition::LeftHand),
               (std::vector<std::uint16_t>{RecordForm(kDiamond), RecordForm(kRuby), RecordForm(kTopaz), RecordForm(999)}));

@@ -46,6 +46,15 @@ TEST_F(SkillRules, InfoTextPadsTheNameAndJoinsThePrerequisites) {
               "Prerequisites: Amplify Damage; Weaken; Iron Maiden; Terror; Life Tap; Decrepify");
 }
 
+TEST_F(SkillRules, AssistiveToolsGetTheNameAloneAndTheRestAsItsDescription) {
+    EXPECT_EQ(SkillName(SlotAt(table[kAmazon], 23)), "Multiple Shot");
+    EXPECT_EQ(SkillDescription(table[kAmazon], 23), "Required Character Level: 6. Prerequisites: Magic Arrow");
+    EXPECT_EQ(SkillDescription(table[kAmazon], 0), "Required Character Level: 1. Prerequisites: None");
+    EXPECT_EQ(SkillDescription(table[kNecromancer], 29),
+              "Required Character Level: 30. Prerequisites: Amplify Damage; Weaken; Iron Maiden; Terror; Life Tap; "
+              "Decrepify");
+}
+
 TEST_F(SkillRules, CaptionNamesTheClass) {
     EXPECT_EQ(SkillTreeCaption(kAmazon), "Amazon Skill Tree: Skill Name {Required Character Level}");
     EXPECT_EQ(SkillTreeCaption(4), "Barbarian Skill Tree: Skill Name {Required Character Level}");

@@ -60,7 +60,7 @@ protected:
     fs::path m_package;
 };
 
-TEST_F(DebianPackage, IsNamedAfterTheVersionAndDependsOnQtWidgetsAndLibc) {
+TEST_F(DebianPackage, IsNamedAfterTheVersionAndDependsOnQtWidgetsAndLibcAndRecommendsXdgUtils) {
     const CliRun arch = Run("dpkg --print-architecture");
     ASSERT_EQ(arch.status, 0) << arch.err;
     const std::string version = std::string(kVersion) + "-1";
@@ -79,6 +79,7 @@ TEST_F(DebianPackage, IsNamedAfterTheVersionAndDependsOnQtWidgetsAndLibc) {
     // Worked out from the programs by dpkg-shlibdeps, with the least versions they need.
     EXPECT_NE(fields["Depends"].find("libqt6widgets6 (>= "), std::string::npos) << info.out;
     EXPECT_NE(fields["Depends"].find("libc6 (>= "), std::string::npos) << info.out;
+    EXPECT_EQ(fields["Recommends"], "xdg-utils") << info.out;  // the links and the help page open through it
     for (const char* field : {"Maintainer", "Section", "Description"}) EXPECT_NE(fields[field], "") << field;
 }
 

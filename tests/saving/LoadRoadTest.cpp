@@ -33,6 +33,7 @@ TEST_F(LoadRoad, ACharacterIsCheckedAndReadsAsReadCharacterReadsIt) {
     PosixFileServices files;
     LoadedFile loaded = LoadCharacterFile(files, bob.string());
     ASSERT_TRUE(std::holds_alternative<CheckedImage>(loaded));
+    EXPECT_FALSE(FailureOf(loaded));
     EXPECT_EQ(std::get<CheckedImage>(loaded).bytes(), ReadBytes(bob));
     CharacterState state = NewCharacterState();
     ReadCharacter(state, std::get<CheckedImage>(std::move(loaded)));
@@ -55,6 +56,11 @@ TEST_F(LoadRoad, AFileLongerThanTheLimitIsRefusedWithoutBeingReadWhole) {
     const LoadedFile loaded = LoadCharacterFile(files, path.string());
     ASSERT_TRUE(std::holds_alternative<Refusal>(loaded));
     EXPECT_NE(std::get<Refusal>(loaded).message.find("longer than 8388608 bytes"), std::string::npos);
+    // A refusal is a failure with no failed read, and its message as the failure's line.
+    const auto failure = FailureOf(loaded);
+    ASSERT_TRUE(failure);
+    EXPECT_FALSE(failure->read);
+    EXPECT_EQ(failure->text, std::get<Refusal>(loaded).message);
     EXPECT_EQ(files.asked, kMaxFileSize + 1);
     EXPECT_EQ(files.got, kMaxFileSize + 1);
 }
@@ -70,6 +76,10 @@ TEST_F(LoadRoad, AFailedReadIsReportedWithItsCause) {
         ASSERT_TRUE(std::holds_alternative<FileResult>(loaded)) << c.name;
         EXPECT_EQ(std::get<FileResult>(loaded).cause, c.cause) << c.name;
         EXPECT_FALSE(std::get<FileResult>(loaded).reason.empty()) << c.name;
+        const auto failure = FailureOf(loaded);
+        ASSERT_TRUE(failure && failure->read) << c.name;
+        EXPECT_EQ(failure->read->cause, c.cause) << c.name;
+        EXPECT_EQ(failure->text, failure->read->reason) << c.name;
     }
 }
 

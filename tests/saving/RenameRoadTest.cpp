@@ -205,5 +205,20 @@ TEST_F(RenameRoad, AMissingKeyFileStopsTheRename) {
                   "Nothing was saved under the new name.");
 }
 
+TEST_F(RenameRoad, AKeyFileInAnotherLetterCaseIsCopiedFromItsOwnName) {
+    const fs::path old = WriteCharacter("Old");
+    fs::rename(Path("Old.key"), Path("Old.KEY"));
+    const auto before = Snapshot(root_);
+    CharacterState state = Load(old);
+    state.m_name = "New";
+    PosixFileServices files;
+    RecordingDialogs dialogs;
+
+    ASSERT_EQ(SaveCharacter(state, files, dialogs), SaveOutcome::Renamed) << dialogs.Reports().at(0).text;
+    EXPECT_EQ(ReadBytes(Path("New.key")), ReadBytes(Path("Old.KEY")));
+    EXPECT_FALSE(fs::exists(Path("New.KEY")));
+    ExpectFilesAsBefore(root_, before);
+}
+
 }  // namespace
 }  // namespace kestrune::savingtest

@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <memory>
 
 #include "tests/support/TestScreen.h"
@@ -31,6 +33,12 @@ QString WriteTestScreenConfiguration() {
 class QtApplicationEnvironment : public testing::Environment {
 public:
     void SetUp() override {
+        // The settings (the recent characters) go to a folder of the run's own, never the home
+        // of whoever runs the tests: here, and in the programs the tests start.
+        m_settings = std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("kestrune-settings-XXXXXX")));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_settings->path()));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings->path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settings->path());
         const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
         QString screen;
         if (platform.isEmpty() || platform == "offscreen") {
@@ -52,9 +60,13 @@ public:
         }
         QCoreApplication::setApplicationName(QStringLiteral("kestrune"));
     }
-    void TearDown() override { m_app.reset(); }
+    void TearDown() override {
+        m_app.reset();
+        m_settings.reset();
+    }
 
 private:
+    std::unique_ptr<QTemporaryDir> m_settings;
     std::unique_ptr<QApplication> m_app;
 };
 

@@ -54,10 +54,12 @@ protected:
     }
 };
 
-QString AccessibleName(QWidget* widget) {
+QString AccessibleText(QWidget* widget, QAccessible::Text kind) {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
-    return face ? face->text(QAccessible::Name) : QString();
+    return face ? face->text(kind) : QString();
 }
+
+QString AccessibleName(QWidget* widget) { return AccessibleText(widget, QAccessible::Name); }
 
 TEST_F(SkillsDialogTest, ShowsTheClassTreesLabelsAndLevels) {
     Load(Character(0));
@@ -77,8 +79,11 @@ TEST_F(SkillsDialogTest, ShowsTheClassTreesLabelsAndLevels) {
                 EXPECT_EQ(dlg.Text(kSkillLabels[k]), label);
                 EXPECT_EQ(dlg.Text(kLevelEdits[k]),
                           QString::number(State().m_skillLevels[c][slot.fileIndex]));  // 0 for a class not loaded
-                // A screen reader speaks each level edit by its skill's label.
-                EXPECT_EQ(AccessibleName(Edit(dlg, kLevelEdits[k])), label);
+                // A screen reader speaks each level edit by its skill, and its required level
+                // and prerequisites as its description.
+                EXPECT_EQ(AccessibleName(Edit(dlg, kLevelEdits[k])), QString::fromLatin1(slot.name));
+                EXPECT_EQ(AccessibleText(Edit(dlg, kLevelEdits[k]), QAccessible::Description).toStdString(),
+                          SkillDescription(table, k));
             }
             if (c == 0) {
                 EXPECT_EQ(dlg.Text(kSkillLabels[0]), "Jab {1}");

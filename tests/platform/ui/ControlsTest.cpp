@@ -106,6 +106,16 @@ TEST(ControlsTest, ChecksMenusIconsAndFonts) {
     EXPECT_FALSE(IsMenuItemEnabled(dialog, 200));
     EXPECT_FALSE(MenuBar(dialog)->isNativeMenuBar());
 
+    // The two pictures have sharp copies for scaled screens, of the same size on the screen.
+    for (int bitmap : {103, 104}) {
+        const QPixmap plain = LoadBitmap(bitmap, 1), sharp = LoadBitmap(bitmap, 2);
+        ASSERT_FALSE(plain.isNull()) << bitmap;
+        EXPECT_EQ(plain.devicePixelRatio(), 1.0) << bitmap;
+        EXPECT_EQ(sharp.devicePixelRatio(), 2.0) << bitmap;
+        EXPECT_EQ(sharp.size(), plain.size() * 2) << bitmap;
+        EXPECT_EQ(sharp.deviceIndependentSize().toSize(), plain.size()) << bitmap;
+    }
+    EXPECT_TRUE(LoadBitmap(999, 2).isNull());
     EXPECT_FALSE(LoadIcon(115).isNull());
     EXPECT_FALSE(LoadIcon(102).isNull());
     EXPECT_TRUE(LoadIcon(999).isNull());

@@ -2,7 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -85,6 +89,26 @@ TEST(FilePreviewTest, TheDialogGrowsByThePreviewAndItsListsKeepTheirWidth) {
     }
     const auto* filter = previewed->findChild<QComboBox*>("fileTypeCombo");
     EXPECT_GE(filter->width(), filter->sizeHint().width());
+}
+
+// The accept button says what choosing the file does ("Restore"), the title what the dialog is for.
+TEST(FilePreviewTest, TheAcceptButtonAndTitleAreTheRequests) {
+    OpenFileRequest request;
+    request.title = "Restore backup";
+    request.acceptLabel = "Restore";
+    request.preview = [](const QString&) { return QString(); };
+    QString accept, title;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        title = dialog->windowTitle();
+        if (auto* buttons = dialog->findChild<QDialogButtonBox*>())
+            if (QPushButton* open = buttons->button(QDialogButtonBox::Open)) accept = open->text();
+        dialog->reject();
+    });
+    EXPECT_FALSE(QtFileDialogs().OpenFile(request).has_value());
+    EXPECT_EQ(title, "Restore backup");
+    EXPECT_EQ(accept, "Restore");
 }
 
 }  // namespace
