@@ -102,10 +102,8 @@ int RunBackups(const Args& args) {
         std::cout << kBackupsHelp;
         return 0;
     }
-    if (parsed->files.size() != 1 || parsed->files[0].empty() || parsed->files[0] == kStandardStream) {
-        PrintError("backups: give the one character file whose backups to list (try kestrune-cli backups --help)");
-        return 2;
-    }
+    if (parsed->files.size() != 1 || parsed->files[0].empty() || parsed->files[0] == kStandardStream)
+        return UsageError("backups", "give the one character file whose backups to list");
     const std::string& file = parsed->files[0];
     const std::string path = AbsoluteOrAsGiven(file);
 

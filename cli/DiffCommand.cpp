@@ -67,14 +67,9 @@ int RunDiff(const Args& args) {
         return 0;
     }
     const std::vector<std::string>& files = parsed->files;
-    if (files.size() != 2) {
-        PrintError("diff: give two character files (try kestrune-cli diff --help)");
-        return 2;
-    }
-    if (files[0] == kStandardStream && files[1] == kStandardStream) {
-        PrintError("diff: standard input can be read only once: give at most one \"-\"");
-        return 2;
-    }
+    if (files.size() != 2) return UsageError("diff", "give two character files");
+    if (files[0] == kStandardStream && files[1] == kStandardStream)
+        return UsageError("diff", "standard input can be read only once: give at most one \"-\"");
     CharacterState a = NewCharacterState(), b = NewCharacterState();
     if (!LoadFileArgument(files[0], a) || !LoadFileArgument(files[1], b)) return 2;
 
