@@ -74,6 +74,7 @@ void CEditorDlg::RouteHandlers() {
     const auto command = [this](int id, PlainHandler handler) { Route(Notification::Command, id, std::move(handler)); };
     command(kLoad, plain(&CEditorDlg::OnLoad));
     command(kSave, plain(&CEditorDlg::OnSave));
+    command(kSaveAs, plain(&CEditorDlg::OnSaveAs));
     command(kRestoreBackup, plain(&CEditorDlg::OnRestoreBackup));
     command(kReload, plain(&CEditorDlg::OnReload));
     command(kExit, plain(&CEditorDlg::OnExit));
@@ -123,6 +124,10 @@ bool CEditorDlg::OnInitDialog() {
     m_windowIcon = LoadIcon(kWindowIcon);
     SetIcon(m_windowIcon, true);
     SetIcon(m_windowIcon, false);
+
+    // A click on "Save changes" leaves the focus in the field being typed in: the save takes that
+    // field itself, as every other way of saving does, and its check runs once.
+    Control(kSave)->setFocusPolicy(Qt::TabFocus);
 
     ReduceSystemMenu();
     SetWindowTitle(QStringLiteral("Kestrune v") + QString::fromLatin1(kVersion));
@@ -204,6 +209,7 @@ void CEditorDlg::EnableCharacterControls(bool enable) {
         for (const FieldEntry& field : MainFields())
             if (SwitchedWithLoad(field)) EnableControl(ControlOf(field.id), enable);
         EnableMenuItem(kSave, enable);
+        EnableMenuItem(kSaveAs, enable);
         EnableMenuItem(kReload, enable);
         EnableMenuPopup(kEditMenuPosition, enable);
         DrawMenuBar();

@@ -20,6 +20,7 @@ namespace kestrune {
 class EditHistory;
 class FileServices;
 struct Notice;
+struct SaveTarget;
 enum class DropsEdits;
 enum class WriteOverLoaded;
 
@@ -56,6 +57,9 @@ public:
     void OnSave();
     // The save command; true when the character was saved (or saved under its new name).
     bool SaveChanges();
+    // File > Save character as: the character written to a file the player names, which the
+    // window then holds.
+    void OnSaveAs();
     void OnRestoreBackup();
     // File > Reload from disk: the loaded file read again, after the unsaved-edits question.
     void OnReload();
@@ -77,7 +81,8 @@ public:
     void OnSelChangeLocation();
     void OnStatPointsClicked();
     void OnSkillPointsClicked();
-    void OnFieldKillFocus(int controlId);
+    // True when nothing was refused: neither by the exchange nor by the field's own check.
+    bool OnFieldKillFocus(int controlId);
     void OnHtmlHelp();
     // Edit > Undo and Redo: the working state before the last step the user made, or after the
     // step last undone, in every control (EditHistory.h).
@@ -120,6 +125,14 @@ private:
     bool HoldsUntakenTyping(int controlId) const;
     // The first steps of loading and restoring; false when the user declined to go on.
     bool LookUpSaveFolder();
+    // Every save starts here: the focused field taken as leaving it would take it, then all
+    // fields, as one step; false when a value was refused (nothing may be saved then).
+    bool TakeValuesForSave();
+    // The check of the field that has the focus, as when it is left (OnFieldKillFocus); true
+    // when the focus is on no such field.
+    bool LeaveFocusedField();
+    // The values taken, the core's save sequence to `target` (SaveRoad.h); true when saved.
+    bool SaveTo(SaveTarget target);
     // The controls as the exchange reads them, refusing a name that Latin-1 cannot hold.
     ControlReader Controls();
     // True when `command` may drop the window's edits: nothing unsaved, or the user chose to

@@ -1,4 +1,5 @@
-// Leaving a field of the main window: the whole exchange, then the check of that field.
+// Leaving a field of the main window: the whole exchange, then the check of that field. Every
+// save takes the field that has the focus the same way first.
 #include "app/CEditorDlg.h"
 #include "app/EditHistory.h"
 #include "editing/FieldChecks.h"
@@ -7,12 +8,12 @@
 
 namespace kestrune {
 
-void CEditorDlg::OnFieldKillFocus(int controlId) {
-    if (m_quietFocus > 0 || m_checksUnderWay.contains(controlId)) return;
+bool CEditorDlg::OnFieldKillFocus(int controlId) {
+    if (m_quietFocus > 0 || m_checksUnderWay.contains(controlId)) return true;
     m_checksUnderWay.insert(controlId);
 
     // Whatever the exchange took is checked, even after it refused a value.
-    TakeValues();
+    const bool taken = TakeValues();
     // Only the controls of fields checked when left are routed here.
     const FieldCheckResult result = CheckLeftField(m_state, *ids106::FieldOfControl(controlId));
     if (result.refused) m_history->RefuseStep();
@@ -32,6 +33,14 @@ void CEditorDlg::OnFieldKillFocus(int controlId) {
     }
 
     m_checksUnderWay.erase(controlId);
+    return taken && !result.refused && !result.hardcoreRestored;
+}
+
+bool CEditorDlg::LeaveFocusedField() {
+    const int id = ControlId(Window()->focusWidget());
+    const auto field = ids106::FieldOfControl(id);
+    if (!field || !CheckedWhenLeft(FieldOf(*field))) return true;
+    return OnFieldKillFocus(id);
 }
 
 }  // namespace kestrune

@@ -1,7 +1,9 @@
-// Saving and restoring: the window takes its values and hands the questions and reports of
-// the saving roads to message boxes. Before either writes over the file the window loaded, it
-// asks when that file has changed on disk since.
+// Saving and restoring: the window takes its values (the focused field first, as leaving it
+// would) and hands the questions and reports of the saving roads to message boxes. The save's
+// sequence is the core's (SaveRoad.h), which asks when the loaded file has changed on disk;
+// before a restore writes over that file, the window asks the same question itself.
 #include "app/FilePreviews.h"
+#include "app/RecentCharacters.h"
 #include "app/CEditorDlg.h"
 #include "app/CoreText.h"
 #include "app/EditHistory.h"
@@ -19,24 +21,57 @@ namespace kestrune {
 
 void CEditorDlg::OnSave() { SaveChanges(); }
 
+bool CEditorDlg::TakeValuesForSave() {
+    // The field being typed in is taken as leaving it takes it (its check may move other values
+    // or refuse it), then every field. A refused value (its message shown, its text selected)
+    // is not written: a number out of its range would reach the file cut to its field's width.
+    EditStep step(*m_history, TypedFieldName());  // a value the save takes is a step like any other
+    return LeaveFocusedField() && TakeValues();
+}
+
 bool CEditorDlg::SaveChanges() {
-    // A value the exchange has just refused (its message shown, the focus on it) is not
-    // written: a number out of its range would reach the file cut to its field's width.
-    {
-        EditStep step(*m_history, TypedFieldName());  // a value the save takes is a step like any other
-        if (!TakeValues()) return false;
-    }
-    if (!MayWriteOverLoadedFile(WriteOverLoaded::Save, m_state.m_filePath)) return false;
-    // The file as the user has agreed to write over it: the save looks at it again, holding it,
-    // right before it replaces it (another save, or the game saving, is not written over).
-    FileIdentity agreed;
-    const bool known = m_state.m_filePath == m_loadedPath && m_files.IdentifyFile(m_loadedPath, agreed).ok();
+    if (!TakeValuesForSave()) return false;
+    return SaveTo(SaveTarget{});
+}
+
+void CEditorDlg::OnSaveAs() {
+    if (!m_state.loaded() || !TakeValuesForSave()) return;
+    OpenFileRequest request;
+    request.forSaving = true;
+    request.filter = QString::fromLatin1(editor_texts::kSaveGameFilter);
+    request.defaultExtension = QString::fromLatin1(editor_texts::kSaveGameExtension);
+    request.title = QString::fromLatin1(editor_texts::kSaveAsTitle);
+    request.folder = QString::fromStdString(FolderOfPath(m_loadedPath));
+    request.places = m_savePlaces;
+    const auto chosen = CurrentServices().fileDialogs->OpenFile(request, Window());
+    if (!chosen) return;
+    // A file there is replaced after the plan's own question, which stands in for --force.
+    SaveTarget target;
+    target.kind = SaveTarget::Kind::File;
+    target.path = chosen->path.toStdString();
+    target.force = true;
+    SaveTo(target);
+}
+
+bool CEditorDlg::SaveTo(SaveTarget target) {
+    // The file as loaded (or last saved), which the save looks at again before and after its
+    // question; none when the window's path is not the loaded file's.
+    if (m_state.m_filePath == m_loadedPath) target.loadedIdentity = m_loadedIdentity;
     WindowSaveDialogs dialogs(*this);
-    const SaveOutcome outcome = SaveCharacter(m_state, m_files, dialogs, known ? std::optional(agreed) : std::nullopt);
-    if (outcome != SaveOutcome::Saved && outcome != SaveOutcome::Renamed) return false;
+    const SaveResult saved = SaveCharacter(m_state, m_files, dialogs, target);
+    if (saved.reloadChosen) LoadChosenFile(QString::fromStdString(m_state.m_filePath));
+    if (saved.outcome != SaveOutcome::Saved && saved.outcome != SaveOutcome::Renamed) return false;
     m_savedForm = SavedForm(m_state);
-    // A rename leaves the loaded file as it was; a save put the saved form in its place.
-    if (outcome == SaveOutcome::Saved) m_loadedIdentity = IdentityAfterWrite(m_files, m_state.m_filePath, m_savedForm);
+    // A rename leaves the loaded file as it was. A save put the saved form in its place; one to
+    // another file makes that file the one the window holds.
+    if (saved.outcome != SaveOutcome::Saved) return true;
+    if (target.kind == SaveTarget::Kind::File) {
+        m_state.m_filePath = m_loadedPath = saved.written;
+        ShowValues();
+        RememberRecentCharacter(QString::fromStdString(saved.written));
+        ShowRecentCharacters();
+    }
+    m_loadedIdentity = IdentityAfterWrite(m_files, saved.written, m_savedForm);
     return true;
 }
 
@@ -45,14 +80,9 @@ bool CEditorDlg::HoldsFile(const std::string& path) {
 }
 
 bool CEditorDlg::MayWriteOverLoadedFile(WriteOverLoaded write, const std::string& path) {
-    // A file gone since is not asked about: the save says it no longer exists, a restore makes
-    // it again.
+    // A file gone since is not asked about: a restore makes it again.
     if (!m_state.loaded() || LookAgain(m_files, path, m_loadedIdentity) != DiskLook::Changed) return true;
-    const ChangedFileQuestion question = ChangedOnDiskQuestion(path, write);
-    Choice choice{QString::fromStdString(question.text), QtText(captions::kWarning), MessageIcon::Exclamation, {},
-                  int(question.defaultAnswer), int(question.escapeAnswer)};
-    for (const std::string_view answer : question.answers) choice.answers << QtText(answer);
-    switch (ChangedFileAnswer(ShowChoice(choice, Window()))) {
+    switch (AskChangedFile(*this, ChangedOnDiskQuestion(path, write))) {
     case ChangedFileAnswer::WriteOver: return true;
     case ChangedFileAnswer::Reload: LoadChosenFile(QString::fromStdString(path)); return false;
     case ChangedFileAnswer::Cancel: return false;

@@ -6,6 +6,7 @@ namespace kestrune::editor_texts {
 inline constexpr char kSaveGameFilter[] = "Diablo 2 save games (*.d2s)|*.d2s||";
 inline constexpr char kSaveGameExtension[] = "d2s";
 inline constexpr char kBackupFilter[] = "Diablo 2 save game backups (*.d2s.bak*)|*.d2s.bak*||";
+inline constexpr char kSaveAsTitle[] = "Save character as";
 
 // Beside the open dialog's file list: what the selected character file holds, or why it would
 // be refused.

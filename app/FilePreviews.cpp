@@ -40,8 +40,7 @@ QStringList CharacterLines(FileServices& files, const std::string& path, std::st
         return lines;
     };
     LoadedFile loaded = LoadCharacterFile(files, path);
-    if (const auto* read = std::get_if<FileResult>(&loaded)) return refuse(read->reason);
-    if (const auto* refusal = std::get_if<Refusal>(&loaded)) return refuse(refusal->message);
+    if (const auto failure = FailureOf(loaded)) return refuse(failure->text);
     CharacterState state = NewCharacterState();
     ReadCharacter(state, std::get<CheckedImage>(std::move(loaded)));
     for (const MainField field : kPreviewFields)

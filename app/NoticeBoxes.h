@@ -10,10 +10,13 @@ inline MessageResult ShowBox(CDialog& dialog, const Notice& notice, MessageButto
     return dialog.MessageBox(QtText(notice.text), QtText(notice.caption), notice.icon, buttons);
 }
 
-// Reports with OK, questions with Yes and No, over `dialog`.
+// Reports with OK, questions with Yes and No over `dialog`. The rules ask only before they
+// replace or drop items (a conversion, gems unsocketed), so No is the default.
 inline Prompts DialogPrompts(CDialog& dialog) {
     return {[&dialog](const Notice& n) { ShowBox(dialog, n); },
-            [&dialog](const Notice& n) { return ShowBox(dialog, n, MessageButtons::YesNo) == MessageResult::Yes; }};
+            [&dialog](const Notice& n) {
+                return ShowBox(dialog, n, MessageButtons::YesNoDefaultNo) == MessageResult::Yes;
+            }};
 }
 
 }  // namespace kestrune

@@ -44,11 +44,14 @@ int WriteStandardOutput(const std::vector<std::uint8_t>& image) {
 int SaveFromCli(CharacterState& state, const SaveTarget& target) {
     FileServices& files = SystemFileServices();
     CliDialogs dialogs;
-    const SaveChanges changes = target.kind == SaveTarget::Kind::CharacterFile ? ChangesOfSave(files, state) : SaveChanges{};
-    SavePlan plan = PlanSave(state, files, target);
-    if (!plan.refused() && plan.road == SaveRoadKind::StandardOutput) return WriteStandardOutput(plan.image);
-    CountChangesInReport(plan, changes);
-    const SaveOutcome outcome = CarryOutSave(plan, files, dialogs);
+    if (target.kind == SaveTarget::Kind::StandardOutput) {
+        const SavePlan plan = PlanSave(state, files, target);
+        if (!plan.refused()) return WriteStandardOutput(plan.image);
+        CarryOutSave(plan, files, dialogs);  // says the refusal
+        return 1;
+    }
+    // The window's sequence; a file changed since it was read is refused (nobody is asked).
+    const SaveOutcome outcome = SaveCharacter(state, files, dialogs, target).outcome;
     return outcome == SaveOutcome::Saved || outcome == SaveOutcome::Renamed ? 0 : 1;
 }
 

@@ -132,6 +132,9 @@ FieldCheckResult CheckLeftField(CharacterState& state, MainField field) {
         if (KeepExperienceWithLevel(state)) CheckGoldAfterChange(state, field, result);
         break;
     case MainField::Experience:
+        // An experience the exchange refused (above the last level's) stays in its field and is
+        // reported again when it is taken next; the level does not follow it meanwhile.
+        if (!FieldOf(field).range->Holds(state.m_experience)) break;
         TakeLevelFromExperience(state);
         result.showValues = true;
         CheckGoldAfterChange(state, field, result);

@@ -218,6 +218,7 @@ MenuTemplate Make105() {
                    {.id = kRecentMenu, .text = "Recent &characters", .submenu = true},
                    {.id = kReload, .text = "Reload from &disk", .greyed = true, .shortcut = "Ctrl+R"},
                    {.id = kSave, .text = "&Save character", .greyed = true, .shortcut = "Ctrl+S"},
+                   {.id = kSaveAs, .text = "Save character &as...", .greyed = true, .shortcut = "Ctrl+Shift+S"},
                    {.id = kRestoreBackup, .text = "&Restore character"},
                    {.id = kExit, .text = "&Exit", .shortcut = "Ctrl+Q"}}},
         {.text = "&Edit",

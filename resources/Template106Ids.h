@@ -36,6 +36,7 @@ inline constexpr int kUndo = 1184;      // menu items only
 inline constexpr int kRedo = 1185;
 inline constexpr int kReload = 1186;        // menu items only: the loaded file read again,
 inline constexpr int kRecentMenu = 1187;    // and the popup of the characters loaded last
+inline constexpr int kSaveAs = 1190;  // menu item only: the character written to a file of the player's choice
 
 // Value controls.
 inline constexpr int kFilePath = 1002;

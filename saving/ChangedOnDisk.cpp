@@ -4,11 +4,12 @@
 
 namespace kestrune {
 
-DiskLook LookAgain(FileServices& files, const std::string& path, const FileIdentity& read) {
-    FileIdentity now;
-    if (const FileResult looked = files.IdentifyFile(path, now); !looked.ok())
+DiskLook LookAgain(FileServices& files, const std::string& path, const FileIdentity& read, FileIdentity* now) {
+    FileIdentity seen;
+    if (const FileResult looked = files.IdentifyFile(path, seen); !looked.ok())
         return looked.cause == FileCause::NotFound ? DiskLook::Gone : DiskLook::Changed;
-    return FileChangedSince(read, now) ? DiskLook::Changed : DiskLook::Unchanged;
+    if (now) *now = seen;
+    return FileChangedSince(read, seen) ? DiskLook::Changed : DiskLook::Unchanged;
 }
 
 bool ChangedOnDisk(FileServices& files, const std::string& path, const FileIdentity& read) {

@@ -15,9 +15,11 @@ namespace kestrune {
 
 // What the file at `path` is now, against the file read as `read`: the same, written or
 // replaced since (a file that cannot be looked at counts as changed), or gone (no file of
-// that name is there any more: deleted or moved).
+// that name is there any more: deleted or moved). `now`, when given, receives what the file
+// is now, when it can be looked at.
 enum class DiskLook { Unchanged, Changed, Gone };
-DiskLook LookAgain(FileServices& files, const std::string& path, const FileIdentity& read);
+DiskLook LookAgain(FileServices& files, const std::string& path, const FileIdentity& read,
+                   FileIdentity* now = nullptr);
 
 // True when the file at `path` is not the file read as `read`: written, replaced or removed
 // since.

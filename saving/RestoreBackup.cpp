@@ -69,14 +69,14 @@ RestoreResult RestoreBackup(const std::string& backupPath, FileServices& files, 
             Refuse(dialogs, m::Format(m::kRestoreOtherCharacterRefused, {backupName, held, name, name}));
             return result;
         }
-        if (!dialogs.Ask(m::Format(m::kRestoreOtherCharacterQuestion, {backupName, held, name, name}),
-                         std::string(captions::kWarning))) {
+        if (!dialogs.AskBeforeReplacing(m::Format(m::kRestoreOtherCharacterQuestion, {backupName, held, name, name}),
+                                        std::string(captions::kWarning))) {
             result.outcome = RestoreOutcome::Declined;
             return result;
         }
     }
 
-    if (!dialogs.Ask(m::Format(m::kRestoreQuestion, {name, backupName}), std::string(captions::kWarning))) {
+    if (!dialogs.AskBeforeReplacing(m::Format(m::kRestoreQuestion, {name, backupName}), std::string(captions::kWarning))) {
         result.outcome = RestoreOutcome::Declined;
         return result;
     }

@@ -24,10 +24,18 @@ inline constexpr std::string_view kSaveQuestion =
     "About to save changes.  I hope you made a backup copy of your SAVE directory!\n"
     "A backup of the file you chose will be created anyway.\n\n"
     "Are you sure you want to save your changes?";
+// The rename road's question: the new name twice, the old name. It makes no backup: the old
+// character's files stay as they are.
+inline constexpr std::string_view kRenameQuestion =
+    "About to save changes under the new name %s.  I hope you made a backup copy of your SAVE directory!\n"
+    "The character's files are copied under the new name (%s.d2s, its key file and its map files) and the "
+    "copy receives your changes; the files of %s are left as they are.\n\n"
+    "Are you sure you want to save your changes?";
 inline constexpr std::string_view kAlreadyExists =
     "Character file %s already exists.  Please choose a different character name.";
 inline constexpr std::string_view kBackupCreated = "Created backup of save game to %s.";
-// kestrune-cli reads and writes in one run, and looks again right before it replaces the file.
+// A save that nobody can ask about a changed file (kestrune-cli), and every save's last look
+// right before it replaces the file.
 inline constexpr std::string_view kChangedSinceRead =
     "%s has changed on disk since it was read (the game may have saved it, or another save of it ran at the "
     "same time).";
@@ -87,6 +95,12 @@ inline constexpr std::string_view kRestoreOtherCharacterRefused =
 inline constexpr std::string_view kOutExists =
     "--out %s already exists.  Give --force to replace it; a numbered backup of it is made first.";
 inline constexpr std::string_view kOutWritten = "Wrote the edited character to %s.";
+inline constexpr std::string_view kOutCharacterFileOnly =
+    "Only the character file was written: the key and map files were not copied.";
+// A file that exists at the chosen path is replaced only after this question (the path, then
+// the backup that keeps it).
+inline constexpr std::string_view kOutReplaceQuestion =
+    "%s already exists.\nReplace it with the edited character?  A copy of it is kept as the backup %s.";
 inline constexpr std::string_view kOutIsCharacterFile =
     "--out %s is the character file itself.  Leave out --out to save the character in place after a "
     "numbered backup (or give --force).";

@@ -149,8 +149,8 @@ void PlanOut(SavePlan& plan, CharacterState& state, FileServices& files, const S
     const FolderNames names(files, FolderOfPath(resolved));
     if (!Listed(plan, names)) return;
     const auto holder = names.Holder(FileNameOfPath(resolved));
-    const Notice written{m::Format(m::kOutWritten, {holder.value_or(resolved)}), std::string(captions::kSaveGameBackup),
-                         MessageIcon::None};
+    const Notice written{m::WithLine(m::Format(m::kOutWritten, {holder.value_or(resolved)}), m::kOutCharacterFileOnly),
+                         std::string(captions::kSaveGameBackup), MessageIcon::None};
     if (!holder) {
         plan.report = written;
         return;

@@ -1,9 +1,12 @@
 #pragma once
-// Saving the loaded character ("&Save changes"), after the window's values have been taken
-// into the state: the question, then the save plan (SavePlan.h) made and carried out: a
-// numbered backup and the rebuilt file put in place of the character file or, when the name
-// no longer matches the file name, the character's files copied under the new name.
+// Saving the loaded character, after the window's values have been taken into the state: the
+// one sequence that the window and kestrune-cli both follow. The save plan (SavePlan.h) is made
+// first, so that a refusal it knows comes before any question; then the loaded file is looked
+// at (the game may have saved it), the question is asked for what the plan will do, the file
+// is looked at again (the game may have saved while the question was up), and the plan is
+// carried out (CarryOutSave.h).
 #include <optional>
+#include <string>
 
 #include "charfile/CharacterState.h"
 #include "saving/CarryOutSave.h"
@@ -14,17 +17,29 @@
 
 namespace kestrune {
 
-// A save in place reports, after its backup, how many values it changed (as the question's
-// details list them).
-void CountChangesInReport(SavePlan& plan, const SaveChanges& changes);
+struct SaveResult {
+    SaveOutcome outcome = SaveOutcome::Stopped;
+    // The loaded file had changed on disk and the player chose to load it again (nothing was
+    // written; the caller loads it).
+    bool reloadChosen = false;
+    std::string written;  // the file that received the rebuilt character, once saved
 
-// Saves `state` (loaded from state.m_filePath): the question with the changes as its details,
-// then the plan carried out. Changes only what WriteCharacter changes in
-// the state (m_title, the stats mask and m_layoutShift). Nothing is done when no character
-// is loaded. The state keeps the loaded file's path and image after a rename too.
-// `unchangedSince`, when given, is what the character file must still be when it is replaced
-// (ChangedOnDisk.h); otherwise it is replaced as it is.
-SaveOutcome SaveCharacter(CharacterState& state, FileServices& files, SaveDialogs& dialogs,
-                          const std::optional<FileIdentity>& unchangedSince = std::nullopt);
+    friend bool operator==(const SaveResult& result, SaveOutcome outcome) { return result.outcome == outcome; }
+};
+
+// The question asked before `plan` is carried out, for what its road does (in place: the backup
+// made; a rename: the files copied, the old ones left; a file replaced elsewhere: its backup);
+// none for a new file written elsewhere, whose name the player has just chosen.
+std::optional<std::string> SaveQuestion(const SavePlan& plan, const CharacterState& state);
+
+// Saves `state` (loaded from state.m_filePath) to `target`. With target.loadedIdentity, the
+// loaded file is looked at before the question and after it whenever the save writes over it
+// or copies it; a change is asked about (SaveDialogs::AskChangedOnDisk). A save in place
+// reports, after its backup, how many values it changed in the file it replaced. Changes only
+// what WriteCharacter changes in the state (m_title, the stats mask and m_layoutShift); the
+// state keeps the loaded file's path and image. Nothing is done when no character is loaded.
+// Standard output is its caller's to write (PlanSave).
+SaveResult SaveCharacter(CharacterState& state, FileServices& files, SaveDialogs& dialogs,
+                         const SaveTarget& target = {});
 
 }  // namespace kestrune

@@ -105,7 +105,9 @@ QPlainTextEdit* AddPreview(QFileDialog& dialog, const OpenFileRequest& request) 
 std::optional<OpenFileResult> QtFileDialogs::OpenFile(const OpenFileRequest& request,
                                                       QWidget* parent) {
     QFileDialog dialog(parent);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setAcceptMode(request.forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    if (request.forSaving)
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
     // A typed name of a file that does not exist is handed back too: opening it then fails
     // with its cause code, as the commands report.
     dialog.setFileMode(QFileDialog::AnyFile);

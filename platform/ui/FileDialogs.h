@@ -23,6 +23,9 @@ struct OpenFileRequest {
     QString previewName;       // the preview's accessible name
     QString acceptLabel;       // the accept button's text; empty = the toolkit's "Open"
     QList<SidebarPlace> places;  // named folders offered in the sidebar (FileDialogSidebar.h)
+    // A name to save to, which need not exist; the dialog does not ask about a file that
+    // exists (its caller does, having looked at what replacing it means).
+    bool forSaving = false;
 };
 
 struct OpenFileResult {
@@ -34,8 +37,8 @@ struct OpenFileResult {
 class FileDialogs {
 public:
     virtual ~FileDialogs() = default;
-    // Lets the user choose an existing file; nothing on cancel. Like the classic dialog, a
-    // choice makes the chosen file's folder the current folder.
+    // Lets the user choose an existing file (or a name to save to); nothing on cancel. Like
+    // the classic dialog, a choice makes the chosen file's folder the current folder.
     virtual std::optional<OpenFileResult> OpenFile(const OpenFileRequest& request,
                                                    QWidget* parent = nullptr) = 0;
 };

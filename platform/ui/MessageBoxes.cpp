@@ -41,9 +41,10 @@ MessageResult QtMessageBoxes::ShowWithDetails(const QString& text, const QString
         if (auto* text = box.findChild<QTextEdit*>())
             text->setAccessibleName(QStringLiteral("Details"));
     }
-    if (buttons == MessageButtons::YesNo) {
+    const bool yesNo = buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoDefaultNo;
+    if (yesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(QMessageBox::Yes);
+        box.setDefaultButton(buttons == MessageButtons::YesNo ? QMessageBox::Yes : QMessageBox::No);
         box.setEscapeButton(QMessageBox::No);
     } else if (buttons == MessageButtons::SaveDiscardCancel) {
         box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
@@ -54,7 +55,8 @@ MessageResult QtMessageBoxes::ShowWithDetails(const QString& text, const QString
     }
     const int answer = box.exec();
     switch (buttons) {
-    case MessageButtons::YesNo: return answer == QMessageBox::Yes ? MessageResult::Yes : MessageResult::No;
+    case MessageButtons::YesNo:
+    case MessageButtons::YesNoDefaultNo: return answer == QMessageBox::Yes ? MessageResult::Yes : MessageResult::No;
     case MessageButtons::SaveDiscardCancel:
         return answer == QMessageBox::Save      ? MessageResult::Save
                : answer == QMessageBox::Discard ? MessageResult::Discard

@@ -9,9 +9,11 @@ class QWidget;
 
 namespace kestrune {
 
-// SaveDiscardCancel: the desktop's question before edits are dropped; Save is the default
-// button, Escape and the close box answer Cancel.
-enum class MessageButtons { Ok, YesNo, SaveDiscardCancel };
+// YesNo: Yes is the default button (Enter), Escape and the close box answer No.
+// YesNoDefaultNo: the same buttons with No the default too, for questions whose Yes replaces or
+// drops data. SaveDiscardCancel: the desktop's question before edits are dropped; Save is the
+// default button, Escape and the close box answer Cancel.
+enum class MessageButtons { Ok, YesNo, YesNoDefaultNo, SaveDiscardCancel };
 enum class MessageResult { Ok, Yes, No, Save, Discard, Cancel };
 
 // A question whose answers the standard buttons cannot name: one button for each text of

@@ -82,7 +82,7 @@ TEST_F(ChangedOnDisk, ASaveAsksFirstAndEachAnswerLosesNothing) {
         case kWriteOver:
             // The usual save: its question, then the backup (which keeps the game's file), named.
             ASSERT_EQ(services.messages.shown.size(), 3u) << LastText();
-            EXPECT_EQ(services.messages.shown[1].buttons, MessageButtons::YesNo);
+            EXPECT_EQ(services.messages.shown[1].buttons, MessageButtons::YesNoDefaultNo);
             EXPECT_TRUE(services.messages.shown[2].text.startsWith("Created backup of save game to " + Q(backup) + "."))
                 << LastText();
             EXPECT_EQ(testfiles::ReadBytes(backup), newer);
@@ -107,6 +107,55 @@ TEST_F(ChangedOnDisk, ASaveAsksFirstAndEachAnswerLosesNothing) {
         Click(Button(Dialog(), kSave));
         ASSERT_GE(services.messages.shown.size(), 1u);
         EXPECT_EQ(services.messages.shown[0].answers.isEmpty(), answer == kReload || answer == kWriteOver) << answer;
+    }
+}
+
+// The game saves while the save question is on the screen: after Yes the window looks again and
+// asks; a save over it backs up the game's file and counts the changes against it.
+TEST_F(ChangedOnDisk, AGameSaveDuringTheSaveQuestionIsAskedAboutAfterYes) {
+    for (const Answer answer : {kReload, kWriteOver, kCancel}) {
+        ResetDialog();
+        for (const auto& entry : fs::directory_iterator(m_saves)) fs::remove(entry.path());
+        const fs::path path = LoadAndEdit();
+        const fs::path backup = path.string() + ".bak0001";  // .bak0000 is the game's (the tool's)
+
+        services.messages.shown.clear();
+        services.messages.onShow = [&](const ShownMessage& box) {
+            if (box.buttons == MessageButtons::YesNoDefaultNo) GameSaves(path);
+        };
+        services.messages.QueueAnswer(MessageResult::Yes);
+        QueueAnswerTo(answer);
+        Click(Button(Dialog(), kSave));
+        services.messages.onShow = nullptr;
+
+        const auto& shown = services.messages.shown;
+        ASSERT_GE(shown.size(), 2u) << answer;
+        EXPECT_EQ(shown[0].text.left(22), "About to save changes.");
+        EXPECT_EQ(shown[0].details, "Strength: 20 -> 123") << "against the file as loaded";
+        ExpectTheQuestion(shown[1], path, kSaveChoice, "&Save over it");
+        switch (answer) {
+        case kReload:
+            EXPECT_EQ(shown.size(), 2u) << LastText();
+            EXPECT_EQ(testfiles::ReadBytes(path), newer);
+            EXPECT_EQ(Dialog().Text(kLevel), "50");
+            EXPECT_FALSE(fs::exists(backup));
+            break;
+        case kWriteOver: {
+            ASSERT_EQ(shown.size(), 3u) << LastText();
+            EXPECT_EQ(testfiles::ReadBytes(backup), newer);
+            // Level, experience, gold and strength differ from the game's file, which was replaced.
+            EXPECT_EQ(shown[2].text, "Created backup of save game to " + Q(backup) + ".\n4 values changed.");
+            EXPECT_EQ(ReadCharacterFile(path).m_strength, 123u);
+            EXPECT_EQ(ReadCharacterFile(path).m_level, 10);
+            break;
+        }
+        default:
+            EXPECT_EQ(shown.size(), 2u) << LastText();
+            EXPECT_EQ(testfiles::ReadBytes(path), newer);
+            EXPECT_FALSE(fs::exists(backup));
+            EXPECT_EQ(Dialog().Text(kStrength), "123");
+            break;
+        }
     }
 }
 
@@ -207,7 +256,7 @@ TEST_F(EditorTest, RestoreAsksBeforeItDropsEditsOfTheCharacterItReplaces) {
     TypeInto(Dialog(), kStrength, "124");
     Click(Button(Dialog(), kRestoreBackup));
     ASSERT_EQ(services.messages.shown.size(), 2u) << LastText();
-    EXPECT_EQ(services.messages.shown[0].buttons, MessageButtons::YesNo);  // the restore's own question
+    EXPECT_EQ(services.messages.shown[0].buttons, MessageButtons::YesNoDefaultNo);  // the restore's own question
     EXPECT_EQ(Dialog().Text(kStrength), "124");
 }
 

@@ -47,12 +47,12 @@ TEST_F(EditorTest, ANameAWindowsFileCannotCarryIsRefusedOnLeavingTheField) {
         EXPECT_EQ(services.messages.shown[0].caption, "*** ERROR ***");
         EXPECT_EQ(FocusedControlId(dlg), kName);
     }
-    // The saving road refuses it as well when the field is never left.
+    // A save takes the field it is typed in as leaving it does: refused before any question.
     services.messages.shown.clear();
     services.messages.QueueAnswer(MessageResult::Yes);
     dlg.MenuAction(kSave)->trigger();
-    ASSERT_EQ(services.messages.shown.size(), 2u) << LastText();
-    EXPECT_EQ(services.messages.shown[1].text, cases[1].shown);
+    ASSERT_EQ(services.messages.shown.size(), 1u) << LastText();
+    EXPECT_EQ(services.messages.shown[0].text, cases[1].shown);
     EXPECT_FALSE(fs::exists(m_saves / "Bob..d2s"));
     EXPECT_FALSE(fs::exists(m_saves / "Plain.d2s.bak0000"));
 }

@@ -39,7 +39,7 @@ TEST_F(EditorTest, SaveAsksThenBacksUpAndWritesTheEditedCharacter) {
     ASSERT_EQ(services.messages.shown.size(), 2u) << LastText();
     EXPECT_EQ(services.messages.shown[0].text, kSaveQuestion);
     EXPECT_EQ(services.messages.shown[0].caption, "*** WARNING ***");
-    EXPECT_EQ(services.messages.shown[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(services.messages.shown[0].buttons, MessageButtons::YesNoDefaultNo);
     // Its details list exactly what the save changes in the file.
     EXPECT_EQ(services.messages.shown[0].details,
               "Strength: " + strengthBefore + " -> 123\nGold on person: 500 -> 700");
@@ -129,7 +129,7 @@ TEST_F(EditorTest, RestoreAsksThenPutsTheBackupBackAndReloadsTheCharacterItHolds
     EXPECT_EQ(services.messages.shown[0].text,
               "About to replace Restorer character file with backup file Restorer.d2s.bak0000.\nAre you sure?");
     EXPECT_EQ(services.messages.shown[0].caption, "*** WARNING ***");
-    EXPECT_EQ(services.messages.shown[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(services.messages.shown[0].buttons, MessageButtons::YesNoDefaultNo);
     const fs::path replaced = path.string() + ".bak0001";
     EXPECT_EQ(services.messages.shown[1].text, "Restored character file Restorer from Restorer.d2s.bak0000.\n"
                                                "The file it replaced was backed up to " +
@@ -222,6 +222,7 @@ TEST_F(EditorTest, RestoreOfAnotherCharactersBackupAsksFirst) {
               "Backup file Amazonia.d2s.bak0005 holds the character Merlina, not Amazonia.\n"
               "Restore it in place of the character file of Amazonia anyway?");
     EXPECT_EQ(services.messages.shown[0].caption, "*** WARNING ***");
+    EXPECT_EQ(services.messages.shown[0].buttons, MessageButtons::YesNoDefaultNo);  // Enter does not restore it
     EXPECT_EQ(Bytes(amazonia), before);
 
     services.messages.shown.clear();

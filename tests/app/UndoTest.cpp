@@ -168,6 +168,18 @@ TEST_F(UndoTest, WhatChangesNothingIsNoStep) {
     TypeInto(dlg, kLevel, "1");
     PressTab();  // as loaded again
     EXPECT_FALSE(CanUndo());
+    // A refused experience: its message, and the level stays as it was (nothing to undo).
+    services.messages.shown.clear();
+    TypeInto(dlg, kExperience, "3600000000");
+    PressTab();
+    ASSERT_EQ(services.messages.shown.size(), 1u);
+    EXPECT_EQ(services.messages.shown[0].text, "Please enter an integer between 0 and 3520485254.");
+    EXPECT_EQ(Shown(kLevel), "1");
+    EXPECT_EQ(State().m_level, 1);
+    EXPECT_FALSE(CanUndo());
+    TypeInto(dlg, kExperience, "0");
+    PressTab();
+    EXPECT_FALSE(CanUndo());
     // Fields left as they were, the class already chosen, a dialog cancelled.
     PressTab();
     PressTab();
@@ -271,7 +283,7 @@ TEST_F(UndoTest, TheStandardKeysRunTheirCommands) {
     services.messages.QueueAnswer(MessageResult::No);
     SendKey(field, Qt::Key_S, Qt::ControlModifier);
     ASSERT_EQ(services.messages.shown.size(), 1u);  // the save question
-    EXPECT_EQ(services.messages.shown[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(services.messages.shown[0].buttons, MessageButtons::YesNoDefaultNo);
     // The value the save took is a step, though the save was declined.
     EXPECT_EQ(State().m_strength, 44u);
     EXPECT_TRUE(CanUndo());

@@ -267,12 +267,13 @@ TEST_F(SetCommand, OutOntoAnExistingFileNeedsForceAndThenBacksItUp) {
 
     const RunResult forced = Run({"set", file.string(), "--level=12", "--out", otherFile.string(), "--force"});
     ASSERT_EQ(forced.status, 0) << forced.err;
+    const std::string onlyTheFile = "Only the character file was written: the key and map files were not copied.\n";
     EXPECT_EQ(forced.out, "Created backup of save game to " + otherFile.string() +
-                              ".bak0000.\nWrote the edited character to " + otherFile.string() + ".\n");
+                              ".bak0000.\nWrote the edited character to " + otherFile.string() + ".\n" + onlyTheFile);
     EXPECT_EQ(ReadBytes(otherFile.string() + ".bak0000"), otherBefore);
     const fs::path fresh = Path("Fresh.d2s");
     EXPECT_EQ(Run({"set", file.string(), "--level=12", "--out", fresh.string()}).out,
-              "Wrote the edited character to " + fs::absolute(fresh).string() + ".\n");
+              "Wrote the edited character to " + fs::absolute(fresh).string() + ".\n" + onlyTheFile);
     EXPECT_EQ(JsonNumber(Run({"show", "--json", otherFile.string()}).out, "level"), 12);
     EXPECT_EQ(ReadBytes(file), before);
 

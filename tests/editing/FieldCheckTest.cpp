@@ -55,15 +55,16 @@ TEST(FieldCheck, RefusedLevelChangesNeitherExperienceNorGold) {
     }
 }
 
+// An experience above the last level's is refused by the exchange: the level stays as it was.
 TEST(FieldCheck, ExperienceSetsTheLevel) {
     struct Case {
         std::uint32_t experience;
         std::uint8_t level;
     };
     for (const Case tc : {Case{14175, 6}, Case{14174, 5}, Case{0, 1}, Case{3520485253u, 98},
-                          Case{3520485254u, 99}, Case{4294967295u, 99}}) {
+                          Case{3520485254u, 99}, Case{3520485255u, 50}, Case{4294967295u, 50}}) {
         CharacterState state = Character(50, tc.experience);
-        EXPECT_TRUE(CheckLeftField(state, MainField::Experience).showValues);
+        EXPECT_EQ(CheckLeftField(state, MainField::Experience).showValues, tc.level != 50) << tc.experience;
         EXPECT_EQ(state.m_level, tc.level) << tc.experience;
     }
 }

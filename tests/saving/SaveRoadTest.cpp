@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <functional>
 
 #include "saving/BackupNames.h"
 #include "charfile/ReadCharacter.h"
@@ -246,6 +247,133 @@ TEST_F(SaveRoad, AReadOnlyFolderStopsTheSaveWithNothingChanged) {
     EXPECT_EQ(Snapshot(root_), before);
     ASSERT_EQ(dialogs.Reports().size(), 1u);
     EXPECT_NE(dialogs.Reports()[0].text.find("0x5 (Permission denied)"), std::string::npos);
+}
+
+// On every road the plan comes first: a refusal it knows is said before any question, and
+// then nothing is asked and nothing written.
+TEST_F(SaveRoad, ARefusalThePlanKnowsComesBeforeTheQuestionOnEveryRoad) {
+    const struct {
+        const char* road;
+        std::function<void(CharacterState&, SaveTarget&)> arrange;  // after Bob is written and loaded
+        std::string refusal;                                         // how the one report begins
+        FileStep failing = FileStep::ChangeFolder;                   // never taken by a save
+    } cases[] = {
+        {"in place, a folder that cannot be listed", [](CharacterState&, SaveTarget&) {}, "Can't search folder ",
+         FileStep::List},
+        {"rename, a name taken",
+         [this](CharacterState& s, SaveTarget&) {
+             s.m_name = "New";
+             WriteBytes(Path("New.d2s"), {7});
+         },
+         "Character file New already exists."},
+        {"rename, no map files",
+         [this](CharacterState& s, SaveTarget&) {
+             s.m_name = "New";
+             fs::remove(Path("Bob.ma0"));
+             fs::remove(Path("Bob.ma1"));
+         },
+         "Error copying all save files!"},
+        {"rename, no key file",
+         [this](CharacterState& s, SaveTarget&) {
+             s.m_name = "New";
+             fs::remove(Path("Bob.key"));
+         },
+         "Key file "},
+        {"another file, a folder there",
+         [this](CharacterState&, SaveTarget& t) {
+             t.kind = SaveTarget::Kind::File;
+             t.path = Path("Folder.d2s").string();
+             t.force = true;
+             fs::create_directory(t.path);
+         },
+         "Can't write file "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.road);
+        fs::remove_all(dir_);
+        fs::create_directory(dir_);
+        CharacterState state = Load(WriteCharacter("Bob"));
+        state.m_level = 10;
+        SaveTarget target;
+        c.arrange(state, target);
+        const auto before = Snapshot(root_);
+        FailingFileServices files(c.failing, EACCES);
+        RecordingDialogs dialogs;
+        EXPECT_EQ(SaveCharacter(state, files, dialogs, target), SaveOutcome::Stopped);
+        ASSERT_EQ(dialogs.boxes.size(), 1u);
+        EXPECT_FALSE(dialogs.boxes[0].question) << dialogs.boxes[0].text;
+        EXPECT_EQ(dialogs.boxes[0].text.rfind(c.refusal, 0), 0u) << dialogs.boxes[0].text;
+        EXPECT_EQ(Snapshot(root_), before);
+    }
+}
+
+// The question says what the road does: the in-place save promises its backup, the rename
+// promises none (it copies and leaves the old files), a file replaced elsewhere names its
+// backup, and a new file elsewhere is not asked about.
+TEST_F(SaveRoad, TheQuestionSaysWhatItsRoadDoes) {
+    const std::string rename =
+        "About to save changes under the new name New.  I hope you made a backup copy of your SAVE directory!\n"
+        "The character's files are copied under the new name (New.d2s, its key file and its map files) and the "
+        "copy receives your changes; the files of Bob are left as they are.\n\n"
+        "Are you sure you want to save your changes?";
+    const struct {
+        const char* road;
+        std::string name, out;  // the new name ("" none), --out's file name ("" none)
+        bool outExists;
+        std::string question;  // "" none
+    } cases[] = {
+        {"in place", "", "", false, kQuestion},
+        {"rename", "New", "", false, rename},
+        {"another file, new", "", "Copy.d2s", false, ""},
+        {"another file, there", "", "Copy.d2s", true,
+         Path("Copy.d2s").string() + " already exists.\nReplace it with the edited character?  A copy of it is kept "
+                                     "as the backup " + Path("Copy.d2s").string() + ".bak0000."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.road);
+        fs::remove_all(dir_);
+        fs::create_directory(dir_);
+        CharacterState state = Load(WriteCharacter("Bob"));
+        if (!c.name.empty()) state.m_name = c.name;
+        SaveTarget target;
+        if (!c.out.empty()) {
+            target.kind = SaveTarget::Kind::File;
+            target.path = Path(c.out).string();
+            target.force = true;
+            if (c.outExists) WriteBytes(target.path, {7});
+        }
+        PosixFileServices files;
+        RecordingDialogs dialogs;
+        const SaveResult saved = SaveCharacter(state, files, dialogs, target);
+        EXPECT_TRUE(saved == SaveOutcome::Saved || saved == SaveOutcome::Renamed);
+        ASSERT_FALSE(dialogs.boxes.empty());
+        EXPECT_EQ(dialogs.boxes[0].question, !c.question.empty());
+        if (!c.question.empty()) EXPECT_EQ(dialogs.boxes[0].text, c.question);
+        EXPECT_FALSE(dialogs.boxes.back().question);  // the report comes last
+    }
+}
+
+// Where nobody can be asked (kestrune-cli), a file changed since it was read is refused before
+// the question, with nothing written.
+TEST_F(SaveRoad, AFileChangedSinceItWasReadIsRefusedWhereNobodyIsAsked) {
+    const fs::path bob = WriteCharacter("Bob");
+    PosixFileServices files;
+    SaveTarget target;
+    target.loadedIdentity.emplace();
+    ASSERT_TRUE(files.IdentifyFile(bob.string(), *target.loadedIdentity).ok());
+    CharacterState state = Load(bob);
+    state.m_level = 10;
+    Bytes newer = ReadBytes(bob);
+    newer[20] ^= 1;
+    WriteBytes(bob, newer);
+    const auto before = Snapshot(root_);
+    RecordingDialogs dialogs;
+    EXPECT_EQ(SaveCharacter(state, files, dialogs, target), SaveOutcome::Stopped);
+    ASSERT_EQ(dialogs.boxes.size(), 1u);
+    EXPECT_EQ(dialogs.boxes[0].text, bob.string() + " has changed on disk since it was read (the game may have "
+                                                    "saved it, or another save of it ran at the same time).\n"
+                                                    "Nothing was written: the character file was not changed.");
+    EXPECT_EQ(Snapshot(root_), before);
 }
 
 }  // namespace

@@ -12,7 +12,8 @@ MessageResult ScriptedMessageBoxes::ShowWithDetails(const QString& text, const Q
     if (onShow)
         onShow(message);
     // Escape's answer when none is queued, and in place of one the box has no button for.
-    const MessageResult escape = buttons == MessageButtons::YesNo               ? MessageResult::No
+    const bool yesNo = buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoDefaultNo;
+    const MessageResult escape = yesNo                                          ? MessageResult::No
                                  : buttons == MessageButtons::SaveDiscardCancel ? MessageResult::Cancel
                                                                                 : MessageResult::Ok;
     MessageResult answer = escape;
@@ -23,7 +24,8 @@ MessageResult ScriptedMessageBoxes::ShowWithDetails(const QString& text, const Q
     const auto offered = [&](MessageResult result) {
         switch (buttons) {
         case MessageButtons::Ok: return result == MessageResult::Ok;
-        case MessageButtons::YesNo: return result == MessageResult::Yes || result == MessageResult::No;
+        case MessageButtons::YesNo:
+        case MessageButtons::YesNoDefaultNo: return result == MessageResult::Yes || result == MessageResult::No;
         case MessageButtons::SaveDiscardCancel:
             return result == MessageResult::Save || result == MessageResult::Discard || result == MessageResult::Cancel;
         }

@@ -162,7 +162,7 @@ TEST_F(InventoryDialogTest, ApplyReportsAndRefillsTheList) {
     const auto& shown = services.messages.shown;
     ASSERT_EQ(shown.size(), 3u);
     EXPECT_EQ(shown[0].text, "About to apply item conversion.  Are you sure?");
-    EXPECT_EQ(shown[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(shown[0].buttons, MessageButtons::YesNoDefaultNo);
     EXPECT_EQ(shown[1].text, "Cannot convert items in Belt to Potion of Life!");
     EXPECT_EQ(shown[1].icon, MessageIcon::None);
     EXPECT_EQ(shown[2].text, "Converted items from  4     Potion: Healing (Minor) to Potion: Life\n\n2 items in Backpack\n");
@@ -198,7 +198,7 @@ TEST_F(InventoryDialogTest, UnsocketingAsksFirst) {
     EXPECT_EQ(services.messages.shown[0].text, "About to unsocket item equipped at Head.  This will permanently "
                                                "remove any socketed gems.  Are you sure?");
     EXPECT_EQ(services.messages.shown[0].caption, "*** WARNING ***");
-    EXPECT_EQ(services.messages.shown[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(services.messages.shown[0].buttons, MessageButtons::YesNoDefaultNo);
     EXPECT_EQ(d.Check(i110::kSocketBoxes[0]), 1);
     EXPECT_EQ(d.State().m_removedRecords, 0);
 

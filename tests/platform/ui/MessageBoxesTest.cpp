@@ -70,6 +70,31 @@ TEST(MessageBoxesTest, SaveDiscardCancelHasSaveAsDefaultAndEscapeCancels) {
               MessageResult::Discard);
 }
 
+// A question whose Yes replaces or drops data has No as its default: Enter and Escape both
+// answer No. The plain question keeps Yes for Enter.
+TEST(MessageBoxesTest, EnterGivesTheDefaultOfEachYesNoQuestion) {
+    QtMessageBoxes boxes;
+    const struct {
+        MessageButtons buttons;
+        int key;
+        MessageResult answer;
+    } cases[] = {
+        {MessageButtons::YesNo, Qt::Key_Return, MessageResult::Yes},
+        {MessageButtons::YesNo, Qt::Key_Escape, MessageResult::No},
+        {MessageButtons::YesNoDefaultNo, Qt::Key_Return, MessageResult::No},
+        {MessageButtons::YesNoDefaultNo, Qt::Key_Escape, MessageResult::No},
+    };
+    for (const auto& c : cases) {
+        bool seen = false;
+        WhenTheBoxOpens([&](QMessageBox& box) {
+            EXPECT_EQ(box.standardButtons(), QMessageBox::Yes | QMessageBox::No);
+            Press(box, c.key);
+        }, seen);
+        EXPECT_EQ(boxes.Show("Replace?", "*** WARNING ***", MessageIcon::None, c.buttons), c.answer) << c.key;
+        EXPECT_TRUE(seen);
+    }
+}
+
 // The details of a question (the save question's list of changes) are reached by their button,
 // and the text they open in has a name of its own, as every control has (the toolkit gives none).
 TEST(MessageBoxesTest, TheDetailsOpenInATextWithAName) {

@@ -223,7 +223,7 @@ TEST_F(Template106Test, Menu105) {
         return texts;
     };
     EXPECT_EQ(itemTexts(popups[0]), QStringList({"&Open character", "Recent &characters", "Reload from &disk",
-                                                 "&Save character", "&Restore character", "&Exit"}));
+                                                 "&Save character", "Save character &as...", "&Restore character", "&Exit"}));
     // The recent characters are a popup of their own, filled by the window.
     ASSERT_NE(dialog.SubMenu(ids106::kRecentMenu), nullptr);
     EXPECT_EQ(dialog.SubMenu(ids106::kLoad), nullptr);
@@ -236,6 +236,7 @@ TEST_F(Template106Test, Menu105) {
     for (int id : {1000, 1018, 1181, 1100})
         EXPECT_TRUE(IsMenuItemEnabled(dialog, id)) << id;
     EXPECT_FALSE(IsMenuItemEnabled(dialog, 1001));
+    EXPECT_FALSE(IsMenuItemEnabled(dialog, ids106::kSaveAs));
     EXPECT_EQ(dialog.MenuAction(1093)->text(), "Alter S&kills");
     // Undo and Redo start greyed: there is nothing to take back.
     EXPECT_FALSE(IsMenuItemEnabled(dialog, ids106::kUndo));
@@ -248,6 +249,7 @@ TEST_F(Template106Test, Menu105) {
         {ids106::kReload, QKeySequence(Qt::CTRL | Qt::Key_R)},
         {ids106::kUndo, QKeySequence(Qt::CTRL | Qt::Key_Z)},
         {ids106::kRedo, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
+        {ids106::kSaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
     };
     for (QAction* popup : popups)
         for (QAction* item : popup->menu()->actions()) {
