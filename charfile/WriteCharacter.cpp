@@ -57,13 +57,6 @@ private:
 // Room for the largest stats block.
 using StatsBlockBytes = std::array<std::uint8_t, kLargestStats.itemList() - kFixedPartSize>;
 
-// The layout the new image gets: the values the working state holds.
-StatsLayout NewStatsLayout(const CharacterState& state) {
-    return {{state.m_hasStatPoints != 0, state.m_hasSkillPoints != 0},
-            HasCurrentLife(state.m_status),
-            {state.m_experience != 0, state.m_goldPerson != 0, state.m_goldStash != 0}};
-}
-
 void WriteQuestsAndWaypoints(const CharacterState& state, std::uint8_t* out) {
     for (std::size_t d = 0; d < kDifficulties; ++d) {
         std::size_t word = d * kQuestWordsPerDifficulty;
@@ -78,14 +71,14 @@ void WriteQuestsAndWaypoints(const CharacterState& state, std::uint8_t* out) {
 }
 
 // Bytes 0 to 580 as loaded, with the fields the editor edits or mirrors, and the mask.
-void WriteFixedFields(const CharacterState& state, const StatsLayout& stats, std::uint8_t* out) {
+void WriteFixedFields(const CharacterState& state, std::uint8_t title, const StatsLayout& stats, std::uint8_t* out) {
     std::memset(out + kNameOffset, 0, kNameSize);
     // At most 15 characters and the zero; a 16-character name loaded from a file without a
     // zero goes back as it came, filling the field.
     std::memcpy(out + kNameOffset, state.m_name.data(), std::min(state.m_name.size(), kNameSize));
     out[kStatusOffset] = state.m_status;
-    out[kTitleOffset] = state.m_title;
-    Store16(out + kLocationOffset, std::uint16_t(state.m_location + LocationDifficultyBits(state.m_title)));
+    out[kTitleOffset] = title;
+    Store16(out + kLocationOffset, std::uint16_t(state.m_location + LocationDifficultyBits(title)));
     out[kClassOffset] = state.m_classIndex;
     out[kLevelOffset] = state.m_level;
     WriteQuestsAndWaypoints(state, out);
@@ -105,28 +98,28 @@ struct CarriedBytes {
 };
 
 // Where vital k (kVitalCount: the level value) lies in the loaded image.
-std::size_t LoadedVitalPos(const CharacterState& state, std::size_t k) {
-    return state.m_vitalsPos + VitalOffset(k, HasCurrentLife(state.m_loadedStatus));
+std::size_t LoadedVitalPos(const CharacterState& carrier, std::size_t k) {
+    return carrier.m_vitalsPos + VitalOffset(k, HasCurrentLife(carrier.m_loadedStatus));
 }
 
 // A current life inserted takes byte 0 of the loaded maximum life (its byte 3 is 0), and the
 // maximum life then gets byte 0 = 0; a current life dropped leaves its byte 0 to the maximum
 // life. Every other vital value carries its own bytes.
-CarriedBytes CarriedVitalBytes(const CharacterState& state, const LoadedImage& loaded, bool lifeNow,
+CarriedBytes CarriedVitalBytes(const CharacterState& carrier, const LoadedImage& loaded, bool lifeNow,
                                std::size_t k) {
-    const bool lifeLoaded = HasCurrentLife(state.m_loadedStatus);
-    const auto byteOf = [&](std::size_t v, std::size_t b) { return loaded.At(LoadedVitalPos(state, v) + b); };
+    const bool lifeLoaded = HasCurrentLife(carrier.m_loadedStatus);
+    const auto byteOf = [&](std::size_t v, std::size_t b) { return loaded.At(LoadedVitalPos(carrier, v) + b); };
     if (k == 0 && !lifeLoaded) return {byteOf(1, 0), 0};
     if (k == 1 && lifeLoaded != lifeNow) return {lifeNow ? std::uint8_t(0) : byteOf(0, 0), byteOf(1, kVitalLastByte)};
     return {byteOf(k, 0), byteOf(k, kVitalLastByte)};
 }
 
-void WriteVitals(const CharacterState& state, const LoadedImage& loaded, const StatsLayout& stats,
-                 StatsBlock& block) {
+void WriteVitals(const CharacterState& state, const CharacterState& carrier, const LoadedImage& loaded,
+                 const StatsLayout& stats, StatsBlock& block) {
     const std::uint32_t whole[kVitalCount] = {state.m_life, state.m_maxLife, state.m_mana,
                                               state.m_maxMana, state.m_stamina, state.m_maxStamina};
     for (std::size_t k = stats.currentLife ? 0 : 1; k < kVitalCount; ++k) {
-        const CarriedBytes carried = CarriedVitalBytes(state, loaded, stats.currentLife, k);
+        const CarriedBytes carried = CarriedVitalBytes(carrier, loaded, stats.currentLife, k);
         std::uint8_t* at = block.At(stats.vital(k));
         at[0] = carried.byte0;
         Store16(at + kVitalWholeOffset, std::uint16_t(whole[k]));
@@ -135,16 +128,16 @@ void WriteVitals(const CharacterState& state, const LoadedImage& loaded, const S
 }
 
 // From 581 to S: the point values, the vitals, the level value and the optional values.
-void WriteStatsBlock(const CharacterState& state, const LoadedImage& loaded, const StatsLayout& stats,
-                     StatsBlock& block) {
+void WriteStatsBlock(const CharacterState& state, const CharacterState& carrier, const LoadedImage& loaded,
+                     const StatsLayout& stats, StatsBlock& block) {
     if (stats.points.statPoints) Store32(block.At(stats.statPoints()), state.m_statPoints);
     if (stats.points.skillPoints) Store32(block.At(stats.skillPoints()), state.m_skillPoints);
-    WriteVitals(state, loaded, stats, block);
+    WriteVitals(state, carrier, loaded, stats, block);
 
     // Level value: the level in its low byte, the other three bytes carried.
     std::uint8_t* level = block.At(stats.levelValue());
     level[0] = state.m_level;
-    for (std::size_t b = 1; b < kValueSize; ++b) level[b] = loaded.At(LoadedVitalPos(state, kVitalCount) + b);
+    for (std::size_t b = 1; b < kValueSize; ++b) level[b] = loaded.At(LoadedVitalPos(carrier, kVitalCount) + b);
 
     if (stats.optionals.experience) Store32(block.At(stats.experience()), state.m_experience);
     if (stats.optionals.goldPerson) Store32(block.At(stats.goldPerson()), state.m_goldPerson);
@@ -166,59 +159,63 @@ struct CarriedList {
     std::size_t tail = 0;
 };
 
-CarriedList CarriedItemList(const CharacterState& state, const LoadedImage& loaded) {
+CarriedList CarriedItemList(const CharacterState& carrier, const LoadedImage& loaded) {
     CarriedList carried;
-    carried.records = ItemRecordBytes(state).size();
+    carried.records = ItemRecordBytes(carrier).size();
     // The tail's length at load: m_fileLength shrinks with every record the inventory editor
     // removed, so this is what followed the records at load, read from m_itemListEnd.
-    const std::int64_t tail = std::int64_t(state.m_fileLength) - std::int64_t(FirstRecordPos(state)) -
-                              std::int64_t(CountedRecordBytes(state));
-    carried.tail = tail > 0 ? loaded.Available(state.m_itemListEnd, std::size_t(tail)) : 0;
+    const std::int64_t tail = std::int64_t(carrier.m_fileLength) - std::int64_t(FirstRecordPos(carrier)) -
+                              std::int64_t(CountedRecordBytes(carrier));
+    carried.tail = tail > 0 ? loaded.Available(carrier.m_itemListEnd, std::size_t(tail)) : 0;
     return carried;
 }
 
 // The header as loaded, the records as the inventory editor left them, then the tail.
-void AppendItemListAndTail(const CharacterState& state, const LoadedImage& loaded, const CarriedList& carried,
+void AppendItemListAndTail(const CharacterState& carrier, const LoadedImage& loaded, const CarriedList& carried,
                            std::vector<std::uint8_t>& image) {
-    loaded.AppendTo(image, state.m_itemList, kItemListHeaderSize);
-    const std::span<const std::uint8_t> records = ItemRecordBytes(state);
+    loaded.AppendTo(image, carrier.m_itemList, kItemListHeaderSize);
+    const std::span<const std::uint8_t> records = ItemRecordBytes(carrier);
     image.insert(image.end(), records.begin(), records.end());
-    loaded.AppendTo(image, state.m_itemListEnd, carried.tail);
+    loaded.AppendTo(image, carrier.m_itemListEnd, carried.tail);
 }
 
 // True when the new image is the loaded one from the item-list header to its end: the stats
 // block kept its size, no record was removed and the image holds the header, the records and
 // the tail. The new image is then one copy of the loaded bytes with the fixed fields and the
 // stats block written over them, which is what the piece-by-piece build gives.
-bool ListStaysInPlace(const CharacterState& state, const StatsLayout& stats, const CarriedList& carried) {
-    return stats.itemList() == state.m_itemList &&
-           state.m_itemList + kItemListHeaderSize <= state.m_fileImage.size() &&
-           FirstRecordPos(state) + carried.records == state.m_itemListEnd;
+bool ListStaysInPlace(const CharacterState& carrier, const StatsLayout& stats, const CarriedList& carried) {
+    return stats.itemList() == carrier.m_itemList &&
+           carrier.m_itemList + kItemListHeaderSize <= carrier.m_fileImage.size() &&
+           FirstRecordPos(carrier) + carried.records == carrier.m_itemListEnd;
 }
 
 }  // namespace
 
-std::vector<std::uint8_t> WriteCharacter(CharacterState& state) {
-    const LoadedImage loaded(state.m_fileImage);
-    // The title value of the selected entry, which the title list keeps at (title >> 2) & 3.
-    state.m_title = state.m_titleItemData[(state.m_title >> 2) & 3];
-    const StatsLayout stats = NewStatsLayout(state);
-    state.statMaskLow = LowMaskFor(stats);
-    state.statMaskHigh = HighMaskFor(stats);
-    state.m_layoutShift = std::int32_t(stats.firstVital() - kPointsOffset);
+std::uint8_t TitleToWrite(const CharacterState& state) { return state.m_titleItemData[(state.m_title >> 2) & 3]; }
 
-    const CarriedList carried = CarriedItemList(state, loaded);
+StatsLayout NewStatsLayout(const CharacterState& state) {
+    return {{state.m_hasStatPoints != 0, state.m_hasSkillPoints != 0},
+            HasCurrentLife(state.m_status),
+            {state.m_experience != 0, state.m_goldPerson != 0, state.m_goldStash != 0}};
+}
+
+std::vector<std::uint8_t> RebuildOver(const CharacterState& state, const CharacterState& carrier) {
+    const LoadedImage loaded(carrier.m_fileImage);
+    const std::uint8_t title = TitleToWrite(state);
+    const StatsLayout stats = NewStatsLayout(state);
+
+    const CarriedList carried = CarriedItemList(carrier, loaded);
     const std::size_t length = stats.firstRecord() + carried.records + carried.tail;
     const auto writeBlocks = [&](std::uint8_t* fixedPart, std::uint8_t* statsBlock) {
-        WriteFixedFields(state, stats, fixedPart);
+        WriteFixedFields(state, title, stats, fixedPart);
         StatsBlock block(statsBlock);
-        WriteStatsBlock(state, loaded, stats, block);
+        WriteStatsBlock(state, carrier, loaded, stats, block);
         WriteSkills(state, stats, block);
     };
 
-    if (ListStaysInPlace(state, stats, carried)) {
+    if (ListStaysInPlace(carrier, stats, carried)) {
         // Inside the image: the list ends at m_itemListEnd, and the tail is what the image holds after it.
-        std::vector<std::uint8_t> image(state.m_fileImage.begin(), state.m_fileImage.begin() + std::ptrdiff_t(length));
+        std::vector<std::uint8_t> image(carrier.m_fileImage.begin(), carrier.m_fileImage.begin() + std::ptrdiff_t(length));
         writeBlocks(image.data(), image.data() + kFixedPartSize);
         return image;
     }
@@ -230,8 +227,18 @@ std::vector<std::uint8_t> WriteCharacter(CharacterState& state) {
     StatsBlockBytes statsBytes;
     writeBlocks(image.data(), statsBytes.data());
     image.insert(image.end(), statsBytes.begin(), statsBytes.begin() + std::ptrdiff_t(stats.itemList() - kFixedPartSize));
-    AppendItemListAndTail(state, loaded, carried, image);
+    AppendItemListAndTail(carrier, loaded, carried, image);
     return image;
+}
+
+std::vector<std::uint8_t> WriteCharacter(CharacterState& state) {
+    // The title value of the selected entry, which the title list keeps at (title >> 2) & 3.
+    state.m_title = TitleToWrite(state);
+    const StatsLayout stats = NewStatsLayout(state);
+    state.statMaskLow = LowMaskFor(stats);
+    state.statMaskHigh = HighMaskFor(stats);
+    state.m_layoutShift = std::int32_t(stats.firstVital() - kPointsOffset);
+    return RebuildOver(state, state);
 }
 
 }  // namespace kestrune

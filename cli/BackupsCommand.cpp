@@ -67,7 +67,7 @@ void PrintTable(const BackupListing& listing) {
         } else {
             file += ": does not load: " + b.problem;
         }
-        if (b.changes) differ = Cell(b.changes->size());
+        if (b.changeCount) differ = Cell(*b.changeCount);
         PrintRow(LocalTimeText(b.facts.modifiedSeconds), Cell(b.facts.size), name, level, experience, differ, file);
     }
 }
@@ -83,7 +83,7 @@ Json ListingJson(const BackupListing& listing) {
         if (b.holds) {
             backup.update({{"name", Latin1Json(b.holds->name)}, {"classIndex", b.holds->classIndex},
                            {"level", b.holds->level}, {"experience", b.holds->experience},
-                           {"differences", b.changes ? Json(b.changes->size()) : Json()}});
+                           {"differences", b.changeCount ? Json(*b.changeCount) : Json()}});
         } else {
             backup["problem"] = b.problem;
         }
@@ -102,10 +102,8 @@ int RunBackups(const Args& args) {
         std::cout << kBackupsHelp;
         return 0;
     }
-    if (parsed->files.size() != 1 || parsed->files[0].empty() || parsed->files[0] == kStandardStream) {
-        PrintError("backups: give the one character file whose backups to list (try kestrune-cli backups --help)");
-        return 2;
-    }
+    if (parsed->files.size() != 1 || parsed->files[0].empty() || parsed->files[0] == kStandardStream)
+        return UsageError("backups", "give the one character file whose backups to list");
     const std::string& file = parsed->files[0];
     const std::string path = AbsoluteOrAsGiven(file);
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,5 +20,17 @@ std::string AbsoluteOrAsGiven(const std::string& path);
 // caller). On failure prints one line on stderr, leaves `state` as it was and returns false.
 // `identity`, when given, receives what the file was when it was read (FileIdentity.h).
 bool LoadFileArgument(const std::string& path, CharacterState& state, FileIdentity* identity = nullptr);
+
+// Why a file did not load: it could not be read, or loading refused it.
+struct LoadProblem {
+    std::string reason;  // one line, without the path
+    bool unreadable = false;
+    // The line LoadFileArgument prints: "cannot read PATH: REASON" or "PATH: REASON".
+    std::string Line(const std::string& path) const;
+};
+
+// LoadFileArgument with the problem returned, not printed: nothing when the file has loaded.
+std::optional<LoadProblem> LoadOrProblem(const std::string& path, CharacterState& state,
+                                         FileIdentity* identity = nullptr);
 
 }  // namespace kestrune::cli

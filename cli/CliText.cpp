@@ -10,6 +10,13 @@ void PrintError(std::string_view line) { std::cerr << kProgramName << ": " << li
 
 void PrintWarning(std::string_view line) { std::cerr << kProgramName << ": warning: " << line << '\n'; }
 
+int UsageError(std::string_view command, std::string_view problem) {
+    const std::string named = command.empty() ? std::string() : std::string(command) + " ";
+    PrintError((command.empty() ? "" : std::string(command) + ": ") + std::string(problem) + " (try " +
+               std::string(kProgramName) + " " + named + "--help)");
+    return 2;
+}
+
 std::string Column(std::string_view text, std::size_t width, bool left) {
     const std::string pad(text.size() < width ? width - text.size() : 0, ' ');
     return left ? std::string(text) + pad : pad + std::string(text);

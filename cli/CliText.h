@@ -24,6 +24,11 @@ void PrintError(std::string_view line);
 // "kestrune-cli: warning: LINE" on stderr.
 void PrintWarning(std::string_view line);
 
+// The one form of a usage error: "kestrune-cli: COMMAND: PROBLEM (try kestrune-cli COMMAND
+// --help)" on stderr ("kestrune-cli: PROBLEM (try kestrune-cli --help)" without a command).
+// Returns 2, the exit status of a usage error.
+int UsageError(std::string_view command, std::string_view problem);
+
 // Breaks `text` at spaces into lines of at most `width`, every line after the first indented
 // by `indent`; ends with a newline.
 std::string Wrapped(const std::string& text, std::size_t indent, std::size_t width);

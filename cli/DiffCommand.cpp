@@ -22,7 +22,8 @@ constexpr std::string_view kDiffHelp =
     "standard input) value by value, skills and items included, as they are loaded, and\n"
     "prints one line for each value that differs, in the words of the save question's\n"
     "details: \"Label: value in A -> value in B\" (for example \"Level: 12 -> 30\").\n"
-    "Nothing is printed when they hold the same character values.\n"
+    "Quests, waypoints and the bytes the editor only carries are compared too, and shown\n"
+    "in hex. Nothing is printed when they would be saved as the same file.\n"
     "\n"
     "  --json      one JSON object {\"changes\": [...]}, one object per change with its key,\n"
     "              label, before (A) and after (B): numbers as numbers and boxes as true or\n"
@@ -66,14 +67,9 @@ int RunDiff(const Args& args) {
         return 0;
     }
     const std::vector<std::string>& files = parsed->files;
-    if (files.size() != 2) {
-        PrintError("diff: give two character files (try kestrune-cli diff --help)");
-        return 2;
-    }
-    if (files[0] == kStandardStream && files[1] == kStandardStream) {
-        PrintError("diff: standard input can be read only once: give at most one \"-\"");
-        return 2;
-    }
+    if (files.size() != 2) return UsageError("diff", "give two character files");
+    if (files[0] == kStandardStream && files[1] == kStandardStream)
+        return UsageError("diff", "standard input can be read only once: give at most one \"-\"");
     CharacterState a = NewCharacterState(), b = NewCharacterState();
     if (!LoadFileArgument(files[0], a) || !LoadFileArgument(files[1], b)) return 2;
 

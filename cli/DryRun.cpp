@@ -47,7 +47,7 @@ int DryRun(const CharacterState& loaded, const CharacterState& edited, const Sav
         CliDialogs().Tell(plan.refusal->text, plan.refusal->caption, plan.refusal->icon);
         return 1;
     }
-    std::cout << ChangeLines(loaded, rebuilt);
+    std::cout << ChangeLinesOfSave(loaded, rebuilt);
     PrintPlan(plan);
     std::cout << "Nothing was written (--dry-run).\n";
     return 0;

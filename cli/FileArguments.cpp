@@ -1,29 +1,49 @@
 #include "cli/FileArguments.h"
 
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+
 #include "cli/CliText.h"
+#include "cli/OptionReading.h"
 
 namespace kestrune::cli {
 
+std::optional<CommandWords> ParseCommandWords(const Args& args, std::string_view command,
+                                              std::initializer_list<CommandFlag> flags) {
+    CommandWords parsed;
+    CutLine cut = CutAtOptionsEnd(args);
+    CLI::App app;
+    app.set_help_flag("-h,--help");
+    app.allow_extras();  // refused below, in our words
+    std::optional<std::string> problem;
+    for (const CommandFlag& flag : flags)
+        AddFlag(app, std::string(flag.option), [given = flag.given] { *given = true; }, problem);
+    app.add_option("FILE", parsed.files);
+    try {
+        app.parse(cut.optionsReversed);
+    } catch (const CLI::CallForHelp&) {
+        parsed.help = true;
+        return parsed;
+    } catch (const CLI::ParseError& error) {
+        UsageError(command, Cli11Problem(error));
+        return std::nullopt;
+    }
+    if (!problem) problem = UnknownOption(app.remaining());
+    parsed.files.insert(parsed.files.end(), cut.files.begin(), cut.files.end());
+    if (problem) {
+        UsageError(command, *problem);
+        return std::nullopt;
+    }
+    return parsed;
+}
+
 std::optional<FileArguments> ParseFileArguments(const Args& args, std::string_view command) {
     FileArguments parsed;
-    bool optionsEnded = false;
-    for (const std::string& arg : args) {
-        if (!optionsEnded && (arg == "-h" || arg == "--help")) {
-            parsed.help = true;
-            return parsed;
-        }
-        if (!optionsEnded && arg == "--json") {
-            parsed.json = true;
-        } else if (!optionsEnded && arg == "--") {
-            optionsEnded = true;
-        } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
-            const std::string name(command);
-            PrintError(name + ": unknown option \"" + arg + "\" (try kestrune-cli " + name + " --help)");
-            return std::nullopt;
-        } else {
-            parsed.files.push_back(arg);
-        }
-    }
+    const auto words = ParseCommandWords(args, command, {{"--json", &parsed.json}});
+    if (!words) return std::nullopt;
+    parsed.help = words->help;
+    parsed.files = words->files;
     return parsed;
 }
 

@@ -130,10 +130,7 @@ int RunFolders(const Args& args) {
         std::cout << kFoldersHelp;
         return 0;
     }
-    if (!parsed->files.empty()) {
-        PrintError("folders: takes no file (try kestrune-cli folders --help)");
-        return 2;
-    }
+    if (!parsed->files.empty()) return UsageError("folders", "takes no file");
     const std::vector<PrefixCharacters> listing = ListPrefixCharacters(SystemFileServices(), FindWinePrefixes());
     if (parsed->json) PrintJson(ListingJson(listing));
     else PrintTable(listing);

@@ -8,6 +8,7 @@
 
 namespace kestrune::cli {
 
-std::string ReadableCharacter(const CharacterState& state);
+// Without `withFileLine`, the first line ("File: PATH (N bytes)") is left out.
+std::string ReadableCharacter(const CharacterState& state, bool withFileLine = true);
 
 }  // namespace kestrune::cli

@@ -8,6 +8,7 @@
 #include "cli/CliLoad.h"
 #include "cli/CliText.h"
 #include "cli/Commands.h"
+#include "cli/FileArguments.h"
 #include "platform/files/PosixFileServices.h"
 
 namespace kestrune::cli {
@@ -24,7 +25,8 @@ constexpr std::string_view kRestoreHelp =
     "the report names, so the restore can be undone. The character file is replaced in one\n"
     "step, so a failure leaves it as it was. The backup itself stays. A backup that holds\n"
     "another character than the one its name says (Bob.d2s.bak0003 holding Alice) is refused,\n"
-    "naming both.\n"
+    "naming both. BACKUP cannot be \"-\": standard input has no file name to say which\n"
+    "character file it replaces.\n"
     "\n"
     "  --force      restore a backup of another character all the same\n"
     "  -h, --help   this text\n"
@@ -35,33 +37,21 @@ constexpr std::string_view kRestoreHelp =
 }  // namespace
 
 int RunRestore(const Args& args) {
-    std::optional<std::string> backup;
     bool force = false;
-    bool optionsEnded = false;
-    for (const std::string& arg : args) {
-        if (!optionsEnded && (arg == "-h" || arg == "--help")) {
-            std::cout << kRestoreHelp;
-            return 0;
-        }
-        if (!optionsEnded && arg == "--") {
-            optionsEnded = true;
-        } else if (!optionsEnded && arg == "--force") {
-            force = true;
-        } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
-            PrintError("restore: unknown option \"" + arg + "\" (try kestrune-cli restore --help)");
-            return 2;
-        } else if (backup) {
-            PrintError("restore: only one backup file can be restored at a time");
-            return 2;
-        } else {
-            backup = arg;
-        }
+    const auto parsed = ParseCommandWords(args, "restore", {{"--force", &force}});
+    if (!parsed) return 2;
+    if (parsed->help) {
+        std::cout << kRestoreHelp;
+        return 0;
     }
-    if (!backup || backup->empty()) {
-        PrintError("restore: no backup file given (try kestrune-cli restore --help)");
-        return 2;
-    }
-    const std::string path = AbsoluteOrAsGiven(*backup);
+    if (parsed->files.empty() || parsed->files.front().empty()) return UsageError("restore", "no backup file given");
+    if (parsed->files.size() > 1) return UsageError("restore", "only one backup file can be restored at a time");
+    const std::string& backup = parsed->files.front();
+    // The backup's name says which character file it replaces: standard input has none.
+    if (backup == kStandardStream)
+        return UsageError("restore", "a backup cannot be read from standard input: its file name says which "
+                                     "character file it replaces; give its path");
+    const std::string path = AbsoluteOrAsGiven(backup);
 
     CliDialogs dialogs;
     const OtherCharacter other = force ? OtherCharacter::Allow : OtherCharacter::Refuse;

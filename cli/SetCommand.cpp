@@ -35,23 +35,16 @@ private:
 int RunSet(const Args& args) {
     std::string error;
     const auto parsed = ParseSetArguments(args, error);
-    if (!parsed) {
-        PrintError(error);
-        return 2;
-    }
+    if (!parsed) return UsageError("set", error);
     if (parsed->help) {
         std::cout << SetHelp();
         return 0;
     }
     // Refused with or without --dry-run: a dry run ends as the save would.
-    if (parsed->file == kStandardStream && !parsed->out) {
-        PrintError("set: a character read from standard input has no file to save to: give --out OUT (or --out -)");
-        return 2;
-    }
-    if (parsed->force && (!parsed->out || *parsed->out == kStandardStream)) {
-        PrintError("set: --force goes with --out OUT: it lets a file that exists at OUT be replaced");
-        return 2;
-    }
+    if (parsed->file == kStandardStream && !parsed->out)
+        return UsageError("set", "a character read from standard input has no file to save to: give --out OUT (or --out -)");
+    if (parsed->force && (!parsed->out || *parsed->out == kStandardStream))
+        return UsageError("set", "--force goes with --out OUT: it lets a file that exists at OUT be replaced");
     const ReportsToStderr reports(parsed->out == kStandardStream && !parsed->dryRun);
     CharacterState state = NewCharacterState();
     FileIdentity read;
@@ -66,7 +59,7 @@ int RunSet(const Args& args) {
     if (parsed->dryRun) return DryRun(loaded, state, target);
     const int status = SaveFromCli(state, target);
     // What was saved, as the dry run lists it (saving has rebuilt `state` as the dry run does).
-    if (status == 0) std::cerr << ChangeLines(loaded, state);
+    if (status == 0) std::cerr << ChangeLinesOfSave(loaded, state);
     return status;
 }
 

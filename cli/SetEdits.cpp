@@ -11,6 +11,7 @@
 
 #include "charfile/CharacterState.h"
 #include "cli/CliText.h"
+#include "cli/OptionReading.h"
 #include "editing/FieldChecks.h"
 #include "editing/MainFields.h"
 #include "editing/SkillLevelField.h"
@@ -92,7 +93,7 @@ std::optional<int> ClassEntry(const std::string& value) {
 // Fills the entry numbers of the list edits; false with `error` for a value that is no entry.
 bool JudgeValue(Edit& edit, std::string_view option, const std::string& value, std::string& error) {
     const auto refuse = [&](std::string_view expected) {
-        error = "set: " + std::string(option) + " takes " + std::string(expected) + ", not \"" + value + "\"";
+        error = std::string(option) + " takes " + std::string(expected) + ", not \"" + value + "\"";
         return false;
     };
     const auto entry = [&](std::optional<int> number, const std::string& expected) {
@@ -146,59 +147,40 @@ bool JudgeValue(Edit& edit, std::string_view option, const std::string& value, s
     }
 }
 
-// The value of an option: after '=' in the same argument, or the next argument (args[i] then
-// moves on to it). Nothing when there is none, or when the next argument begins with "--":
-// that is an option, and the value is missing (so "--name --dry-run" names nobody
-// "--dry-run"). A value of that form can still be given after '='.
-std::optional<std::string> OptionValue(const Args& args, std::size_t& i, const std::optional<std::string>& attached) {
-    if (attached) return attached;
-    if (i + 1 == args.size() || args[i + 1].starts_with("--")) return std::nullopt;
-    return args[++i];
-}
+// What set's reading of its line has found so far; the first usage error is the one told.
+struct SetReading {
+    SetArguments parsed;
+    std::optional<std::string> problem;
+    void Refuse(std::string text) {
+        if (!problem) problem = std::move(text);
+    }
+};
 
-bool TakeOut(SetArguments& parsed, const Args& args, std::size_t& i, const std::optional<std::string>& attached,
-             std::string& error) {
-    const auto value = OptionValue(args, i, attached);
-    if (value && parsed.out) {
-        error = "set: --out can be given only once";
-        return false;
-    }
-    if (!value || value->empty()) {
-        error = "set: --out needs a file name";
-        return false;
-    }
-    parsed.out = *value;
-    return true;
-}
-
-bool TakeEdit(SetArguments& parsed, const Args& args, std::size_t& i, const std::string& name,
-              const std::optional<std::string>& attached, std::string& error) {
-    const auto& options = SetOptions();
-    const auto known = std::find_if(options.begin(), options.end(), [&](const SetOption& o) { return o.name == name; });
-    if (known == options.end()) {
-        error = "set: unknown option " + name + " (see kestrune-cli set --help)";
-        return false;
-    }
+// One edit option as CLI11 hands it over, each time it is given, in the order given. A value
+// is after '=' or the next word, never a word that is an option: "--name --dry-run" names
+// nobody "--dry-run" (CLI11 gives nothing, and the value is missing); such a value can still
+// be given after '=' ("--name=--x").
+void TakeEdit(SetReading& reading, const SetOption& option, const std::string& value) {
+    const std::string name(option.name);
     Edit edit;
-    edit.kind = known->kind;
-    if (known->field) edit.field = known->field->id;
-    if (!known->takesValue) {
-        if (attached) {
-            error = "set: " + name + " takes no value";
-            return false;
-        }
+    edit.kind = option.kind;
+    if (option.field) edit.field = option.field->id;
+    if (!option.takesValue) {
         edit.shown = name;
+    } else if (value.empty()) {
+        return reading.Refuse(name + " needs a value");
     } else {
-        const auto value = OptionValue(args, i, attached);
-        if (!value) {
-            error = "set: " + name + " needs a value";
-            return false;
-        }
-        edit.shown = name + " " + *value;
-        if (!JudgeValue(edit, name, *value, error)) return false;
+        edit.shown = name + " " + value;
+        std::string error;
+        if (!JudgeValue(edit, name, value, error)) return reading.Refuse(error);
     }
-    parsed.edits.push_back(std::move(edit));
-    return true;
+    reading.parsed.edits.push_back(std::move(edit));
+}
+
+void TakeOut(SetReading& reading, const std::string& value) {
+    if (value.empty()) return reading.Refuse("--out needs a file name");
+    if (reading.parsed.out) return reading.Refuse("--out can be given only once");
+    reading.parsed.out = value;
 }
 
 // What a field's option takes, after its range from the table.
@@ -240,14 +222,6 @@ std::string FieldHelp() {
         text += head + Wrapped(std::string(field.label) + ": " + FieldChoices(field), kColumn, kWidth);
     }
     return text;
-}
-
-bool HelpAsked(const Args& args) {
-    for (const std::string& arg : args) {
-        if (arg == "--") return false;
-        if (arg == "--help" || arg == "-h") return true;
-    }
-    return false;
 }
 
 }  // namespace
@@ -328,6 +302,8 @@ std::string SetHelp() {
            "                           change (old -> new), the files that would be copied and\n"
            "                           written and the backup, or the refusal the save would meet,\n"
            "                           with its exit status; nothing is written\n"
+           "  --                       ends the options: every word after it is a FILE, so the\n"
+           "                           edits come before it (set --level 5 -- -odd.d2s)\n"
            "  -h, --help               this text\n"
            "\n" +
            std::string(kFilesReadRule) +
@@ -337,43 +313,49 @@ std::string SetHelp() {
 }
 
 std::optional<SetArguments> ParseSetArguments(const Args& args, std::string& error) {
-    SetArguments parsed;
-    if (HelpAsked(args)) {
-        parsed.help = true;
-        return parsed;
+    SetReading reading;
+    std::vector<std::string> files;
+    CutLine cut = CutAtOptionsEnd(args);
+    CLI::App app;
+    app.set_help_flag("-h,--help");
+    app.allow_extras();  // refused below, in our words
+    // Every edit is taken as it is met, so the edits keep the order given.
+    for (const SetOption& option : SetOptions()) {
+        const std::string name(option.name);
+        const auto take = [&reading, &option](const std::string& value) { TakeEdit(reading, option, value); };
+        if (option.takesValue)
+            app.add_option_function<std::string>(name, take)->expected(0, 1)->trigger_on_parse();
+        else
+            AddFlag(app, name, [take] { take({}); }, reading.problem);
     }
-    // --dry-run anywhere on the line (even after "--") means nothing is written.
-    parsed.dryRun = std::find(args.begin(), args.end(), "--dry-run") != args.end();
-    bool haveFile = false;
-    bool optionsEnd = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (optionsEnd || arg.size() < 2 || arg[0] != '-') {
-            if (haveFile) {
-                error = "set: only one FILE can be edited, \"" + arg + "\" is one too many";
-                return std::nullopt;
-            }
-            parsed.file = arg;
-            haveFile = true;
-        } else if (arg == "--") {
-            optionsEnd = true;
-        } else if (arg == "--dry-run") {
-            // Taken before the loop.
-        } else if (arg == "--force") {
-            parsed.force = true;
-        } else {
-            const std::size_t equals = arg.find('=');
-            const std::string name = arg.substr(0, equals);
-            const auto attached = equals == std::string::npos ? std::nullopt : std::optional(arg.substr(equals + 1));
-            const bool taken = name == "--out" ? TakeOut(parsed, args, i, attached, error)
-                                               : TakeEdit(parsed, args, i, name, attached, error);
-            if (!taken) return std::nullopt;
-        }
-    }
-    if (!haveFile) {
-        error = "set: no FILE given (usage: " + std::string(kSetUsage) + ")";
+    app.add_option_function<std::string>("--out", [&](const std::string& value) { TakeOut(reading, value); })
+        ->expected(0, 1)
+        ->trigger_on_parse();
+    AddFlag(app, "--force", [&] { reading.parsed.force = true; }, reading.problem);
+    AddFlag(app, "--dry-run", [] {}, reading.problem);  // looked for on the whole line below
+    app.add_option("FILE", files);
+    try {
+        app.parse(cut.optionsReversed);
+    } catch (const CLI::CallForHelp&) {
+        reading.parsed.help = true;
+        return reading.parsed;
+    } catch (const CLI::ParseError& problem) {
+        error = Cli11Problem(problem);
         return std::nullopt;
     }
+    if (!reading.problem) reading.problem = UnknownOption(app.remaining());
+    files.insert(files.end(), cut.files.begin(), cut.files.end());
+    if (!reading.problem && files.empty()) reading.problem = "no FILE given";
+    if (!reading.problem && files.size() > 1)
+        reading.problem = "only one FILE can be edited, \"" + files[1] + "\" is one too many";
+    if (reading.problem) {
+        error = *reading.problem;
+        return std::nullopt;
+    }
+    SetArguments& parsed = reading.parsed;
+    parsed.file = files.front();
+    // --dry-run anywhere on the line (even after "--") means nothing is written.
+    parsed.dryRun = std::find(args.begin(), args.end(), "--dry-run") != args.end();
     return parsed;
 }
 

@@ -14,6 +14,7 @@
 #include "cli/CliLoad.h"
 #include "cli/CliText.h"
 #include "cli/Commands.h"
+#include "cli/FileArguments.h"
 #include "cli/ReadableCharacter.h"
 #include "cli/JsonOutput.h"
 #include "cli/ShowItems.h"
@@ -29,6 +30,9 @@
 namespace kestrune::cli {
 
 namespace {
+
+// For git diff: no path, and a file that does not load is no failure.
+constexpr std::string_view kTextconv = "--textconv";
 
 // The version of the object's form: 71 (the file version) until an item with no durability
 // had null in place of [0, 0].
@@ -164,13 +168,17 @@ std::string ShowHelp() {
         booleans += (i == 0 ? "" : i + 1 == booleanNames.size() ? " and " : ", ") + std::string(booleanNames[i]);
     list += ". " + booleans + " are true or false";
     return
-    "Usage: kestrune-cli show [--json] FILE\n"
+    "Usage: kestrune-cli show [--json | " + std::string(kTextconv) + "] FILE\n"
     "Prints the character held in FILE (a .d2s file of file version " + n(layout::kSupportedVersion) +
     ") as it is loaded,\n"
     "before any correction, with the skills of its class tree by tree: each skill's name,\n"
     "the character level it requires and its level.\n"
     "\n" +
     "  " + Wrapped("--json      one JSON object whose keys are the loaded values: " + list, 14, 91) +
+    "  " + Wrapped(std::string(kTextconv) + "  for git diff (a textconv driver): the listing without its File line, "
+                   "and for a file that does not load \"Does not load: REASON\" in its place, with exit "
+                   "status 0. With \"*.d2s diff=d2s\" in .gitattributes: git config diff.d2s.textconv "
+                   "\"kestrune-cli show " + std::string(kTextconv) + "\"", 14, 91) +
     "  -h, --help  this text\n"
     "\n"
     "Exit status: 0 shown, 1 the file cannot be read or is refused, 2 usage error.\n";
@@ -209,14 +217,14 @@ void PrintSkillsReadable(std::ostream& out, const CharacterState& s) {
 }  // namespace
 
 // The values under the main window's labels, each with what the number means.
-std::string ReadableCharacter(const CharacterState& s) {
+std::string ReadableCharacter(const CharacterState& s, bool withFileLine) {
     std::ostringstream out;
     const auto line = [&](std::string_view label, const std::string& value) {
         out << std::left << std::setw(17) << (std::string(label) + ":") << ' ' << value << '\n';
     };
     const auto n = [](auto value) { return std::to_string(+value); };
 
-    line("File", s.m_filePath + " (" + n(s.m_fileLength) + " bytes)");
+    if (withFileLine) line("File", s.m_filePath + " (" + n(s.m_fileLength) + " bytes)");
     for (const FieldEntry& field : MainFields()) {
         if (field.id == MainField::FilePath || PairOwner(field.id)) continue;  // shown with its owner
         std::string label(field.label), value = ShownValue(field, s);
@@ -245,42 +253,33 @@ std::string ReadableCharacter(const CharacterState& s) {
 }
 
 int RunShow(const Args& args) {
-    bool json = false;
-    std::optional<std::string> file;
-    bool optionsEnd = false;
-    for (const std::string& arg : args) {
-        if (arg == "--") break;
-        if (arg == "--help" || arg == "-h") {
-            std::cout << ShowHelp();
+    bool json = false, textconv = false;
+    const auto parsed = ParseCommandWords(args, "show", {{"--json", &json}, {kTextconv, &textconv}});
+    if (!parsed) return 2;
+    if (parsed->help) {
+        std::cout << ShowHelp();
+        return 0;
+    }
+    if (parsed->files.empty()) return UsageError("show", "no FILE given");
+    if (parsed->files.size() > 1) return UsageError("show", "only one FILE can be shown, " + parsed->files[1] + " is one too many");
+    if (json && textconv) return UsageError("show", "--json and " + std::string(kTextconv) + " do not go together");
+    const std::string& file = parsed->files.front();
+    CharacterState state = NewCharacterState();
+    if (textconv) {
+        // For git diff: what the file holds, never its (temporary) path, and a file that does
+        // not load says why in place of its values, so that the diff goes on.
+        if (const auto problem = LoadOrProblem(file, state)) {
+            std::cout << "Does not load: " << (problem->unreadable ? "cannot read it: " : "") << problem->reason << '\n';
             return 0;
         }
+    } else if (!LoadFileArgument(file, state)) {
+        return 1;
     }
-    for (const std::string& arg : args) {
-        if (!optionsEnd && arg == "--") {
-            optionsEnd = true;
-        } else if (!optionsEnd && arg == "--json") {
-            json = true;
-        } else if (!optionsEnd && arg.size() > 1 && arg[0] == '-') {
-            PrintError("show: unknown option " + arg + " (see kestrune-cli show --help)");
-            return 2;
-        } else if (file) {
-            PrintError("show: only one FILE can be shown, " + arg + " is one too many");
-            return 2;
-        } else {
-            file = arg;
-        }
-    }
-    if (!file) {
-        PrintError("show: no FILE given (usage: kestrune-cli show [--json] FILE)");
-        return 2;
-    }
-    CharacterState state = NewCharacterState();
-    if (!LoadFileArgument(*file, state)) return 1;
     EnsureSkillTable(state);  // both listings show the loaded class's skills
     if (json)
         PrintJson(CharacterJson(state));
     else
-        std::cout << ReadableCharacter(state);
+        std::cout << ReadableCharacter(state, !textconv);
     return 0;
 }
 

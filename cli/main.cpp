@@ -17,7 +17,8 @@ const std::string kHelp =
     "Kestrune editor.\n"
     "\n"
     "Commands:\n"
-    "  show [--json] FILE         print the character\n"
+    "  show [--json | --textconv] FILE\n"
+    "                             print the character\n"
     "  set FILE [EDIT...] [--out OUT [--force]] [--dry-run]\n"
     "                             change values and save (a numbered backup first)\n"
     "  restore [--force] BACKUP   put a backup back in place of its character file\n"
@@ -31,18 +32,17 @@ const std::string kHelp =
     std::string(kestrune::cli::kFilesReadRule) +
     "\n"
     "Exit status: 0 success, 1 a file cannot be read or is refused, 2 usage error or refused\n"
-    "edit. Every failure prints one line on stderr and writes nothing. diff exits 0 when the\n"
-    "files hold the same values, 1 when they differ and 2 on any error.\n";
+    "edit. Every failure prints one line on stderr, \"kestrune-cli: ...\", as its last line,\n"
+    "and writes nothing; warnings (\"kestrune-cli: warning: ...\", such as gold lowered to the\n"
+    "level's limits) are lines of their own before it. diff exits 0 when the files hold the\n"
+    "same values, 1 when they differ and 2 on any error.\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
     using namespace kestrune::cli;
     const Args all(argv + (argc > 0 ? 1 : 0), argv + argc);
-    if (all.empty()) {
-        PrintError("no command given (try kestrune-cli --help)");
-        return 2;
-    }
+    if (all.empty()) return UsageError("", "no command given");
     const std::string& command = all.front();
     const Args args(all.begin() + 1, all.end());
     if (command == "--help" || command == "-h" || command == "help") {
@@ -59,6 +59,5 @@ int main(int argc, char** argv) {
     if (command == "diff") return RunDiff(args);
     if (command == "backups") return RunBackups(args);
     if (command == "folders") return RunFolders(args);
-    PrintError("unknown command \"" + command + "\" (try kestrune-cli --help)");
-    return 2;
+    return UsageError("", "unknown command \"" + command + "\"");
 }

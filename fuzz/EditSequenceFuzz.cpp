@@ -3,12 +3,13 @@
 // A file that loads gets the gold correction and the edits as set applies them (parsed by the
 // tool's own parser, applied by its own ApplyEdit), is rebuilt and loaded again: it must load
 // with the edited values, its item walk must stay inside the image, and a second rebuild must
-// give the same bytes. Then the save plan is made for the edited character over a save folder
-// the input invents (companion files, backups and names of the new name taken in any letter
-// case, --out to a new or existing file or through a link, files that may not be written, a
-// disk that fills), and carried out in memory: the folder must end exactly as the plan said,
-// or, when a step failed, exactly as it was; and a power cut after any of its steps must
-// leave the old character file or the new one, whole (tests/support/PowerCutChecks.h).
+// give the same bytes; the change list from the loaded character names every byte that the
+// edits changed in the rebuilt file. Then the save plan is made for the edited character over
+// a save folder the input invents (companion files, backups and names of the new name taken
+// in any letter case, --out to a new or existing file or through a link, files that may not
+// be written, a disk that fills), and carried out in memory: the folder must end exactly as
+// the plan said, or, when a step failed, exactly as it was; and a power cut after any of its
+// steps must leave the old character file or the new one, whole (tests/support/PowerCutChecks.h).
 //   kestrune-sample --corpus CORPUS && kestrune-fuzz-edits CORPUS -max_total_time=60
 #include <fuzzer/FuzzedDataProvider.h>
 #include <unistd.h>
@@ -42,6 +43,7 @@
 #include "saving/CarryOutSave.h"
 #include "saving/SaveNames.h"
 #include "saving/SavePlan.h"
+#include "tests/support/ChangeCoverage.h"
 #include "tests/support/MemoryFileServices.h"
 #include "tests/support/PowerCutChecks.h"
 
@@ -287,6 +289,16 @@ void SaveInMemory(const CharacterState& state, const std::string& path, std::uin
     Require(files.tree() == PlannedFolder(before, plan), "the folder ends as the plan said");
 }
 
+// The change list from the loaded character to the edited one names every byte in which
+// their rebuilt files differ (it is empty exactly when they are equal), and the count of the
+// backups listing finds as many; a save's list, with what the rebuild corrects in the file
+// as loaded, is empty exactly when the file written is the file read.
+void CheckChangeList(const CharacterState& loaded, const CharacterState& edited) {
+    const std::string problem = coverage::SaveListProblem(loaded, edited);
+    if (!problem.empty()) std::fprintf(stderr, "%s\n", problem.c_str());
+    Require(problem.empty(), "the change list names every change");
+}
+
 // Every field the window checks when it is left, left in turn as the user tabs through them, the
 // gold warning answered: the experience then lies in the range of the level, and the gold,
 // once no value is refused, within the level's limits.
@@ -359,8 +371,9 @@ void SaveAfterQuestionsAndChanges(const CharacterState& edited, const std::strin
         Require(files.tree() == before, "the folder stays as it was");
         return;
     }
-    const SaveOutcome outcome = SaveCharacter(state, files, dialogs);
-    Require(dialogs.asked >= 1, "the save asks first");
+    const SaveOutcome outcome = SaveCharacter(state, files, dialogs).outcome;
+    // A refusal that the plan knows comes before the question, and stops the save.
+    Require(dialogs.asked >= 1 || outcome == SaveOutcome::Stopped, "the save asks first unless its plan refuses");
     if (outcome == SaveOutcome::Declined || outcome == SaveOutcome::Stopped)
         Require(files.tree() == before, "a save declined or stopped changes nothing");
 }
@@ -470,6 +483,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CharacterState state = fresh;
     if (ReadCharacter(state, file)) return 0;
     WalkItems(state);
+    const CharacterState loaded = state;
     ConvertWhatItHolds(state, folder);
     ChooseHeldValues(args, state);
 
@@ -491,6 +505,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::vector<std::uint8_t> rebuilt = WriteCharacter(state);
     if (rebuilt.size() > kMaxFileSize) return 0;  // saving refuses it and writes nothing
+    CheckChangeList(loaded, state);  // as the dry run and set's report list them
     CharacterState again = fresh;
     const auto refusal = ReadCharacter(again, rebuilt);
     if (refusal) std::fprintf(stderr, "refusal: %s\n", refusal->message.c_str());

@@ -14,11 +14,20 @@
 
 namespace kestrune {
 
-struct ItemView {
+// Where a top-level record lies and where it is stored, read without naming anything.
+struct ItemPlace {
     std::size_t offset = 0;  // within the records
+    // Its bytes and those of the records in its sockets: up to the next top-level record (the
+    // last one: up to the end of the records).
+    std::size_t size = 0;
     bool named = false;
     ItemGroup group = ItemGroup::None;
-    std::uint8_t slot = 0;
+    std::uint8_t slot = 0;  // the equipped slot (0 for a named record)
+};
+
+std::vector<ItemPlace> ItemPlaces(std::span<const std::uint8_t> records, unsigned topLevelCount);
+
+struct ItemView : ItemPlace {
     std::uint16_t typeNumber = 0;
     std::optional<std::string> typeName;  // nothing for a type the type table does not hold
     bool socketed = false;

@@ -12,9 +12,9 @@ namespace kestrune {
 namespace {
 
 // Reads the backup at entry.path into `entry` and compares it with `current`, the character
-// file at `characterFile` (when both load).
+// file at `characterFile` (when both load): the changes counted, and listed with `list`.
 void Describe(FileServices& files, const std::string& characterFile, const CharacterOnDisk& current,
-              BackupEntry& entry) {
+              BackupEntry& entry, bool list) {
     entry.characterFile = characterFile;
     entry.characterProblem = current.problem;
     if (!files.ReadFileFacts(entry.path, entry.facts).ok()) entry.facts = {};
@@ -25,7 +25,13 @@ void Describe(FileServices& files, const std::string& characterFile, const Chara
     }
     const CharacterState& s = *backup.state;
     entry.holds = BackupHolds{s.m_name, s.m_classIndex, s.m_level, s.m_experience};
-    if (current.state) entry.changes = ListChanges(*current.state, s);
+    if (!current.state) return;
+    if (list) {
+        entry.changes = ListChanges(*current.state, s);
+        entry.changeCount = entry.changes->size();
+    } else {
+        entry.changeCount = CountChanges(*current.state, s);
+    }
 }
 
 }  // namespace
@@ -49,7 +55,7 @@ BackupListing ListBackups(FileServices& files, const std::string& characterPath)
         entry.path = JoinPath(folder, name);
         entry.fileName = name;
         entry.number = *number;
-        Describe(files, characterPath, current, entry);
+        Describe(files, characterPath, current, entry, false);
         listing.backups.push_back(std::move(entry));
     }
     const auto newestFirst = [](const BackupEntry& a, const BackupEntry& b) {
@@ -66,7 +72,7 @@ BackupEntry DescribeBackup(FileServices& files, const std::string& backupPath) {
     entry.fileName = FileNameOfPath(backupPath);
     const std::string characterFile = BackupCharacterFile(backupPath);
     entry.number = BackupNumber(FileNameOfPath(characterFile), entry.fileName).value_or(0);
-    Describe(files, characterFile, LoadForComparing(files, characterFile), entry);
+    Describe(files, characterFile, LoadForComparing(files, characterFile), entry, true);
     return entry;
 }
 

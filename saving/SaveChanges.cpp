@@ -14,7 +14,7 @@ SaveChanges ChangesOfSave(FileServices& files, const CharacterState& state) {
         result.details = m::Format(m::kChangesUnknown, {state.m_filePath, onDisk.problem});
         return result;
     }
-    const std::vector<Change> changes = ListChanges(*onDisk.state, state);
+    const std::vector<Change> changes = ListChangesOfSave(*onDisk.state, state);
     result.count = changes.size();
     for (const Change& change : changes) {
         if (!result.details.empty()) result.details += '\n';

@@ -109,6 +109,13 @@ TEST_F(CliUsage, UsageErrorsExitTwoAndWriteNothing) {
         {"set", f, "--skill", "30=1", "--out", out},
         {"set", f, "--skill", "3", "--out", out},
         {"set", f, "--maximize-gold=1", "--out", out},
+        {"set", "--out", out, "--", f, "--level", "5"},  // after "--" every word is a FILE
+        {"show", "--json=1", f},
+        {"show", "--json", "--textconv", f},
+        {"restore"},
+        {"restore", "-"},  // a backup's name says which file it replaces: standard input has none
+        {"diff", f},
+        {"backups", "--bogus", f},
     };
     for (const std::vector<std::string>& args : cases) {
         const RunResult run = Run(args);
@@ -118,7 +125,36 @@ TEST_F(CliUsage, UsageErrorsExitTwoAndWriteNothing) {
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << joined << ": " << run.err;
         EXPECT_EQ(run.out, "") << joined;
         EXPECT_EQ(Listing(), std::vector<std::string>{"Hero.d2s"}) << joined;
+        // One form for every command: "kestrune-cli: COMMAND: ... (try kestrune-cli COMMAND --help)".
+        const bool command = args.size() > 0 && args[0] != "frobnicate";
+        const std::string named = command ? args[0] + " " : "";
+        EXPECT_TRUE(run.err.starts_with("kestrune-cli: " + (command ? args[0] + ": " : std::string())) &&
+                    run.err.ends_with(" (try kestrune-cli " + named + "--help)\n"))
+            << joined << ": " << run.err;
     }
+}
+
+// The promise: a failure is one line, the last; a warning before it (gold lowered to the
+// level's limits as the file loads) is a line of its own.
+TEST_F(CliUsage, AFailureIsOneLineAfterItsWarnings) {
+    sample::SampleCharacter rich;
+    rich.name = "Rich";
+    rich.level = 2;
+    rich.goldPerson = 999999;
+    WriteBytes(Path("Rich.d2s"), sample::BuildCharacterFile(rich));
+    const RunResult run = Run({"set", Path("Rich.d2s").string(), "--level", "150"});
+    EXPECT_EQ(run.status, 2);
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < run.err.size();) {
+        const std::size_t end = run.err.find('\n', at);
+        lines.push_back(run.err.substr(at, end - at));
+        at = end + 1;
+    }
+    ASSERT_EQ(lines.size(), 2u) << run.err;
+    EXPECT_TRUE(lines[0].starts_with("kestrune-cli: warning: Gold values > legal values")) << run.err;
+    EXPECT_TRUE(lines[1].starts_with("kestrune-cli: --level 150: ")) << run.err;
+    EXPECT_EQ(Listing(), std::vector<std::string>{"Rich.d2s"});
+    EXPECT_NE(Run({"--help"}).out.find("Every failure prints one line on stderr"), std::string::npos);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "tests/support/Fixtures.h"
 #include "charfile/CharacterLayout.h"
+#include "tables/ExperienceTable.h"
 
 namespace kestrune::clitest {
 namespace {
@@ -197,6 +198,59 @@ TEST_F(ShowCommand, SkillsAreListedTreeByTree) {
     EXPECT_LT(trees[1], trees[2]);
     EXPECT_NE(readable.out.find("\n    Multiple Shot        required level  6, level 5\n"), std::string::npos)
         << readable.out;
+}
+
+// --textconv: the listing without the File line, and a file that does not load says why in
+// its place, with status 0, so that git diff goes on.
+TEST_F(ShowCommand, TextconvLeavesOutThePathAndNeverFails) {
+    const fs::path path = Write(sample::TypicalCharacter());
+    const RunResult plain = Run({"show", path.string()});
+    const RunResult textconv = Run({"show", "--textconv", path.string()});
+    ASSERT_EQ(textconv.status, 0) << textconv.err;
+    EXPECT_TRUE(plain.out.starts_with("File:")) << plain.out;
+    EXPECT_EQ(textconv.out, plain.out.substr(plain.out.find('\n') + 1));
+
+    WriteBytes(Path("junk.d2s"), {1, 2, 3});
+    for (const fs::path& bad : {Path("junk.d2s"), Path("missing.d2s"), dir_}) {
+        const RunResult run = Run({"show", "--textconv", bad.string()});
+        EXPECT_EQ(run.status, 0) << bad;
+        EXPECT_EQ(run.err, "") << bad;
+        EXPECT_TRUE(run.out.starts_with("Does not load: ")) << run.out;
+        EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << run.out;
+        EXPECT_EQ(run.out.find(dir_.string()), std::string::npos) << run.out;
+    }
+    EXPECT_EQ(Run({"show", "--textconv", Path("missing.d2s").string()}).out,
+              "Does not load: cannot read it: No such file or directory\n");
+}
+
+// git diff through the textconv driver: the values that changed, not the bytes.
+TEST_F(ShowCommand, ServesGitDiffAsATextconvDriver) {
+    if (!testfiles::HasTool("git")) GTEST_SKIP() << "no git";
+    const fs::path repo = Path("repo");
+    fs::create_directory(repo);
+    SampleCharacter c = sample::TypicalCharacter();
+    const fs::path path = repo / (c.name + ".d2s");
+    WriteBytes(path, sample::BuildCharacterFile(c));
+    std::ofstream(repo / ".gitattributes") << "*.d2s diff=d2s\n";
+    const std::string git = "git -c user.name=t -c user.email=t@t -c init.defaultBranch=main ";
+    const std::string in = "cd " + testfiles::ShellQuote(repo.string()) + " && ";
+    ASSERT_EQ(testfiles::RunProgram(in + git + "init -q && " + git + "add . && " + git + "commit -qm one", dir_).status, 0);
+    const std::string diff = in + git + "-c " +
+                             testfiles::ShellQuote("diff.d2s.textconv=" + testfiles::ShellQuote(KESTRUNE_CLI_PATH) +
+                                                   " show --textconv") + " diff";
+
+    c.level = 31;
+    c.experience = ExperienceThreshold(31);
+    WriteBytes(path, sample::BuildCharacterFile(c));
+    RunResult run = testfiles::RunProgram(diff, dir_);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("\n-Level:            30\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\n+Level:            31\n"), std::string::npos) << run.out;
+
+    WriteBytes(path, {1, 2, 3});
+    run = testfiles::RunProgram(diff, dir_);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("\n+Does not load: "), std::string::npos) << run.out;
 }
 
 }  // namespace

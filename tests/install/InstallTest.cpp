@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "editing/MainFields.h"
 #include "tests/support/RunCli.h"
 #include "tests/support/TestFiles.h"
 
@@ -85,6 +86,14 @@ TEST_F(Install, ManualPagesAreInstalledAndRender) {
         EXPECT_EQ(shown.status, 0) << shown.err;
         EXPECT_NE(shown.out.find(page + " - "), std::string::npos) << shown.out;
         EXPECT_NE(shown.out.find("--help"), std::string::npos) << shown.out;
+        if (page != "kestrune-cli") continue;
+        // Every command's options, from its own --help: each command's section, each option of set.
+        for (const char* command : {"SHOW", "SET", "RESTORE", "DIFF", "BACKUPS", "FOLDERS"})
+            EXPECT_NE(shown.out.find("\nKESTRUNE-CLI " + std::string(command) + "\n"), std::string::npos) << command;
+        for (const FieldEntry& field : MainFields()) {
+            if (field.input == FieldInput::None) continue;
+            EXPECT_NE(shown.out.find(" " + std::string(field.option) + " "), std::string::npos) << field.option;
+        }
     }
     if (!HasTool("man")) GTEST_SKIP() << "man is not installed: the pages were not rendered";
 }

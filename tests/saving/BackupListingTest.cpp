@@ -78,9 +78,11 @@ TEST_F(BackupListingTest, NewestFirstWhateverTheNumbersAndOnlyTheCharactersBacku
     EXPECT_EQ(newest.holds->name, "Bob");
     EXPECT_EQ(newest.holds->level, 9);
     EXPECT_EQ(newest.holds->experience, current.m_experience);  // the generator keeps it
-    ASSERT_TRUE(newest.changes);
-    EXPECT_EQ(Lines(*newest.changes), Lines(ListChanges(current, Load(newest.path))));
-    EXPECT_FALSE(newest.changes->empty());
+    // Counted, not listed: the listing makes no texts.
+    EXPECT_FALSE(newest.changes);
+    ASSERT_TRUE(newest.changeCount);
+    EXPECT_EQ(*newest.changeCount, ListChanges(current, Load(newest.path)).size());
+    EXPECT_GT(*newest.changeCount, 0u);
 }
 
 TEST_F(BackupListingTest, ABackupThatDoesNotLoadIsListedWithTheReason) {
@@ -92,7 +94,7 @@ TEST_F(BackupListingTest, ABackupThatDoesNotLoadIsListedWithTheReason) {
     const BackupEntry& broken = listing.backups.front();
     EXPECT_EQ(broken.fileName, "Bob.d2s.bak0001");
     EXPECT_FALSE(broken.holds);
-    EXPECT_FALSE(broken.changes);
+    EXPECT_FALSE(broken.changeCount);
     EXPECT_FALSE(broken.problem.empty());
     EXPECT_EQ(broken.facts.size, 2u);
     EXPECT_TRUE(listing.backups.back().holds);
@@ -105,7 +107,7 @@ TEST_F(BackupListingTest, WhenTheCharacterFileDoesNotLoadTheBackupsAreListedWith
     EXPECT_FALSE(listing.characterProblem.empty());
     ASSERT_EQ(listing.backups.size(), 1u);
     EXPECT_TRUE(listing.backups[0].holds);
-    EXPECT_FALSE(listing.backups[0].changes);
+    EXPECT_FALSE(listing.backups[0].changeCount);
     EXPECT_EQ(listing.backups[0].characterProblem, listing.characterProblem);
 }
 
@@ -123,6 +125,7 @@ TEST_F(BackupListingTest, OneBackupIsComparedWithTheFileRestoringItReplaces) {
     EXPECT_EQ(entry.characterFile, bob_.string());
     ASSERT_TRUE(entry.changes);
     EXPECT_EQ(Lines(*entry.changes), Lines(ListChanges(Load(bob_), Load(bob_.string() + ".bak0003"))));
+    EXPECT_EQ(entry.changeCount, entry.changes->size());
     EXPECT_FALSE(entry.changes->empty());
 }
 
