@@ -1,5 +1,7 @@
 #include "saving/SaveRoad.h"
 
+#include <optional>
+
 #include "messages/Captions.h"
 #include "saving/ChangedOnDisk.h"
 #include "saving/SaveMessages.h"
@@ -40,8 +42,9 @@ bool StillAsKnown(FileServices& files, SaveDialogs& dialogs, const SavePlan& pla
     return false;
 }
 
-}  // namespace
-
+// The question asked before `plan` is carried out, for what its road does (in place: the backup
+// made; a rename: the files copied, the old ones left; a file replaced elsewhere: its backup);
+// none for a new file written elsewhere, whose name the player has just chosen.
 std::optional<std::string> SaveQuestion(const SavePlan& plan, const CharacterState& state) {
     switch (plan.road) {
     case SaveRoadKind::InPlace:
@@ -58,6 +61,8 @@ std::optional<std::string> SaveQuestion(const SavePlan& plan, const CharacterSta
     }
     return std::nullopt;
 }
+
+}  // namespace
 
 SaveResult SaveCharacter(CharacterState& state, FileServices& files, SaveDialogs& dialogs, const SaveTarget& target) {
     SaveResult result;

@@ -5,7 +5,6 @@
 // at (the game may have saved it), the question is asked for what the plan will do, the file
 // is looked at again (the game may have saved while the question was up), and the plan is
 // carried out (CarryOutSave.h).
-#include <optional>
 #include <string>
 
 #include "charfile/CharacterState.h"
@@ -26,11 +25,6 @@ struct SaveResult {
 
     friend bool operator==(const SaveResult& result, SaveOutcome outcome) { return result.outcome == outcome; }
 };
-
-// The question asked before `plan` is carried out, for what its road does (in place: the backup
-// made; a rename: the files copied, the old ones left; a file replaced elsewhere: its backup);
-// none for a new file written elsewhere, whose name the player has just chosen.
-std::optional<std::string> SaveQuestion(const SavePlan& plan, const CharacterState& state);
 
 // Saves `state` (loaded from state.m_filePath) to `target`. With target.loadedIdentity, the
 // loaded file is looked at before the question and after it whenever the save writes over it
