@@ -14,6 +14,7 @@
 #include "saving/SaveMessages.h"
 #include "saving/SaveNames.h"
 #include "saving/TakenNames.h"
+#include "tables/AsciiCase.h"
 
 namespace kestrune {
 
@@ -87,12 +88,16 @@ void PlanRename(SavePlan& plan, CharacterState& state, FileServices& files) {
     const std::string newBase = NameAsFileText(state.m_name);
 
     std::vector<std::string> mapFiles;
-    if (const FileResult found = files.FindFiles(folder, oldBase + ".ma*", mapFiles); !found.ok()) {
+    // Old.ma* in any letter case, as the game's folder under Wine matches it (Old.MA0 too); the
+    // base name is taken literally: a '*' or '?' in it must not reach other characters.
+    if (const FileResult found = files.FindFiles(folder, "*", mapFiles); !found.ok()) {
         Refuse(plan, m::SearchFailed(folder, found));
         return;
     }
-    // The base name is taken literally: a '*' or '?' in it must not reach other characters.
-    std::erase_if(mapFiles, [&](const std::string& name) { return name.rfind(oldBase + ".ma", 0) != 0; });
+    const std::string mapStart = oldBase + ".ma";
+    std::erase_if(mapFiles, [&](const std::string& name) {
+        return !SameIgnoringAsciiCase(std::string_view(name).substr(0, mapStart.size()), mapStart);
+    });
     if (mapFiles.empty()) {
         Refuse(plan, std::string(m::kNoMapFiles), captions::kFindFileError, MessageIcon::None);
         return;

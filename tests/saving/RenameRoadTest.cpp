@@ -205,9 +205,10 @@ TEST_F(RenameRoad, AMissingKeyFileStopsTheRename) {
                   "Nothing was saved under the new name.");
 }
 
-TEST_F(RenameRoad, AKeyFileInAnotherLetterCaseIsCopiedFromItsOwnName) {
+TEST_F(RenameRoad, CompanionFilesInAnotherLetterCaseAreCopiedFromTheirOwnNames) {
     const fs::path old = WriteCharacter("Old");
     fs::rename(Path("Old.key"), Path("Old.KEY"));
+    fs::rename(Path("Old.ma0"), Path("OLD.MA0"));
     const auto before = Snapshot(root_);
     CharacterState state = Load(old);
     state.m_name = "New";
@@ -217,6 +218,8 @@ TEST_F(RenameRoad, AKeyFileInAnotherLetterCaseIsCopiedFromItsOwnName) {
     ASSERT_EQ(SaveCharacter(state, files, dialogs), SaveOutcome::Renamed) << dialogs.Reports().at(0).text;
     EXPECT_EQ(ReadBytes(Path("New.key")), ReadBytes(Path("Old.KEY")));
     EXPECT_FALSE(fs::exists(Path("New.KEY")));
+    EXPECT_EQ(ReadBytes(Path("New.MA0")), ReadBytes(Path("OLD.MA0")));
+    EXPECT_EQ(ReadBytes(Path("New.ma1")), ReadBytes(Path("Old.ma1")));
     ExpectFilesAsBefore(root_, before);
 }
 
