@@ -148,6 +148,7 @@ struct ItemListExtent {
     bool complete = false;       // every counted record lies wholly inside the span
 };
 
+// It walks as TopLevelRecordIterator does, in a loop of its own: every load runs it.
 ItemListExtent MeasureItemList(std::span<const std::uint8_t> records, unsigned topLevelCount);
 
 }  // namespace kestrune
