@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <set>
 
+#include "platform/files/PosixFileServices.h"
 #include "platform/files/WineRegistry.h"
 #include "saving/SaveNames.h"
 
@@ -18,7 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // A Lutris game file is a few hundred bytes; more is not one.
-constexpr std::uintmax_t kGameFileLimit = 1 << 20;
+constexpr std::size_t kGameFileLimit = 1 << 20;
 
 struct Candidate {
     PrefixSource source;
@@ -54,16 +55,12 @@ std::vector<std::string> GameFilesIn(const std::string& folder) {
     });
 }
 
+// The text of a file of at most `kGameFileLimit` bytes; "" when it is longer or unreadable.
 std::string ReadSmallFile(const std::string& path) {
-    std::error_code error;
-    const auto size = fs::file_size(path, error);
-    if (error || size > kGameFileLimit) return {};
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return {};
-    std::string text(std::size_t(size), '\0');
-    text.resize(std::fread(text.data(), 1, text.size(), file));
-    std::fclose(file);
-    return text;
+    std::vector<std::uint8_t> bytes;
+    if (!PosixFileServices().ReadWholeFile(path, bytes, kGameFileLimit + 1).ok() || bytes.size() > kGameFileLimit)
+        return {};
+    return std::string(bytes.begin(), bytes.end());
 }
 
 bool IsFolder(const std::string& path) {
