@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <set>
 
+#include "platform/files/PosixFileServices.h"
 #include "platform/files/WineRegistry.h"
 #include "saving/SaveNames.h"
 
@@ -18,7 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // A Lutris game file is a few hundred bytes; more is not one.
-constexpr std::uintmax_t kGameFileLimit = 1 << 20;
+constexpr std::size_t kGameFileLimit = 1 << 20;
 
 struct Candidate {
     PrefixSource source;
@@ -26,43 +27,40 @@ struct Candidate {
     std::string origin;
 };
 
-// The names in `folder` that are folders or links (a link that leads nowhere is a prefix
-// that cannot be read, and is listed as one), sorted.
-std::vector<std::string> FoldersIn(const std::string& folder) {
+// The names in `folder` whose entries `keep` takes, sorted.
+template <typename Keep>
+std::vector<std::string> NamesIn(const std::string& folder, Keep keep) {
     std::vector<std::string> names;
     std::error_code error;
     fs::directory_iterator it(folder, fs::directory_options::skip_permission_denied, error);
     for (; !error && it != fs::directory_iterator(); it.increment(error)) {
         std::error_code ignored;
-        if (it->is_directory(ignored) || it->is_symlink(ignored)) names.push_back(it->path().filename().string());
+        if (keep(*it, ignored)) names.push_back(it->path().filename().string());
     }
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// The folders and links in `folder` (a link that leads nowhere is a prefix that cannot be
+// read, and is listed as one).
+std::vector<std::string> FoldersIn(const std::string& folder) {
+    return NamesIn(folder, [](const fs::directory_entry& entry, std::error_code& ignored) {
+        return entry.is_directory(ignored) || entry.is_symlink(ignored);
+    });
 }
 
 std::vector<std::string> GameFilesIn(const std::string& folder) {
-    std::vector<std::string> names;
-    std::error_code error;
-    fs::directory_iterator it(folder, fs::directory_options::skip_permission_denied, error);
-    for (; !error && it != fs::directory_iterator(); it.increment(error)) {
-        const std::string name = it->path().filename().string();
-        std::error_code ignored;
-        if (name.ends_with(".yml") && it->is_regular_file(ignored)) names.push_back(name);
-    }
-    std::sort(names.begin(), names.end());
-    return names;
+    return NamesIn(folder, [](const fs::directory_entry& entry, std::error_code& ignored) {
+        return entry.path().filename().string().ends_with(".yml") && entry.is_regular_file(ignored);
+    });
 }
 
+// The text of a file of at most `kGameFileLimit` bytes; "" when it is longer or unreadable.
 std::string ReadSmallFile(const std::string& path) {
-    std::error_code error;
-    const auto size = fs::file_size(path, error);
-    if (error || size > kGameFileLimit) return {};
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return {};
-    std::string text(std::size_t(size), '\0');
-    text.resize(std::fread(text.data(), 1, text.size(), file));
-    std::fclose(file);
-    return text;
+    std::vector<std::uint8_t> bytes;
+    if (!PosixFileServices().ReadWholeFile(path, bytes, kGameFileLimit + 1).ok() || bytes.size() > kGameFileLimit)
+        return {};
+    return std::string(bytes.begin(), bytes.end());
 }
 
 bool IsFolder(const std::string& path) {
