@@ -1,8 +1,9 @@
 #include "cli/OptionReading.h"
 
 #include <algorithm>
-#include <cctype>
 #include <iterator>
+
+#include "tables/AsciiCase.h"
 
 namespace kestrune::cli {
 
@@ -26,7 +27,7 @@ CutLine CutAtOptionsEnd(const Args& args) {
 
 std::string Cli11Problem(const CLI::ParseError& error) {
     std::string text = error.what();
-    if (!text.empty()) text[0] = char(std::tolower(static_cast<unsigned char>(text[0])));
+    if (!text.empty()) text[0] = AsciiLower(text[0]);
     return text;
 }
 
