@@ -48,15 +48,15 @@ Json SkillsJson(const CharacterState& s) {
     for (int k = 0; k < kDisplaySkills; ++k) {
         const DisplayPlace place = PlaceOfDisplayIndex(k);
         const SkillSlot& slot = SlotAt(skills, k);
-        Json prerequisites = Json::array();
+        Json& skill = list.emplace_back(Json::object());
+        skill["tree"] = Latin1Json(skills.trees[std::size_t(place.tree)].name);
+        skill["position"] = place.position;
+        skill["name"] = Latin1Json(slot.name);
+        skill["requiredLevel"] = slot.requiredLevel;
+        Json& prerequisites = skill["prerequisites"] = Json::array();
         for (const std::string_view name : PrerequisiteNames(skills, k)) prerequisites.push_back(Latin1Json(name));
-        list.push_back({{"tree", Latin1Json(skills.trees[std::size_t(place.tree)].name)},
-                        {"position", place.position},
-                        {"name", Latin1Json(slot.name)},
-                        {"requiredLevel", slot.requiredLevel},
-                        {"prerequisites", std::move(prerequisites)},
-                        {"fileIndex", slot.fileIndex},
-                        {"level", s.m_skillLevels[c][slot.fileIndex % kSkillsPerClass]}});
+        skill["fileIndex"] = slot.fileIndex;
+        skill["level"] = s.m_skillLevels[c][slot.fileIndex % kSkillsPerClass];
     }
     return list;
 }

@@ -29,18 +29,27 @@ Json ItemsJson(std::span<const std::uint8_t> records, std::size_t listOffset, un
     Json list = Json::array();
     for (const ItemView& item : ItemViews(records, topLevelCount)) {
         const std::string_view group = NameOfGroup(item.group).key;
-        Json object = {{"offset", listOffset + kItemListHeaderSize + item.offset},
-                       {"named", item.named},
-                       {"group", group.empty() ? Json() : Json(group)}};
+        Json& object = list.emplace_back(Json::object());
+        object["offset"] = listOffset + kItemListHeaderSize + item.offset;
+        object["named"] = item.named;
+        object["group"] = group.empty() ? Json() : Json(group);
         if (item.named) {
-            object.update({{"slot", nullptr}, {"typeNumber", nullptr}, {"typeName", nullptr}, {"socketed", false},
-                           {"socketedCount", 0}, {kDurabilities.name, nullptr}, {"gems", Json::array()}});
+            object["slot"] = nullptr;
+            object["typeNumber"] = nullptr;
+            object["typeName"] = nullptr;
+            object["socketed"] = false;
+            object["socketedCount"] = 0;
+            object[kDurabilities.name] = nullptr;
+            object["gems"] = Json::array();
         } else {
-            object.update({{"slot", item.slot}, {"typeNumber", item.typeNumber}, {"typeName", OrNull(item.typeName)},
-                           {"socketed", item.socketed}, {"socketedCount", item.gems.size()},
-                           {kDurabilities.name, DurabilityJson(item.durability)}, {"gems", item.gems}});
+            object["slot"] = item.slot;
+            object["typeNumber"] = item.typeNumber;
+            object["typeName"] = OrNull(item.typeName);
+            object["socketed"] = item.socketed;
+            object["socketedCount"] = item.gems.size();
+            object[kDurabilities.name] = DurabilityJson(item.durability);
+            object["gems"] = item.gems;
         }
-        list.push_back(std::move(object));
     }
     return list;
 }

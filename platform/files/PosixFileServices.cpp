@@ -33,17 +33,34 @@ namespace kestrune {
 namespace {
 
 // An empty buffer with room for `size` bytes whose pages the kernel may hand out in huge pages
-// where it can: a file of megabytes then costs a few page faults instead of one for every 4 KiB.
-// Room for one huge page more lets the last part of the file lie in a huge page too; room that
-// is never written costs no memory.
+// where it can: a file of megabytes then costs a few page faults, as cat's small buffer does,
+// instead of one for every 4 KiB. A block this large is a mapping of its own, which the kernel
+// starts on a huge-page boundary when its length is a whole number of huge pages: the room asked
+// for is such a length less what the allocator keeps in front of the block. The allocator has
+// written there already, so the first huge page would come in small pages: collapsing it makes
+// it one (Linux 6.1 on). Only the huge pages the bytes fill are asked for, the last few bytes
+// lie in a small page. All of it is advice: where the kernel does otherwise, the buffer is as
+// good, only slower to fill.
 std::vector<std::uint8_t> ReadBuffer(std::size_t size) {
     constexpr std::uintptr_t kHugePage = 2 * 1024 * 1024;
+    constexpr std::uintptr_t kSmallPage = 4096;
+    constexpr std::size_t kBlockHeader = 64;  // at least what the allocator keeps before a block
+    constexpr int kCollapse = 25;             // MADV_COLLAPSE, which glibc's headers lack
     std::vector<std::uint8_t> buffer;
-    buffer.reserve(size >= kHugePage ? size + kHugePage : size);
+    if (size < kHugePage) {
+        buffer.reserve(size);
+        return buffer;
+    }
+    buffer.reserve((size + kBlockHeader + kHugePage - 1) / kHugePage * kHugePage - kBlockHeader);
     const std::uintptr_t data = reinterpret_cast<std::uintptr_t>(buffer.data());
-    const std::uintptr_t start = (data + kHugePage - 1) & ~(kHugePage - 1);
-    const std::uintptr_t end = (data + buffer.capacity()) & ~(kHugePage - 1);
-    if (end > start) ::madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);  // only advice
+    const std::uintptr_t pageOfData = data & ~(kHugePage - 1);
+    const std::uintptr_t end = (data + size) & ~(kHugePage - 1);
+    // The block begins in the small page where its huge page begins: that huge page is ours.
+    const bool aligned = data - pageOfData < kSmallPage;
+    const std::uintptr_t start = aligned ? pageOfData : pageOfData + kHugePage;
+    if (end <= start) return buffer;
+    ::madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+    if (aligned) ::madvise(reinterpret_cast<void*>(start), kHugePage, kCollapse);
     return buffer;
 }
 

@@ -59,6 +59,21 @@ TEST_F(Files, ReadingGivesTheWholeFileOrTheCauseOfTheFailure) {
     }
 }
 
+// Files of megabytes are read into a buffer laid out for huge pages: every length around a
+// 2 MiB boundary comes back whole, and one asked for with a limit is cut at it.
+TEST_F(Files, FilesAroundTheHugePageBoundariesAreReadWhole) {
+    constexpr std::size_t kMiB = 1024 * 1024;
+    PosixFileServices files;
+    for (const std::size_t size : {2 * kMiB - 1, 2 * kMiB, 2 * kMiB + 1, 4 * kMiB - 64, 4 * kMiB + 17, 8 * kMiB}) {
+        const Bytes content = Pattern(size, std::uint8_t(size));
+        WriteBytes(Path("big.d2s"), content);
+        Bytes read;
+        ASSERT_TRUE(files.ReadWholeFile(Path("big.d2s"), read, 8 * kMiB + 1).ok()) << size;
+        EXPECT_TRUE(read == content) << size;
+        ASSERT_TRUE(files.ReadWholeFile(Path("big.d2s"), read, size - 1).ok()) << size;
+        EXPECT_TRUE(std::equal(read.begin(), read.end(), content.begin()) && read.size() == size - 1) << size;
+    }
+}
 TEST_F(Files, TheIdentityOfAFileChangesWithAnyWriteOrReplacement) {
     PosixFileServices files;
     const std::string path = Path("a.d2s");
