@@ -1,28 +1,34 @@
 #!/usr/bin/env bash
 # kestrune-cli against the plain tools that move the same bytes, side by side in one run:
 # show --json of the largest file it takes (8 MiB: the typical character and a tail) against
-# cat of it, both of the typical file alone (what the 8 MiB add is the difference) and dd holding
-# the 8 MiB in one buffer, as show holds its image; backups of a character with 1,000 backups
+# cat of it, both of the typical file alone (what the 8 MiB add is the difference), the file
+# read into its image and nothing more (kestrune-bench-read: what holding the bytes costs), and
+# dd holding the 8 MiB in one buffer; backups of a character with 1,000 backups
 # against cat of them all; set --out against cp and against a copy flushed to the disk as every
 # save is (dd conv=fsync). Prints the medians, the ratios and the page faults of show against cat
 # (goals: show within 1.5x cat, backups within 1.2x cat, set within 2x cp).
 #
-#   bash bench/cli-speed.sh            (BUILD=dir for another build folder, RUNS=n)
+#   bash bench/cli-speed.sh            (BUILD=dir for another build folder, ROUNDS=n, RUNS=n
+#                                       runs of each command a round)
 #   QUICK=1 bash bench/cli-speed.sh    (CI: every command once, no goal judged; a command
 #                                       that fails fails the script)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD:-$root/build}
 quick=${QUICK:-0}
-runs=${RUNS:-40}
-warmup=5
-if [ "$quick" = 1 ]; then runs=1; warmup=0; fi
+# The commands of a comparison take turns, round after round, and a ratio is the median of the
+# rounds' ratios: a machine that slows down for a while slows both sides of a round alike.
+rounds=${ROUNDS:-10}
+runs=${RUNS:-5}
+warmup=2
+if [ "$quick" = 1 ]; then rounds=1; runs=1; warmup=0; fi
 
 bash "$root/scripts/deps.sh"  # hyperfine among them
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j4 --target kestrune-cli kestrune-sample >/dev/null
+cmake --build "$build" -j4 --target kestrune-cli kestrune-sample kestrune-bench-read >/dev/null
 cli="$build/cli/kestrune-cli"
 sample="$build/tools/kestrune-sample"
+read_alone="$build/bench/kestrune-bench-read"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -37,11 +43,18 @@ for i in $(seq 0 999); do cp "level$((11 + i % 20)).d2s" "$(printf 'typical.d2s.
 rm level*.d2s
 
 # hyperfine stops with status 1 when a command fails; its report of the failure stays visible.
-time_them() { hyperfine --style none --runs "$runs" --warmup "$warmup" "$@" >/dev/null; }
-time_them -N --export-json read.json "cat big.d2s" "$cli show --json big.d2s" "cat typical.d2s" \
-  "$cli show --json typical.d2s" "dd if=big.d2s bs=8M status=none"
-time_them --export-json backups.json "cat typical.d2s typical.d2s.bak*" "$cli backups typical.d2s"
-time_them -N --prepare "rm -f copy.d2s flushed.d2s rebuilt.d2s" --export-json write.json \
+# time_them NAME HYPERFINE-ARGUMENTS: one NAME.ROUND.json a round.
+time_them() {
+  local name=$1 round
+  shift
+  for round in $(seq "$rounds"); do
+    hyperfine --style none --runs "$runs" --warmup "$warmup" --export-json "$name.$round.json" "$@" >/dev/null
+  done
+}
+time_them read -N "cat big.d2s" "$cli show --json big.d2s" "cat typical.d2s" \
+  "$cli show --json typical.d2s" "$read_alone big.d2s" "dd if=big.d2s bs=8M status=none"
+time_them backups "cat typical.d2s typical.d2s.bak*" "$cli backups typical.d2s"
+time_them write -N --prepare "rm -f copy.d2s flushed.d2s rebuilt.d2s" \
   "cp big.d2s copy.d2s" "dd if=big.d2s of=flushed.d2s bs=8M conv=fsync status=none" \
   "$cli set big.d2s --out rebuilt.d2s"
 
@@ -51,31 +64,49 @@ cat_faults=$(faults cat big.d2s)
 show_faults=$(faults "$cli" show --json big.d2s)
 
 QUICK=$quick CAT_FAULTS=$cat_faults SHOW_FAULTS=$show_faults python3 - <<'PY'
-import json, os
-def medians(name):
-    return [r["median"] * 1000 for r in json.load(open(name))["results"]]
-cat, show, cat_small, show_small, dd = medians("read.json")
-cat_backups, backups = medians("backups.json")
-cp, flushed, set_ = medians("write.json")
+import glob, json, os, statistics
+def rounds(name):
+    """Per round, each command's median in ms, in the order given."""
+    return [[r["median"] * 1000 for r in json.load(open(f))["results"]] for f in sorted(glob.glob(name + ".*.json"))]
+read, backups, write = rounds("read"), rounds("backups"), rounds("write")
+CAT, SHOW, CAT_SMALL, SHOW_SMALL, READ_ALONE, DD = range(6)
+CAT_BACKUPS, BACKUPS = range(2)
+CP, FLUSHED, SET = range(3)
+def median(rs, i):
+    return statistics.median(r[i] for r in rs)
+def ratio(rs, f):
+    return statistics.median(f(r) for r in rs)
 judge = os.environ["QUICK"] != "1"
-def goal(ratio, limit):
+def goal(value, limit):
     if not judge:
         return "(quick run: not judged)"
-    return f"(goal: within {limit}x: {'met' if ratio <= limit else 'NOT MET'})"
+    return f"(goal: within {limit}x: {'met' if value <= limit else 'NOT MET'})"
 print(f"{'':40} {'median':>10}")
-for name, t in [("cat, 8 MiB", cat), ("kestrune-cli show --json, 8 MiB", show),
-                ("cat, the typical file", cat_small), ("kestrune-cli show --json, typical file", show_small),
-                ("dd bs=8M, 8 MiB in one buffer", dd),
-                ("cat of 1,000 backups and the file", cat_backups), ("kestrune-cli backups, 1,000", backups),
-                ("cp, 8 MiB", cp), ("dd conv=fsync, 8 MiB", flushed), ("kestrune-cli set --out, 8 MiB", set_)]:
-    print(f"{name:40} {t:7.2f} ms")
-print(f"{'show --json / cat':40} {show / cat:8.2f}x   {goal(show / cat, 1.5)}")
-if cat > cat_small:  # one quick run can time the small file slower
-    print(f"{'what the 8 MiB add: show / cat':40} {(show - show_small) / (cat - cat_small):8.2f}x   "
-          f"({show - show_small:.2f} ms against {cat - cat_small:.2f} ms)")
-print(f"{'show --json / dd bs=8M':40} {show / dd:8.2f}x")
-print(f"{'backups / cat of them':40} {backups / cat_backups:8.2f}x   {goal(backups / cat_backups, 1.2)}")
-print(f"{'set --out / cp':40} {set_ / cp:8.2f}x   {goal(set_ / cp, 2)}")
-print(f"{'set --out / dd conv=fsync':40} {set_ / flushed:8.2f}x   (both flush to the disk)")
+for name, rs, i in [("cat, 8 MiB", read, CAT), ("kestrune-cli show --json, 8 MiB", read, SHOW),
+                    ("cat, the typical file", read, CAT_SMALL),
+                    ("kestrune-cli show --json, typical file", read, SHOW_SMALL),
+                    ("8 MiB read into the image alone", read, READ_ALONE),
+                    ("dd bs=8M, 8 MiB in one buffer", read, DD),
+                    ("cat of 1,000 backups and the file", backups, CAT_BACKUPS),
+                    ("kestrune-cli backups, 1,000", backups, BACKUPS),
+                    ("cp, 8 MiB", write, CP), ("dd conv=fsync, 8 MiB", write, FLUSHED),
+                    ("kestrune-cli set --out, 8 MiB", write, SET)]:
+    print(f"{name:40} {median(rs, i):7.2f} ms")
+print(f"ratios (each the median of {len(read)} rounds' own):")
+show_cat = ratio(read, lambda r: r[SHOW] / r[CAT])
+print(f"{'show --json / cat':40} {show_cat:8.2f}x   {goal(show_cat, 1.5)}")
+grown = [r for r in read if r[CAT] > r[CAT_SMALL]]  # one quick run can time the small file slower
+if grown:
+    print(f"{'what the 8 MiB add: show / cat':40} "
+          f"{ratio(grown, lambda r: (r[SHOW] - r[SHOW_SMALL]) / (r[CAT] - r[CAT_SMALL])):8.2f}x")
+print(f"{'the read alone / cat':40} {ratio(read, lambda r: r[READ_ALONE] / r[CAT]):8.2f}x   (holding the 8 MiB)")
+print(f"{'show --json / the read alone':40} {ratio(read, lambda r: r[SHOW] / r[READ_ALONE]):8.2f}x   "
+      "(checking and listing them)")
+print(f"{'show --json / dd bs=8M':40} {ratio(read, lambda r: r[SHOW] / r[DD]):8.2f}x")
+backups_cat = ratio(backups, lambda r: r[BACKUPS] / r[CAT_BACKUPS])
+print(f"{'backups / cat of them':40} {backups_cat:8.2f}x   {goal(backups_cat, 1.2)}")
+set_cp = ratio(write, lambda r: r[SET] / r[CP])
+print(f"{'set --out / cp':40} {set_cp:8.2f}x   {goal(set_cp, 2)}")
+print(f"{'set --out / dd conv=fsync':40} {ratio(write, lambda r: r[SET] / r[FLUSHED]):8.2f}x   (both flush to the disk)")
 print(f"{'page faults: show --json / cat':40} {os.environ['SHOW_FAULTS']:>7} / {os.environ['CAT_FAULTS']}")
 PY
