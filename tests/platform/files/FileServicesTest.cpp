@@ -74,6 +74,7 @@ TEST_F(Files, FilesAroundTheHugePageBoundariesAreReadWhole) {
         EXPECT_TRUE(std::equal(read.begin(), read.end(), content.begin()) && read.size() == size - 1) << size;
     }
 }
+
 TEST_F(Files, TheIdentityOfAFileChangesWithAnyWriteOrReplacement) {
     PosixFileServices files;
     const std::string path = Path("a.d2s");
