@@ -2,7 +2,7 @@
 # Installs what building, testing and running Kestrune need on Debian 12.
 set -euo pipefail
 packages=(build-essential cmake clang libclang-rt-14-dev qt6-base-dev qt6-base-dev-tools
-          libgl-dev libcli11-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev hyperfine time xvfb xauth
+          libgl-dev libcli11-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev hyperfine time python3 xvfb xauth
           fonts-dejavu-core fonts-dejavu-extra fonts-liberation2
           help2man man-db desktop-file-utils appstream shared-mime-info dpkg-dev lintian)
 missing=()
