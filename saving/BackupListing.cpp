@@ -24,7 +24,7 @@ void Describe(FileServices& files, const std::string& characterFile, const Chara
         return;
     }
     const CharacterState& s = *backup.state;
-    entry.holds = BackupHolds{s.m_name, s.m_classIndex, s.m_level, s.m_experience};
+    entry.holds = SummaryOf(s);
     if (!current.state) return;
     if (list) {
         entry.changes = ListChanges(*current.state, s);

@@ -12,24 +12,17 @@
 
 #include "editing/ChangeList.h"
 #include "saving/BackupNames.h"
+#include "saving/CharacterSummary.h"
 #include "saving/FileServices.h"
 
 namespace kestrune {
-
-// The values of a backup that tell it apart at a glance.
-struct BackupHolds {
-    std::string name;  // as the file holds it (8-bit characters)
-    std::uint8_t classIndex = 0;
-    std::uint8_t level = 0;
-    std::uint32_t experience = 0;
-};
 
 struct BackupEntry {
     std::string path;
     std::string fileName;
     std::uint64_t number = 0;  // the digits after ".bak" (at most 2^64 - 1)
     FileFacts facts;           // size and time; zero when they cannot be read
-    std::optional<BackupHolds> holds;  // nothing when the backup does not load
+    std::optional<CharacterSummary> holds;  // nothing when the backup does not load
     std::string problem;               // then why
     // From the character file as it is now to the backup: what restoring it would change,
     // counted (ListBackups and DescribeBackup) and listed (DescribeBackup only). Nothing when

@@ -2,7 +2,6 @@
 
 #include "saving/CharacterOnDisk.h"
 #include "saving/SaveNames.h"
-#include "tables/HardcoreModes.h"
 
 namespace kestrune {
 
@@ -30,13 +29,10 @@ FolderCharacters ListFolderCharacters(FileServices& files, const std::string& fo
             continue;
         }
         const CharacterOnDisk loaded = LoadForComparing(files, character.path);
-        if (loaded.state) {
-            const CharacterState& s = *loaded.state;
-            character.holds = CharacterSummary{s.m_name, s.m_classIndex, s.m_level,
-                                               (s.m_status & kLivingHardcoreStatus) != 0};
-        } else {
+        if (loaded.state)
+            character.holds = SummaryOf(*loaded.state);
+        else
             character.problem = loaded.problem;
-        }
         listing.characters.push_back(std::move(character));
     }
     return listing;

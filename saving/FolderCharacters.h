@@ -6,17 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "saving/CharacterSummary.h"
 #include "saving/FileServices.h"
 #include "saving/WinePrefixes.h"
 
 namespace kestrune {
-
-struct CharacterSummary {
-    std::string name;  // as the file holds it (8-bit characters)
-    std::uint8_t classIndex = 0;
-    std::uint8_t level = 0;
-    bool hardcore = false;
-};
 
 struct FolderCharacter {
     std::string fileName;
