@@ -1,8 +1,8 @@
 // A character file read as show reads it, into the image it is held in, and nothing else: no
 // check, no listing. Timed beside cat and show, it parts what holding the bytes costs from what
 // show does with them.
+#include <cstdint>
 #include <cstdio>
-#include <string>
 #include <vector>
 
 #include "charfile/CheckCharacterFile.h"
